@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <fmt/format.h>
+#include <optional>
+#include <string_view>
+
+#include "protocol/time/TimeSpan.h"
+
+namespace protocol::detail {
+
+/// Reads the fields of a date or a span from left to right.
+class TimeText {
+public:
+    explicit TimeText(std::string_view text) : _rest(text) {}
+
+    bool AtEnd() const { return _rest.empty(); }
+
+    bool Skip(char letter) {
+        if (!_rest.starts_with(letter)) return false;
+        _rest.remove_prefix(1);
+        return true;
+    }
+
+    std::optional<int> Number(int lowest, int highest) {
+        const auto [value, digits] = Digits();
+        return digits > 0 && value >= lowest && value <= highest ? std::optional(value) : std::nullopt;
+    }
+
+    /// What follows the hour: ":mm[:ss[.fffffff]]", in ticks.
+    std::optional<std::int64_t> RestOfHour() {
+        const auto minutes = Skip(':') ? Number(0, 59) : std::nullopt;
+        const auto seconds = Skip(':') ? Number(0, 59) : 0;
+        if (!minutes || !seconds) return std::nullopt;
+        auto [fraction, digits] = Skip('.') ? Digits() : std::pair(0, 0);
+        for (; digits < kMaxDigits; ++digits) fraction *= 10;
+        return *minutes * TimeSpan::kTicksPerMinute + *seconds * TimeSpan::kTicksPerSecond + fraction;
+    }
+
+private:
+    static constexpr int kMaxDigits = 7;
+
+    std::pair<int, int> Digits() {
+        int value = 0;
+        int digits = 0;
+        for (; digits < kMaxDigits && !AtEnd() && _rest[0] >= '0' && _rest[0] <= '9'; ++digits) {
+            value = value * 10 + (_rest[0] - '0');
+            _rest.remove_prefix(1);
+        }
+        return {value, digits};
+    }
+
+    std::string_view _rest;
+};
+
+}  // namespace protocol::detail
