@@ -5,7 +5,7 @@ A room's origin is the middle of its floor's front edge. The strip from z = -1.5
 import functools
 
 import props
-from bake import bake
+from baking import bake
 from props import BRASS, DARK_TIMBER, EMBER, IRON, IVORY, LAGOON, STEEL, TIMBER
 from sets import Set, mix, rgb
 

@@ -7,7 +7,7 @@ import math
 import numpy as np
 
 import props
-from bake import bake
+from baking import bake
 from props import BRASS, DARK_TIMBER, EMBER, IRON, IVORY, LAGOON, STEEL, TIMBER
 from rooms import BOARDS, BRICK, put
 from sets import Set, mix, ramp, rgb
@@ -173,7 +173,7 @@ def swept_roof(s, half, y, rise, front, back):
 
 
 def boathouse_ceiling(s):
-    s.tiles((-10.7, 0, 0), (21.4, 0, 0), (0, 0.9, 0), 36, 1, "#6b4630", **BOARDS)
+    s.tiles((-10.7, 0, 0), (21.4, 0, 0), (0, 0.62, 0), 36, 1, "#6b4630", **BOARDS)
     swept_roof(s, 12, 0.3, 1.9, 0.9, -2)
     s.panel(0, 1.4, -1.3, 9, 1.9, "#6b4630")
     for bay in range(8):

@@ -20,7 +20,9 @@ float InverseBlend(float from, float to, float value) {
 CameraRig::CameraRig(const CameraRigSettings& settings)
     : _settings(settings), _pivot(settings.buildingFocus), _depth(settings.buildingFocus.z() - kOverviewDistance) {}
 
-void CameraRig::SetAspectRatio(float widthOverHeight) { _resolutionAdjustment = BASE_RESOLUTION / widthOverHeight; }
+void CameraRig::SetAspectRatio(float widthOverHeight) {
+    _resolutionAdjustment = BASE_RESOLUTION / widthOverHeight;
+}
 
 void CameraRig::TargetBuilding() {
     _isFocused = false;
