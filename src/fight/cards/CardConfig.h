@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "fight/cards/CardData.h"
+#include "progression/deck/DeckConfiguration.h"
+
+namespace fight {
+
+/// The card catalogue and the deck limits: the title-data document "CardsConfig".
+struct CardConfig {
+    progression::DeckConfiguration DeckConfiguration;
+    protocol::OrderedMap<std::string, CardData> Cards;
+
+    /// Null for an unknown id.
+    const CardData* Find(const std::string& cardID) const;
+};
+BOOST_DESCRIBE_STRUCT(CardConfig, (), (DeckConfiguration, Cards))
+
+}  // namespace fight

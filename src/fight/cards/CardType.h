@@ -1,0 +1,11 @@
+#pragma once
+
+#include "protocol/json/Json.h"
+
+namespace fight {
+
+/// The move of a card. Punch beats Grapple, Kick beats Punch, Grapple beats Kick.
+enum class CardType { Punch, Kick, Grapple, Wild };
+DESCRIBE_ENUM(CardType, Punch, Kick, Grapple, Wild)
+
+}  // namespace fight
