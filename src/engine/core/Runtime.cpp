@@ -1,0 +1,109 @@
+#include "engine/core/Runtime.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QScreen>
+#include <QTimer>
+#include <ctime>
+
+#include "engine/animator/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/input/Touches.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/tweens/Tween.h"
+
+namespace engine {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+/// Unlike the steady clock, this one counts the time for which the machine sleeps.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+Runtime::Runtime(const Options& options)
+    : _qml(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()) {
+    Q_ASSERT(!currentRuntime);
+    currentRuntime = this;
+    _window->setColor(Qt::black);
+    _window->resize(options.windowSize);
+    _stage = new Stage(*_window, options.drawn);
+
+    _qml->addImportPath(QString::fromStdString(options.shareFolder / "qml"));
+    _qml->rootContext()->setContextProperty("stage", _stage);
+    Assets::Open(options.shareFolder);
+    _window->installEventFilter(&PerRun<Touches>());
+}
+
+Runtime::~Runtime() {
+    PerRun<Components>().Stop();
+    PerRun<Scheduler>().StopAll();
+    // Newest first, so that the services outlive the screens that use them.
+    while (!_stage->childItems().isEmpty()) DestroyImmediate(_stage->childItems().last());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EndRun();
+    _window.reset();
+    _qml.reset();
+    EndRun();
+    currentRuntime = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!currentRuntime) throw std::logic_error("The game is not running");
+    return *currentRuntime;
+}
+
+void Runtime::Step(double elapsed) {
+    auto& components = PerRun<Components>();
+    auto& routines = PerRun<Scheduler>();
+    auto& deferred = PerRun<Deferred>();
+
+    Time::Advance(elapsed);
+    OnFrameBegin();
+    PerRun<Touches>().BeginFrame();
+    deferred.RunPosted();
+    components.Update();
+    routines.Resume(Scheduler::Phase::Update);
+    Tween::AdvanceAll();
+    Animator::AdvanceAll();
+    components.LateUpdate();
+    routines.Resume(Scheduler::Phase::EndOfFrame);
+    deferred.DestroyDoomed();
+    OnFrameEnd();
+}
+
+int Runtime::Run() {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(_window.get(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        visibility == QWindow::Hidden ? Quit() : SetPaused(visibility == QWindow::Minimized);
+    });
+
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    connect(&frames, &QTimer::timeout, this, [this, &frames, last = SecondsSinceBoot()]() mutable {
+        const double now = SecondsSinceBoot();
+        const bool lastFrame = _quitting;
+        Step(now - std::exchange(last, now));
+        if (lastFrame) QCoreApplication::exit(0);
+        // Frames that the screen cannot show would only warm the device.
+        const int rate = std::clamp(qRound(_window->screen()->refreshRate()), 1, std::max(_targetFrameRate, 1));
+        if (frames.interval() != 1000 / rate) frames.setInterval(1000 / rate);
+    });
+    frames.start(0);
+    _window->show();
+    return QGuiApplication::exec();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) PerRun<Components>().Pause(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <QObject>
+#include <future>
+#include <map>
+#include <set>
+
+#include "engine/sound/Sound.h"
+
+namespace engine {
+
+/// The device, the buses and the decoded clips of this run.
+class Mixer : public QObject {
+public:
+    Mixer();
+    ~Mixer() override;
+
+    bool HasDevice() const { return _context != nullptr; }
+    float Gain(SoundBus bus);
+    float Length(const std::string& key);
+    /// The clip's buffer; 0 while a long clip is still being decoded, which happens off the main thread.
+    ALuint Buffer(const std::string& key);
+
+    std::map<SoundBus, float> decibels;
+    std::set<SoundSource*> sources;
+
+private:
+    struct Samples {
+        std::vector<short> values;
+        int channels = 1;
+        int rate = 0;
+    };
+    struct Clip {
+        float length = 0;
+        std::future<Samples> decoding;
+        ALuint buffer = 0;
+    };
+
+    static Samples Decode(const std::string& file);
+
+    ALCdevice* _device = nullptr;
+    ALCcontext* _context = nullptr;
+    std::map<std::string, Clip> _clips;
+};
+
+}  // namespace engine

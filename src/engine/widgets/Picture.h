@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <string>
+
+namespace engine {
+
+/// A picture by asset key, which can be tinted, rounded and partly filled. An unknown key is an error and shows
+/// nothing: check a key that comes from outside with Assets::Has first. The file is decoded when it is first drawn.
+class Picture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString key MEMBER _key WRITE WriteKey NOTIFY changed)
+    /// Multiplies the picture's colours.
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY changed)
+    /// Draws it in greys, as for something locked.
+    Q_PROPERTY(bool greyed MEMBER _greyed NOTIFY changed)
+    Q_PROPERTY(Fit fit MEMBER _fit NOTIFY changed)
+    /// Where it sits in the item, or which part a crop keeps: (0, 0) is the top left, (0.5, 0.5) the default.
+    Q_PROPERTY(QPointF align MEMBER _align NOTIFY changed)
+    Q_PROPERTY(bool mirror MEMBER _mirror NOTIFY changed)
+    /// Rounds the corners of what is shown.
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
+    /// The share that is shown, 0 to 1. Without a key the picture is a plain rectangle of its tint when `solid`.
+    Q_PROPERTY(float fillAmount READ FillAmount WRITE SetFillAmount NOTIFY changed)
+    Q_PROPERTY(Fill fillMethod MEMBER _fillMethod NOTIFY changed)
+    Q_PROPERTY(bool solid MEMBER _solid NOTIFY changed)
+
+public:
+    enum Fit { Contain, Cover, Stretch };
+    Q_ENUM(Fit)
+    /// The radial fills start at the top.
+    enum Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+    Q_ENUM(Fill)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    std::string Key() const { return _key.toStdString(); }
+    /// An empty key shows nothing.
+    void SetKey(std::string_view key) { WriteKey(QString::fromUtf8(key.data(), std::ssize(key))); }
+    /// Shows a picture that is not packaged, such as a downloaded one.
+    void SetImage(QImage image);
+    QColor Color() const { return _tint; }
+    void SetColor(const QColor& tint) { setProperty("tint", tint); }
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    void SetFillMethod(Fill method) { setProperty("fillMethod", method); }
+    void SetActive(bool active) { setVisible(active); }
+
+signals:
+    void changed();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void WriteKey(const QString& key);
+    void Redraw();
+    QPolygonF FilledOutline(const QRectF& shown) const;
+
+    QString _key;
+    QImage _ownImage;
+    QImage _image;
+    QColor _tint = Qt::white;
+    bool _greyed = false;
+    Fit _fit = Contain;
+    QPointF _align{0.5, 0.5};
+    bool _mirror = false;
+    qreal _radius = 0;
+    float _fillAmount = 1;
+    Fill _fillMethod = FromLeft;
+    bool _solid = false;
+};
+
+}  // namespace engine
