@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_options(-Wno-deprecated-declarations)  # This libstdc++ trips it itself, in std::stable_sort.
 add_compile_options(-fPIC)
 add_link_options(-fuse-ld=mold)
 

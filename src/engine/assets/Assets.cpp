@@ -1,11 +1,10 @@
 #include "engine/assets/Assets.h"
 
-#include <spdlog/spdlog.h>
-
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QtQuick3D/QQuick3DObject>
+#include <spdlog/spdlog.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/PerRun.h"

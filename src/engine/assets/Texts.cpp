@@ -1,8 +1,7 @@
 #include "engine/assets/Texts.h"
 
-#include <spdlog/spdlog.h>
-
 #include <QLocale>
+#include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"

@@ -75,8 +75,8 @@ private:
 /// Wraps a callback so that calling it does nothing once `owner` has been deleted.
 template <class Callback>
 auto Guard(const QObject* owner, Callback callback) {
-    return [alive = QPointer<const QObject>(owner), callback = std::move(callback)]<class... Args>(
-               Args&&... args) mutable -> void requires std::invocable<Callback&, Args...> {
+    return [ alive = QPointer<const QObject>(owner), callback = std::move(callback) ]<class... Args>(
+               Args && ... args) mutable -> void requires std::invocable<Callback&, Args...> {
         if (alive) callback(std::forward<Args>(args)...);
     };
 }

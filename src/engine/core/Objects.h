@@ -18,7 +18,8 @@ void DestroyChildren(QQuickItem* parent);
 
 bool IsActiveSelf(const QQuickItem* item);
 
-/// Moves `item` below `parent`, which then owns it, as its last child. It stays where it is on screen unless told not to.
+/// Moves `item` below `parent`, which then owns it, as its last child. It stays where it is on screen unless told not
+/// to.
 void SetParent(QQuickItem* item, QQuickItem* parent, bool keepPosition = true);
 int SiblingIndex(const QQuickItem* item);
 void SetSiblingIndex(QQuickItem* item, int index);

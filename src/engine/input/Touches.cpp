@@ -92,7 +92,7 @@ bool Touches::eventFilter(QObject*, QEvent* event) {
         }
         case QEvent::Wheel:
             _arrivedWheel += static_cast<float>(static_cast<QWheelEvent*>(event)->angleDelta().y()) /
-                             QWheelEvent::DefaultDeltasPerStep;
+                             float{QWheelEvent::DefaultDeltasPerStep};
             return !_interfaceEnabled;
         case QEvent::MouseButtonDblClick: return true;  // Its second press has arrived as a press already.
         case QEvent::MouseButtonPress:
@@ -115,7 +115,8 @@ void Touches::RecordPointer(const QPointerEvent& event) {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         const bool fromFinger = mouse.deviceType() == QInputDevice::DeviceType::TouchScreen;
         const bool moving = mouse.type() == QEvent::MouseMove;
-        if (fromFinger || !(moving ? mouse.buttons().testFlag(Qt::LeftButton) : mouse.button() == Qt::LeftButton)) return;
+        if (fromFinger || !(moving ? mouse.buttons().testFlag(Qt::LeftButton) : mouse.button() == Qt::LeftButton))
+            return;
         const TouchPhase change = mouse.type() == QEvent::MouseButtonPress ? TouchPhase::Began : TouchPhase::Ended;
         return Record(0, moving ? TouchPhase::Moved : change, mouse.position());
     }

@@ -45,7 +45,8 @@ float Mixer::Length(const std::string& key) {
     Clip& clip = _clips[key];
     if (clip.length > 0) return clip.length;
     const SndfileHandle sound(file->string());
-    if (sound.samplerate() > 0) clip.length = static_cast<float>(sound.frames()) / static_cast<float>(sound.samplerate());
+    if (sound.samplerate() > 0)
+        clip.length = static_cast<float>(sound.frames()) / static_cast<float>(sound.samplerate());
     return clip.length;
 }
 

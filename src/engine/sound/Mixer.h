@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-
 #include <QObject>
 #include <future>
 #include <map>

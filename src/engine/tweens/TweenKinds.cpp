@@ -1,7 +1,6 @@
 #include <QtQuick/private/qquicktranslate_p.h>
-#include <spdlog/spdlog.h>
-
 #include <numbers>
+#include <spdlog/spdlog.h>
 
 #include "engine/tweens/Blend.h"
 #include "engine/tweens/Tween.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQuick/private/qquicktext_p.h>
-
 #include <string>
 
 namespace engine {

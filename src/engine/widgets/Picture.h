@@ -60,11 +60,15 @@ protected:
 private:
     void WriteKey(const QString& key);
     void Redraw();
-    QPolygonF FilledOutline(const QRectF& shown) const;
+    QImage SourceImage() const;
+    /// The filled part of a unit square, as a fan about its first point.
+    QPolygonF FilledFan() const;
 
     QString _key;
     QImage _ownImage;
-    QImage _image;
+    QImage _image;   // As it is drawn,
+    QRectF _source;  // the part of it that shows, in shares of its size,
+    QRectF _target;  // and where in the item.
     QColor _tint = Qt::white;
     bool _greyed = false;
     Fit _fit = Contain;

@@ -1,8 +1,9 @@
 #include "engine/widgets/PictureCache.h"
 
-#include <spdlog/spdlog.h>
-
+#include <QCache>
+#include <QPainter>
 #include <QQuickWindow>
+#include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
@@ -10,39 +11,69 @@
 namespace engine {
 namespace {
 
-struct DecodedPictures {
+struct KeptPictures {
     static constexpr qsizetype kBytes = 48 << 20;
-    QCache<std::pair<QString, bool>, QImage> byKey{kBytes};
+    QCache<std::string, QImage> byRecipe{kBytes};
 };
 
-QImage Decode(const QString& key, bool greyed) {
-    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
-    QImage image = file ? QImage(QString::fromStdString(*file)) : QImage();
-    if (file && image.isNull()) spdlog::error("The picture {} cannot be read", file->string());
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    for (int y = 0; greyed && y < image.height(); ++y) {
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-            pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
-        }
-    }
+QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
+    auto& cache = PerRun<KeptPictures>().byRecipe;
+    if (const QImage* kept = cache.object(recipe)) return *kept;
+    const QImage image = make();
+    cache.insert(recipe, new QImage(image), image.sizeInBytes());
     return image;
 }
 
 }  // namespace
 
-QImage DecodedPicture(const QString& key, bool greyed) {
-    auto& cache = PerRun<DecodedPictures>().byKey;
-    if (const QImage* kept = cache.object({key, greyed})) return *kept;
-    const QImage image = Decode(key, greyed);
-    cache.insert({key, greyed}, new QImage(image), image.sizeInBytes());
-    return image;
+QImage DecodedPicture(const QString& key) {
+    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
+    if (!file) return {};
+    return Kept(*file, [&] {
+        const QImage image(QString::fromStdString(*file));
+        if (image.isNull()) spdlog::error("The picture {} cannot be read", file->string());
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    });
+}
+
+QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
+    if (tint == qRgb(255, 255, 255) && !greyed) return image;
+    return Kept(fmt::format("tinted {} {} {}", image.cacheKey(), tint, greyed), [&] {
+        QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        auto* pixel = reinterpret_cast<QRgb*>(tinted.bits());
+        for (const QRgb* end = pixel + tinted.width() * tinted.height(); pixel != end; ++pixel) {
+            const QRgb from = greyed ? qGray(*pixel) * 0x010101u : *pixel;
+            const auto channel = [&](int shift) {
+                return (from >> shift & 255) * (tint >> shift & 255) / 255 << shift;
+            };
+            *pixel = (*pixel & 0xff000000) | channel(16) | channel(8) | channel(0);
+        }
+        return tinted;
+    });
+}
+
+QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
+    const auto recipe = fmt::format("rounded {} {} {} {} {} {} {} {}", image.cacheKey(), source.x(), source.y(),
+                                    source.width(), source.height(), size.width(), size.height(), radius);
+    return Kept(recipe, [&] {
+        QImage rounded(size, QImage::Format_ARGB32_Premultiplied);
+        rounded.fill(Qt::transparent);
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawRoundedRect(rounded.rect(), radius, radius);
+        painter.end();
+        return rounded;
+    });
 }
 
 std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image) {
     thread_local std::map<qint64, std::weak_ptr<QSGTexture>> textures;
     if (auto texture = textures[image.cacheKey()].lock()) return texture;
     std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
-    const std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(image, QQuickWindow::TextureHasMipmaps));
+    const std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(image));
     textures[image.cacheKey()] = texture;
     return texture;
 }

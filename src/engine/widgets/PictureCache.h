@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCache>
 #include <QImage>
 #include <QSGTexture>
 #include <memory>
@@ -10,7 +9,11 @@ class QQuickWindow;
 namespace engine {
 
 /// The decoded picture of a key, kept while there is room. Null for an unknown key or a damaged file.
-QImage DecodedPicture(const QString& key, bool greyed);
+QImage DecodedPicture(const QString& key);
+/// `image` with its colours changed; kept likewise.
+QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
+/// The part `source` of `image` at `size`, with rounded corners; kept likewise.
+QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius);
 
 /// One texture for all items that show `image`; it goes with the last of them. Only for the scene graph's thread.
 std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image);

@@ -20,7 +20,9 @@ public:
     float Value() const { return std::clamp(_value, _minValue, std::max(_minValue, _maxValue)); }
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
-    float NormalizedValue() const { return _maxValue > _minValue ? (Value() - _minValue) / (_maxValue - _minValue) : 0; }
+    float NormalizedValue() const {
+        return _maxValue > _minValue ? (Value() - _minValue) / (_maxValue - _minValue) : 0;
+    }
 
     void SetValue(float value) { Set(_value, value); }
     void SetMinValue(float value) { Set(_minValue, value); }

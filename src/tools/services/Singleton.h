@@ -1,9 +1,8 @@
 #pragma once
 
-#include <spdlog/spdlog.h>
-
 #include <boost/core/demangle.hpp>
 #include <mutex>
+#include <spdlog/spdlog.h>
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Component.h"

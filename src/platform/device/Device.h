@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLockFile>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// The machine that the game runs on, and its data folder.
+class Device {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// Empty for the embedded server.
+        std::string serverUrl;
+        std::string applicationVersion;
+        bool isDebugBuild = false;
+        /// Off in tests, where links are only recorded.
+        bool opensLinks = true;
+    };
+
+    /// Makes and locks the data folder. Throws, with a message for the player, when that fails.
+    explicit Device(Options options);
+
+    static Device& Instance();
+
+    const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+    const std::string& ServerUrl() const { return _options.serverUrl; }
+    /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
+    /// and differs for each server, so that no server learns what would open the player's account on another.
+    const std::string& UniqueIdentifier() const { return _identifier; }
+
+    const std::string& ApplicationVersion() const { return _options.applicationVersion; }
+    static std::string ApplicationIdentifier() { return "org.example.vantorzel"; }
+    static std::string ProductName() { return "Vantor Zel"; }
+    bool IsDebugBuild() const { return _options.isDebugBuild; }
+    static std::string Model();
+    static std::string OperatingSystem();
+    static std::string PlatformName();
+    static bool IsMobile();
+    /// A two-letter code.
+    static std::string SystemLanguage();
+
+    /// Hands a web, mail or store address to the system, without a shell. Anything else is refused with a warning.
+    void OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+
+private:
+    Options _options;
+    QLockFile _lock;
+    std::string _identifier;
+    std::vector<std::string> _openedUrls;
+};
+
+}  // namespace platform

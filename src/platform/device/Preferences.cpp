@@ -1,0 +1,90 @@
+#include "platform/device/Preferences.h"
+
+#include <QCryptographicHash>
+#include <charconv>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Runtime.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/Device.h"
+#include "protocol/json/Json.h"
+
+namespace platform {
+namespace {
+
+std::string ServerSuffix() {
+    const auto url = QByteArray::fromStdString(Device::Instance().ServerUrl());
+    if (url.isEmpty()) return "";
+    return "-" + QCryptographicHash::hash(url, QCryptographicHash::Sha256).toHex().left(12).toStdString();
+}
+
+struct GamePreferences : Preferences {
+    GamePreferences() : Preferences(Device::Instance().DataFolder() / ("preferences" + ServerSuffix() + ".json")) {}
+};
+
+struct DevicePreferences : Preferences {
+    DevicePreferences() : Preferences(Device::Instance().DataFolder() / "device.json") {}
+};
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (std::filesystem::exists(aside)) continue;
+        std::filesystem::rename(file, aside);
+        return aside;
+    }
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::Flush);
+    if (!std::filesystem::exists(_file)) return;
+    try {
+        _entries = protocol::FromJson<decltype(_entries)>(protocol::ReadJsonFile(_file));
+    } catch (const protocol::JsonError& error) {
+        spdlog::warn("The preferences are damaged ({}) and were set aside as {}", error.what(),
+                     SetAside(_file).string());
+    }
+}
+
+Preferences& Preferences::Instance() {
+    return engine::PerRun<GamePreferences>();
+}
+
+Preferences& Preferences::OfDevice() {
+    return engine::PerRun<DevicePreferences>();
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    const auto found = _entries.find(key);
+    return found == _entries.end() ? fallback : found->second;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    const std::string text = GetString(key);
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+void Preferences::SetString(const std::string& key, std::string value) {
+    const auto [entry, added] = _entries.try_emplace(key);
+    _changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    _changed |= _entries.erase(key) > 0;
+}
+
+void Preferences::DeleteAll() {
+    _entries.clear();
+    _changed = true;
+}
+
+void Preferences::Flush() {
+    if (std::exchange(_changed, false)) WriteFileAtomically(_file, protocol::ToJsonText(_entries));
+}
+
+}  // namespace platform
