@@ -1,0 +1,184 @@
+#include "tools/scenes/TransitionManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Stage.h"
+#include "engine/core/Time.h"
+#include "engine/input/Touches.h"
+#include "engine/widgets/Picture.h"
+#include "tools/connection/DisconnectionHandler.h"
+#include "tools/downloads/UIDownloadHandler.h"
+#include "tools/events/EventsManager.h"
+
+namespace tools {
+namespace {
+
+struct TransitionFlags {
+    bool isWorking = false;
+    bool enableBackButton = false;
+};
+
+TransitionFlags& Transitions() {
+    return engine::PerRun<TransitionFlags>();
+}
+
+}  // namespace
+
+void TransitionManager::Awake() {
+    engine::Scenes::KeepAcrossLoads(this);
+    setZ(engine::Depth::Transition);
+
+    OnSceneLoaded.Subscribe(this, [] {
+        if (const auto top = SceneFlowHandler::GetLastScene()) {
+            CallEvent(GameEvents::OnSceneEnter, SceneEventParams(top->Identifier));
+        }
+    });
+    SceneFlowHandler::OnSceneClosing.Subscribe(this, [](const ManagedScene& scene) {
+        CallEvent(GameEvents::OnSceneExit, SceneEventParams(scene.Identifier));
+    });
+    DisconnectionHandler::OnDisconnectDisplay.Subscribe(this, [] { SetEnableBackButton(false); });
+    DisconnectionHandler::OnDisconnectClose.Subscribe(this, [] { SetEnableBackButton(!IsWorking()); });
+}
+
+void TransitionManager::Update() {
+    if (!engine::Touches::BackPressed() || !EnableBackButton() || !_backKeyCondition || !_backKeyCondition()) {
+        return;
+    }
+    if (const auto top = SceneFlowHandler::GetLastScene(); top && top->Controller) {
+        top->Controller->OnBack();
+    }
+}
+
+engine::RoutineHandle TransitionManager::LoadScene(SceneIdentifier sceneName, AnySceneModel model, LoadSceneMode mode,
+                                                   TransitionOptions options) {
+    return LoasSceneByName(protocol::EnumName(sceneName), std::move(model), mode, options);
+}
+
+engine::RoutineHandle TransitionManager::LoasSceneByName(std::string name, AnySceneModel model, LoadSceneMode mode,
+                                                         TransitionOptions options) {
+    SceneTask task{std::move(name), std::move(model.model), mode};
+    if (!IsWorking()) {
+        return StartCoroutine(LoadSceneRoutine(std::move(task), options));
+    }
+    if (options.queueOnWorking) {
+        _sceneTaskQueue.push_back(std::move(task));
+    }
+    return {};
+}
+
+void TransitionManager::ReloadCurrentScene() {
+    if (const auto main = SceneFlowHandler::MainScene(); main && main->Controller) {
+        LoasSceneByName(main->Identifier, main->Controller->BaseModel(), LoadSceneMode::Single);
+    }
+}
+
+engine::Routine TransitionManager::LoadSceneRoutine(SceneTask task, TransitionOptions options) {
+    const bool single = task.mode == LoadSceneMode::Single;
+    Transitions().isWorking = true;
+    SetEnableBackButton(false);
+    if (single) {
+        ManageLockScreen(true);
+    }
+    if (options.useTransitionAnimation) {
+        _mask->SetFillAmount(0);
+        co_await SweepMask(1);
+    } else if (options.useTransitionOverlay) {
+        DisplayOverlay(true);
+    }
+
+    co_await SceneFlowHandler::LoadScene(task.sceneName, task.model, task.mode);
+    if (const auto top = SceneFlowHandler::GetLastScene(); top && top->Root && top->Identifier == task.sceneName) {
+        top->Root->setZ(std::max<qreal>(top->Root->z(), options.cameraDepth));
+    }
+    while (!_sceneTaskQueue.empty()) {
+        const SceneTask next = std::move(_sceneTaskQueue.front());
+        _sceneTaskQueue.pop_front();
+        co_await SceneFlowHandler::LoadScene(next.sceneName, next.model, next.mode);
+    }
+
+    Transitions().isWorking = false;
+    if (options.useTransitionAnimation) {
+        co_await SweepMask(0);
+    } else if (options.useTransitionOverlay) {
+        DisplayOverlay(false);
+    }
+    if (single || options.useTransitionAnimation) {
+        ManageLockScreen(false);
+    }
+    SetEnableBackButton(true);
+    OnSceneLoaded();
+}
+
+engine::Routine TransitionManager::SweepMask(float fill) {
+    // A transition may begin while the mask of the last is still going away: the newer sweep takes it over.
+    const int sweep = ++_sweeps;
+    const bool filling = fill > 0;
+    _mask->SetFillMethod(filling ? engine::Picture::Clockwise : engine::Picture::CounterClockwise);
+    while (sweep == _sweeps && _mask->FillAmount() != fill) {
+        const float step = _transitionSpeed * 2 * engine::Time::DeltaTime();
+        _mask->SetFillAmount(std::clamp(_mask->FillAmount() + (filling ? step : -step), 0.0f, 1.0f));
+        co_await engine::NextFrame();
+    }
+}
+
+void TransitionManager::CloseLastSceneWithController(const std::type_info& controllerType) {
+    CloseScene(SceneFlowHandler::GetLastSceneOfType(controllerType));
+}
+
+void TransitionManager::CloseScene(const std::optional<ManagedScene>& scene) {
+    if (scene) {
+        CloseLastSceneWithIdentifier(scene->Identifier);
+    }
+}
+
+void TransitionManager::CloseLastSceneWithIdentifier(SceneIdentifier sceneIdentifier) {
+    CloseLastSceneWithIdentifier(protocol::EnumName(sceneIdentifier));
+}
+
+void TransitionManager::CloseLastSceneWithIdentifier(const std::string& sceneIdentifier) {
+    SceneFlowHandler::CloseLastSceneWithIdentifier(sceneIdentifier);
+}
+
+void TransitionManager::CloseLastAdditiveScene() {
+    SceneFlowHandler::CloseLastAdditiveScene();
+}
+
+void TransitionManager::CloseAllAdditiveScenes() {
+    while (SceneFlowHandler::IsAdditiveSceneActive()) {
+        CloseLastAdditiveScene();
+    }
+}
+
+bool TransitionManager::IsLastScene(SceneIdentifier sceneIdentifier) const {
+    return SceneFlowHandler::IsLastScene(protocol::EnumName(sceneIdentifier));
+}
+
+void TransitionManager::DisplayOverlay(bool state) {
+    _transitionOverlay->setVisible(state);
+}
+
+void TransitionManager::ManageLockScreen(bool state) {
+    _mask->setVisible(state);
+}
+
+bool TransitionManager::IsWorking() {
+    return Transitions().isWorking;
+}
+
+bool TransitionManager::EnableBackButton() {
+    return Transitions().enableBackButton && !DisconnectionHandler::IsDisplayed();
+}
+
+void TransitionManager::SetEnableBackButton(bool enabled) {
+    Transitions().enableBackButton = enabled;
+}
+
+engine::RoutineHandle OpenPopup(SceneIdentifier scene, AnySceneModel model, TransitionOptions options) {
+    return TransitionManager::Instance()->LoadScene(scene, std::move(model), LoadSceneMode::Additive, options);
+}
+
+engine::RoutineHandle OpenMainScene(SceneIdentifier scene, AnySceneModel model, TransitionOptions options) {
+    return TransitionManager::Instance()->LoadScene(scene, std::move(model), LoadSceneMode::Single, options);
+}
+
+}  // namespace tools

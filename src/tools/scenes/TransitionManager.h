@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "tools/scenes/LoadSceneMode.h"
+#include "tools/scenes/SceneFlowHandler.h"
+#include "tools/scenes/SceneIdentifier.h"
+#include "tools/services/Singleton.h"
+
+namespace engine {
+class Picture;
+}
+
+namespace tools {
+
+class UIDownloadHandler;
+
+struct TransitionOptions {
+    bool useTransitionAnimation = false;  ///< Sweeps the mask over the screen and away again.
+    bool useTransitionOverlay = false;    ///< Shows the busy overlay meanwhile; ignored with the animation.
+    bool queueOnWorking = false;          ///< Without it a request made during a transition is dropped.
+    int cameraDepth = -1;                 ///< The scene's place in the drawing order; negative keeps its own.
+};
+
+/// Opens and closes every scene, one transition at a time, and routes the back key to the top scene.
+class TransitionManager : public engine::Component, public Singleton<TransitionManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* transitionOverlay MEMBER _transitionOverlay REQUIRED)
+    Q_PROPERTY(engine::Picture* mask MEMBER _mask REQUIRED)
+    Q_PROPERTY(tools::UIDownloadHandler* downloadHandler MEMBER _downloadHandler REQUIRED)
+    Q_PROPERTY(float transitionSpeed MEMBER _transitionSpeed)
+
+public:
+    /// Raised at the end of every transition.
+    engine::Event<> OnSceneLoaded;
+
+    engine::RoutineHandle LoadScene(SceneIdentifier sceneName, AnySceneModel model, LoadSceneMode mode,
+                                    TransitionOptions options = {});
+    engine::RoutineHandle LoasSceneByName(std::string name, AnySceneModel model, LoadSceneMode mode,
+                                          TransitionOptions options = {});
+    void ReloadCurrentScene();
+
+    void CloseLastSceneWithController(const std::type_info& controllerType);
+    template <class T>
+    void CloseLastSceneWithController() {
+        CloseScene(SceneFlowHandler::GetLastSceneOfType<T>());
+    }
+    void CloseLastSceneWithIdentifier(SceneIdentifier sceneIdentifier);
+    void CloseLastSceneWithIdentifier(const std::string& sceneIdentifier);
+    void CloseLastAdditiveScene();
+    void CloseAllAdditiveScenes();
+    bool IsLastScene(SceneIdentifier sceneIdentifier) const;
+
+    /// The busy overlay, which blocks touches.
+    void DisplayOverlay(bool state);
+    void ManageLockScreen(bool state);
+    UIDownloadHandler* DownloadHandler() const { return _downloadHandler; }
+
+    /// Whether a transition, with its queue, is running.
+    static bool IsWorking();
+    /// Every transition switches the back key off, and on again at its end.
+    static bool EnableBackButton();
+    static void SetEnableBackButton(bool enabled);
+    /// The back key also waits for this to hold: the game tells whether its tutorial is over.
+    void SetBackKeyCondition(std::function<bool()> condition) { _backKeyCondition = std::move(condition); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct SceneTask {
+        std::string sceneName;
+        std::shared_ptr<SceneModel> model;
+        LoadSceneMode mode;
+    };
+
+    engine::Routine LoadSceneRoutine(SceneTask task, TransitionOptions options);
+    engine::Routine SweepMask(float fill);
+    void CloseScene(const std::optional<ManagedScene>& scene);
+
+    QQuickItem* _transitionOverlay = nullptr;
+    engine::Picture* _mask = nullptr;
+    UIDownloadHandler* _downloadHandler = nullptr;
+    float _transitionSpeed = 2;
+    int _sweeps = 0;
+
+    std::deque<SceneTask> _sceneTaskQueue;
+    std::function<bool()> _backKeyCondition;
+};
+
+/// Opens a pop-up over what is shown: `OpenPopup(SceneIdentifier::StoreScreen, model, {.queueOnWorking = true})`.
+engine::RoutineHandle OpenPopup(SceneIdentifier scene, AnySceneModel model = {}, TransitionOptions options = {});
+/// Replaces everything that is shown.
+engine::RoutineHandle OpenMainScene(SceneIdentifier scene, AnySceneModel model = {}, TransitionOptions options = {});
+
+}  // namespace tools

@@ -1,0 +1,23 @@
+#include "tools/widgets/KeyboardButton.h"
+
+namespace tools {
+
+void KeyboardButton::Awake() {
+    _screenKeyboard->setVisible(false);
+    _screenKeyboard->onSubmit.Subscribe(this, [this](const std::string& text) {
+        _screenKeyboard->setVisible(false);
+        OnEndEdit(text);
+    });
+}
+
+void KeyboardButton::OpenKeyboard() {
+    if (_screenKeyboard->isVisible()) {
+        return;
+    }
+    _screenKeyboard->SetText("");
+    _screenKeyboard->SetCharacterLimit(std::max(_characterLimit, 0));
+    _screenKeyboard->setVisible(true);
+    _screenKeyboard->Click();
+}
+
+}  // namespace tools

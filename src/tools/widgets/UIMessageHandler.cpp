@@ -1,0 +1,34 @@
+#include "tools/widgets/UIMessageHandler.h"
+
+#include "engine/core/Stage.h"
+#include "tools/routines/AnimatorExtension.h"
+
+namespace tools {
+
+void UIMessageHandler::Awake() {
+    Register();
+    setZ(engine::Depth::Toast);
+}
+
+engine::RoutineHandle UIMessageHandler::DisplayMessage(const std::string& message, float speed) {
+    _messageAnimator->SetSpeed(speed);
+    _messageLbl->SetText(message);
+    if (!_showing.IsRunning()) {
+        _showing = StartCoroutine(HideMessageAtEnd());
+    }
+    return _showing;
+}
+
+engine::Routine UIMessageHandler::HideMessageAtEnd() {
+    constexpr std::string_view animationID = "UIMessage";
+    _messageContainer->setVisible(true);
+    _messageAnimator->Play(animationID);
+    co_await AnimatorExtension::WaitForAnimationEnd(_messageAnimator, animationID);
+    _messageContainer->setVisible(false);
+}
+
+engine::RoutineHandle Toast(const std::string& message, float speed) {
+    return UIMessageHandler::Instance()->DisplayMessage(message, speed);
+}
+
+}  // namespace tools
