@@ -1,0 +1,30 @@
+#include "app/game/Game.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/PerRun.h"
+
+namespace app {
+
+Game::Options Game::DefaultOptions() {
+    const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path userData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    return {
+        .runtime = {.shareFolder = programs.parent_path() / "share"},
+        .device = {
+            .dataFolder = userData / "vantor-zel", .applicationVersion = VZ_VERSION, .isDebugBuild = VZ_DEBUG_BUILD}};
+}
+
+Game::Game(const Options& options) : _runtime(options.runtime) {
+    engine::Provide(std::make_unique<platform::Device>(options.device));
+    _runtime.Window().setTitle(QString::fromStdString(platform::Device::ProductName()));
+}
+
+void Game::Start() {
+    engine::Scenes::Load("InitScene", engine::LoadSceneMode::Single);
+}
+
+}  // namespace app

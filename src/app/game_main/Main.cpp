@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QUrl>
+#include <iostream>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "app/game/Game.h"
+#include "engine/assets/Assets.h"
+
+namespace {
+
+constexpr std::size_t kLogFileBytes = 2 << 20;
+constexpr double kShareOfScreen = 0.8;
+
+std::string CheckServerUrl(const std::string& text) {
+    const QUrl url(QString::fromStdString(text));
+    const bool usable = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+    return usable ? "" : "expected an address such as http://localhost:8470";
+}
+
+/// Everything goes to the data folder's log; the terminal sees only what is wrong.
+void LogTo(const std::filesystem::path& folder) {
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.front()->set_level(spdlog::level::warn);
+    sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder / "logs/game.log", kLogFileBytes, 2));
+    spdlog::flush_on(spdlog::level::warn);
+}
+
+int Play(const std::string& dataFolder, const std::string& serverUrl) {
+    app::Game::Options options = app::Game::DefaultOptions();
+    if (!dataFolder.empty()) options.device.dataFolder = dataFolder;
+    options.device.serverUrl = serverUrl;
+    const QSize room = QGuiApplication::primaryScreen()->availableSize() * kShareOfScreen;
+    options.runtime.windowSize = engine::Stage::kDesignSize.toSize().scaled(room, Qt::KeepAspectRatio);
+
+    app::Game game(options);
+    LogTo(options.device.dataFolder);
+    if (const auto icon = engine::Assets::FileOf(engine::AssetKind::Picture, "WindowIcon")) {
+        game.Runtime().Window().setIcon(QIcon(QString::fromStdString(*icon)));
+    }
+    game.Runtime().Window().setMinimumSize({640, 360});
+    game.Start();
+    return game.Runtime().Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Vantor Zel: a card-fighting game.", "vantor-zel");
+    std::string dataFolder;
+    std::string serverUrl;
+    commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (default ~/.local/share/vantor-zel)");
+    commandLine.add_option("--server", serverUrl, "Play on a shared server in place of the embedded one")
+        ->check(CheckServerUrl, "URL");
+    commandLine.set_version_flag("--version", VZ_VERSION);
+    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("{}\nUsage: vantor-zel [--data-dir DIR] [--server URL] [--version] [--help]\n",
+                           error.what());
+    });
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Components and their pictures are changed and drawn on the one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const QGuiApplication application(argc, argv);
+    try {
+        return Play(dataFolder, serverUrl);
+    } catch (const std::exception& error) {
+        std::cerr << "vantor-zel: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Vz
+
+// Any other action.
+SlantButton { tone: Theme.panelLight }

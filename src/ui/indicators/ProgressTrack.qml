@@ -1,0 +1,37 @@
+import QtQuick
+import Vz
+
+// A slanted bar with an optional text on it. Drive it as a Slider, or through `fill.fillAmount`.
+Slider {
+    id: track
+
+    property alias fill: amount
+    property alias label: caption
+    property color tone: Theme.accent
+
+    implicitWidth: 480
+    implicitHeight: 44
+    onChanged: amount.fillAmount = normalizedValue
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: caption.text || objectName
+
+    // Only holds the amount: the plate below shows it.
+    Picture { id: amount; visible: false; fillAmount: 0; tint: track.tone }
+    Slant { anchors.fill: parent; color: Theme.ink; radius: 6; borderColor: Theme.line; borderWidth: 2 }
+    Slant {
+        x: 4; y: 4
+        width: Theme.slant * height + (track.width - 8 - Theme.slant * height) * amount.fillAmount
+        height: track.height - 8
+        visible: amount.fillAmount > 0
+        color: amount.tint
+        bottomColor: Qt.darker(color, 1.35)
+        radius: 4
+    }
+    Heading {
+        id: caption
+        anchors.centerIn: parent
+        size: Math.max(Theme.fontSmall, track.height * 0.66)
+        capitals: false
+        outlined: true
+    }
+}

@@ -1,0 +1,119 @@
+#include "support/Commands.h"
+
+namespace support {
+
+const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920x1080 stage:
+  tap NAME | X Y            NAME is an objectName, OUTER/INNER, or NAME#2 for the third
+  hold NAME | X Y SECONDS
+  drag X Y TO_X TO_Y [SECONDS]
+  wheel X Y NOTCHES
+  type TEXT
+  back
+  wait SECONDS
+  until SCENE [SECONDS]
+  await NAME [SECONDS]      until that control can be touched
+  clock +SECONDS
+  pause SECONDS             in the background for that long
+  restart [SECONDS]         kill the game, and start it that much later
+  scenes
+  controls                  what can be touched now
+  texts                     what can be read now
+  shot FILE.png             needs --draw)";
+
+namespace {
+
+class Arguments {
+public:
+    explicit Arguments(const QString& text) : _text(text), _words(text.split(' ', Qt::SkipEmptyParts)) {}
+
+    std::string Rest() const { return _text.toStdString(); }
+    qsizetype Count() const { return _words.size(); }
+
+    std::string Word(qsizetype index) const {
+        if (index >= Count()) throw DriverError("An argument is missing");
+        return _words[index].toStdString();
+    }
+
+    double Number(qsizetype index) const {
+        bool valid = false;
+        const double number = QString::fromStdString(Word(index)).toDouble(&valid);
+        if (!valid || !std::isfinite(number)) throw DriverError("\"" + Word(index) + "\" is not a number");
+        return number;
+    }
+
+    double Seconds(qsizetype index, std::optional<double> fallback = {}) const {
+        const double seconds = index >= Count() && fallback ? *fallback : Number(index);
+        if (seconds < 0) throw DriverError("Time only runs forwards");
+        return seconds;
+    }
+
+    QPointF Point(qsizetype index) const { return {Number(index), Number(index + 1)}; }
+
+private:
+    QString _text;
+    QStringList _words;
+};
+
+struct Call {
+    Driver& driver;
+    Arguments arguments;
+    std::ostream& output;
+};
+
+void Tap(const Call& call) {
+    const auto& [driver, arguments, output] = call;
+    arguments.Count() == 2 ? driver.TapAt(arguments.Point(0)) : driver.Tap(arguments.Word(0));
+}
+
+void Hold(const Call& call) {
+    const auto& [driver, arguments, output] = call;
+    const bool byPlace = arguments.Count() == 3;
+    driver.Press(byPlace ? arguments.Point(0) : driver.Find(arguments.Word(0)).point);
+    driver.Wait(arguments.Seconds(byPlace ? 2 : 1));
+    driver.Release();
+}
+
+void ListControls(const Call& call) {
+    for (const auto& [name, text, bounds, point, item] : TouchableControls()) {
+        call.output << fmt::format("{}\t{:.0f},{:.0f} {:.0f}x{:.0f}\t{}\n", name, bounds.x(), bounds.y(),
+                                   bounds.width(), bounds.height(), text);
+    }
+}
+
+void Shot(const Call& call) {
+    const std::string file = call.arguments.Word(0);
+    if (!call.driver.Picture().save(QString::fromStdString(file))) throw DriverError("Could not write " + file);
+}
+
+const std::map<QString, void (*)(const Call&)> kCommands = {
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag",
+     [](const Call& c) { c.driver.Drag(c.arguments.Point(0), c.arguments.Point(2), c.arguments.Seconds(4, 0.3)); }},
+    {"wheel", [](const Call& c) { c.driver.Wheel(c.arguments.Point(0), qRound(c.arguments.Number(2))); }},
+    {"type", [](const Call& c) { c.driver.Type(c.arguments.Rest()); }},
+    {"back", [](const Call& c) { c.driver.Back(); }},
+    {"wait", [](const Call& c) { c.driver.Wait(c.arguments.Seconds(0)); }},
+    {"until", [](const Call& c) { c.driver.UntilScene(c.arguments.Word(0), c.arguments.Seconds(1, 60)); }},
+    {"await", [](const Call& c) { c.driver.Find(c.arguments.Word(0), c.arguments.Seconds(1, 60)); }},
+    {"clock", [](const Call& c) { c.driver.JumpClock(c.arguments.Seconds(0)); }},
+    {"pause", [](const Call& c) { c.driver.Pause(c.arguments.Seconds(0)); }},
+    {"restart", [](const Call& c) { c.driver.Restart(c.arguments.Seconds(0, 0)); }},
+    {"scenes", [](const Call& c) { c.output << fmt::format("{}\n", fmt::join(c.driver.Scenes(), " ")); }},
+    {"controls", ListControls},
+    {"texts",
+     [](const Call& c) { c.output << fmt::format("{}\n", fmt::join(VisibleTexts(engine::Stage::Root()), " | ")); }},
+    {"shot", Shot},
+};
+
+}  // namespace
+
+void RunCommand(Driver& driver, const std::string& line, std::ostream& output) {
+    const QString text = QString::fromStdString(line).trimmed();
+    if (text.isEmpty() || text.startsWith('#')) return;
+    const auto command = kCommands.find(text.section(' ', 0, 0));
+    if (command == kCommands.end()) throw DriverError(std::string("Unknown command.\n") + kCommandHelp);
+    command->second({driver, Arguments(text.section(' ', 1)), output});
+}
+
+}  // namespace support

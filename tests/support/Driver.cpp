@@ -1,0 +1,285 @@
+#include "support/Driver.h"
+
+#include <QAnimationDriver>
+#include <QQmlComponent>
+#include <QTest>
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace support {
+namespace {
+
+constexpr double kEasingIn = 0.5;
+// A shared server answers in real time, so the test clock may run only so much faster than that.
+constexpr int kRemoteFrameMs = 4;
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::ceil(seconds / Driver::kFrame - 1e-6));
+}
+
+}  // namespace
+
+/// Runs QML's animations and timers on the driver's clock.
+class Driver::Animations : public QAnimationDriver {
+public:
+    Animations() { install(); }
+
+    void Step(double seconds) {
+        _now += seconds * 1000;
+        if (isRunning()) advance();
+    }
+
+    qint64 elapsed() const override { return std::llround(_now - _startedAt); }
+    ulong Timestamp() const { return static_cast<ulong>(_now) + 1; }
+
+protected:
+    void start() override {
+        _startedAt = _now;
+        QAnimationDriver::start();
+    }
+
+private:
+    double _now = 0;
+    double _startedAt = 0;
+};
+
+/// Keeps the window from drawing frames that nobody has asked to see.
+class Driver::FrameGate : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+void Driver::PrepareProcess(bool draw) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_PLATFORM", draw ? "xcb" : "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("ALSOFT_DRIVERS", "null");
+    if (!draw) qputenv("QT_QUICK_BACKEND", "software");
+}
+
+Driver::Driver(Options options)
+    : _options(std::move(options)),
+      _animations(std::make_unique<Animations>()),
+      _frameGate(std::make_unique<FrameGate>()) {
+    if (_options.dataFolder.empty()) _options.dataFolder = _temporary.path().toStdString();
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    app::Game::Options options = app::Game::DefaultOptions();
+    options.runtime.windowSize = _options.windowSize;
+    options.runtime.drawn = _options.draw;
+    options.device.dataFolder = _options.dataFolder;
+    options.device.serverUrl = _options.serverUrl;
+    options.device.opensLinks = false;
+    _game = std::make_unique<app::Game>(options);
+    engine::Clock::Set(_options.now);
+    engine::Random::Seed(_options.seed++);
+
+    Window().installEventFilter(_frameGate.get());
+    Window().show();
+    Window().requestActivate();
+    if (!QTest::qWaitForWindowExposed(&Window())) throw DriverError("The window did not open");
+    if (_options.start) _game->Start();
+}
+
+void Driver::Restart(double secondsAway) {
+    _options.now = engine::Clock::UtcNow().AddSeconds(secondsAway);
+    _fingerDown = false;
+    _game.reset();
+    Launch();
+    CheckProblems();
+}
+
+void Driver::Frame(double seconds) {
+    if (!_options.serverUrl.empty()) QTest::qSleep(kRemoteFrameMs);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _game->Runtime().Step(seconds);
+    _animations->Step(std::min(seconds, 1.0));
+    QQuickWindowPrivate::get(&Window())->polishItems();
+    CheckProblems();
+}
+
+void Driver::CheckProblems() {
+    if (!_options.throwsOnProblems) return;
+    const auto problems = _problems.Take();
+    if (!problems.empty()) throw DriverError(fmt::format("The game reported:\n  {}", fmt::join(problems, "\n  ")));
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Frame(kFrame);
+}
+
+void Driver::Wait(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+void Driver::Until(const std::function<bool()>& condition, const std::string& what, double seconds) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) {
+            throw DriverError(fmt::format("Waited {} s for {}. Scenes: {}", seconds, what, fmt::join(Scenes(), ", ")));
+        }
+        Step();
+    }
+}
+
+void Driver::UntilScene(const std::string& scene, double seconds) {
+    Until([&] { return HasScene(scene); }, scene, seconds);
+    Wait(kEasingIn);
+}
+
+void Driver::UntilGone(const std::string& scene, double seconds) {
+    Until([&] { return !HasScene(scene); }, scene + " to close", seconds);
+}
+
+void Driver::JumpClock(double seconds) {
+    Frame(seconds);
+}
+
+void Driver::Pause(double seconds) {
+    _game->Runtime().SetPaused(true);
+    JumpClock(seconds);
+    _game->Runtime().SetPaused(false);
+    Step();
+}
+
+Control Driver::Find(const std::string& name, double patience) {
+    std::string whyNot;
+    for (int frames = FramesIn(patience);; --frames) {
+        if (const auto control = FindControl(name, &whyNot)) return *control;
+        if (frames <= 0) break;
+        Step();
+    }
+    throw DriverError(fmt::format("Cannot touch \"{}\": {}. Scenes: {}", name, whyNot, fmt::join(Scenes(), ", ")));
+}
+
+void Driver::Tap(const std::string& name, double patience) {
+    // Down and up within one frame, so that a control that is still sliding in cannot slip from under the finger.
+    _finger = Find(name, patience).point;
+    SendMouse(QEvent::MouseButtonPress);
+    Release();
+    Step();
+}
+
+void Driver::Hold(const std::string& name, double seconds, double patience) {
+    Press(Find(name, patience).point);
+    Wait(seconds);
+    Release();
+}
+
+void Driver::TapAt(QPointF point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Drag(QPointF from, QPointF to, double seconds) {
+    Press(from);
+    const int frames = std::max(FramesIn(seconds), 2);
+    for (int frame = 1; frame <= frames; ++frame) MoveTo(from + (to - from) * frame / frames);
+    Release();
+}
+
+void Driver::Press(QPointF point) {
+    _finger = point;
+    SendMouse(QEvent::MouseButtonPress);
+    Step();
+}
+
+void Driver::MoveTo(QPointF point) {
+    _finger = point;
+    SendMouse(QEvent::MouseMove);
+    Step();
+}
+
+void Driver::Release() {
+    SendMouse(QEvent::MouseButtonRelease);
+    Step();
+}
+
+void Driver::SendMouse(QEvent::Type type) {
+    const bool moving = type == QEvent::MouseMove;
+    if (!moving) _fingerDown = type == QEvent::MouseButtonPress;
+    const QPointF position = engine::Stage::Root()->mapToScene(_finger);
+    qt_handleMouseEvent(&Window(), position, Window().mapToGlobal(position),
+                        _fingerDown ? Qt::LeftButton : Qt::NoButton, moving ? Qt::NoButton : Qt::LeftButton, type, {},
+                        static_cast<int>(_animations->Timestamp()));
+}
+
+void Driver::Wheel(QPointF point, int notches) {
+    const QPointF position = engine::Stage::Root()->mapToScene(point);
+    QWheelEvent event(position, Window().mapToGlobal(position), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    event.setTimestamp(_animations->Timestamp());
+    QCoreApplication::sendEvent(&Window(), &event);
+    Step();
+}
+
+void Driver::SendKey(int key, const QString& text) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, {}, text);
+        QCoreApplication::sendEvent(&Window(), &event);
+    }
+}
+
+void Driver::Type(const std::string& text) {
+    const QQuickItem* focused = Window().activeFocusItem();
+    if (!focused || !focused->inherits("QQuickTextInput"))
+        throw DriverError("No field has the keyboard: tap one first");
+    for (const QChar letter : QString::fromStdString(text)) {
+        SendKey(letter == '\b' ? Qt::Key_Backspace : letter == '\n' ? Qt::Key_Return : Qt::Key_unknown, letter);
+    }
+    Step();
+}
+
+void Driver::Back() {
+    SendKey(Qt::Key_Escape, {});
+    Step(2);
+}
+
+std::vector<std::string> Driver::Scenes() const {
+    return engine::Scenes::LoadedNames();
+}
+
+bool Driver::HasScene(const std::string& scene) const {
+    return engine::Scenes::Find(scene) != nullptr;
+}
+
+bool Driver::Shows(std::string_view text) const {
+    return std::ranges::any_of(VisibleTexts(engine::Stage::Root()),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::string Driver::TextOf(const std::string& name) const {
+    const auto items = VisibleItems(name);
+    if (items.empty()) throw DriverError(fmt::format("Nothing named \"{}\" is on show", name));
+    return fmt::format("{}", fmt::join(VisibleTexts(items.back()), " | "));
+}
+
+bool Driver::HasQuit() const {
+    return _game->Runtime().IsQuitting();
+}
+
+QImage Driver::Picture() {
+    if (!_options.draw) throw DriverError("A picture needs --draw");
+    Window().grabWindow();  // A 3D view knows its size and camera only after it has been drawn once.
+    Step();
+    const QImage picture = Window().grabWindow();
+    CheckProblems();
+    return picture;
+}
+
+QQuickItem* Driver::Show(const std::string& qml) {
+    auto* component = new QQmlComponent(&_game->Runtime().Qml(), &_game->Runtime().Qml());
+    component->setData(QByteArray::fromStdString("import QtQuick; import Vz; " + qml), QUrl("file:///Shown.qml"));
+    QQuickItem* item = engine::Instantiate(component, engine::Stage::Root());
+    CheckProblems();
+    return item;
+}
+
+}  // namespace support

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "app/game/Game.h"
+#include "protocol/time/DateTime.h"
+#include "support/Controls.h"
+#include "support/Problems.h"
+
+namespace support {
+
+/// Something that the driver was asked to do cannot be done, or the game has logged a problem.
+struct DriverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game as a finger does, on a clock of its own. Every operation throws DriverError when it cannot be
+/// done, and when the game logs an error or a QML warning: a missing text or asset is one. Names are FindControl's.
+class Driver {
+public:
+    static constexpr double kFrame = 1.0 / 30;
+
+    struct Options {
+        /// False leaves the stage empty and the server unlinked, for a test that builds its own scene.
+        bool start = true;
+        /// A temporary one when empty.
+        std::filesystem::path dataFolder;
+        /// With a shared server, waiting also takes real time.
+        std::string serverUrl;
+        std::uint64_t seed = 1;
+        bool draw = false;
+        QSize windowSize{1920, 1080};
+        protocol::DateTime now = protocol::DateTime::FromParts(2027, 3, 3, 10);
+        /// False leaves problems to be fetched with Log().Take().
+        bool throwsOnProblems = true;
+    };
+
+    /// Sets the environment that Qt needs for a Driver. Call it before the application object is made.
+    static void PrepareProcess(bool draw);
+
+    Driver() : Driver(Options()) {}
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// Ends the game between two frames, as a kill would, and starts it again on the same data `secondsAway` later.
+    void Restart(double secondsAway = 0);
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Steps until `condition` holds. `what` names it in the error.
+    void Until(const std::function<bool()>& condition, const std::string& what = "the condition", double seconds = 60);
+    /// Until that scene is loaded and has had time to ease in.
+    void UntilScene(const std::string& scene, double seconds = 60);
+    void UntilGone(const std::string& scene, double seconds = 60);
+    /// Moves real time and the calendar on within one frame.
+    void JumpClock(double seconds);
+    /// Sends the game to the background for that long.
+    void Pause(double seconds);
+
+    /// These wait up to `patience` seconds for the control to become touchable.
+    void Tap(const std::string& name, double patience = 5);
+    void Hold(const std::string& name, double seconds, double patience = 5);
+    Control Find(const std::string& name, double patience = 5);
+    bool CanTap(const std::string& name) const { return FindControl(name).has_value(); }
+
+    // Places are the stage's.
+    void TapAt(QPointF point);
+    void Drag(QPointF from, QPointF to, double seconds = 0.3);
+    void Press(QPointF point);
+    void MoveTo(QPointF point);
+    void Release();
+    void Wheel(QPointF point, int notches);
+    /// Into the field that has the keyboard; "\b" deletes and "\n" submits.
+    void Type(const std::string& text);
+    void Back();
+
+    std::vector<std::string> Scenes() const;
+    bool HasScene(const std::string& scene) const;
+    bool IsShown(const std::string& name) const { return !VisibleItems(name).empty(); }
+    /// Whether some text on show contains `text`.
+    bool Shows(std::string_view text) const;
+    /// The texts of the topmost item of that name, joined by " | ".
+    std::string TextOf(const std::string& name) const;
+    bool HasQuit() const;
+    /// Draws the window now. Needs Options::draw.
+    QImage Picture();
+
+    /// Makes QML text, which needs no imports, a child of the stage.
+    QQuickItem* Show(const std::string& qml);
+
+    Problems& Log() { return _problems; }
+    /// Lets the error lines that contain `text` pass.
+    void AllowError(std::string text) { _problems.Allow(std::move(text)); }
+    const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+
+private:
+    class Animations;
+    class FrameGate;
+
+    void Launch();
+    void Frame(double seconds);
+    void SendMouse(QEvent::Type type);
+    void SendKey(int key, const QString& text);
+    void CheckProblems();
+    QQuickWindow& Window() const { return _game->Runtime().Window(); }
+
+    Options _options;
+    QTemporaryDir _temporary;
+    Problems _problems;
+    std::unique_ptr<Animations> _animations;
+    std::unique_ptr<FrameGate> _frameGate;
+    std::unique_ptr<app::Game> _game;
+    QPointF _finger;
+    bool _fingerDown = false;
+};
+
+}  // namespace support
