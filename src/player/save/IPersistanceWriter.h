@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/save/ReflectionEntry.h"
+
+namespace player {
+
+/// Where saved fields are stored and read back from.
+class IPersistanceWriter {
+public:
+    virtual ~IPersistanceWriter() = default;
+
+    virtual void WriteToPersistance(const ReflectionEntries& entries) = 0;
+    /// Pushes what is stored to its final place now.
+    virtual void Flush() = 0;
+    /// Reads values into the entries; may remove those it has no value for.
+    virtual void ReadFromPersistance(ReflectionEntries& entries) = 0;
+    /// Follows the writes that belong together, such as a grant and the removal of its pending record.
+    virtual void EndBatch() {}
+};
+
+}  // namespace player
