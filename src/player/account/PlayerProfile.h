@@ -173,7 +173,7 @@ private:
     std::optional<std::string> _selectedLanguage;                       SAVED(_selectedLanguage);
     bool _starterBought = false;                                        SAVED(_starterBought);
     bool _starterOptedOut = false;                                      SAVED(_starterOptedOut);
-    protocol::DateTime _starterLimitDate = protocol::DateTime::Max();   SAVED(_starterLimitDate);
+    protocol::DateTime _starterLimitDate = protocol::DateTime::MaxValue(); SAVED(_starterLimitDate);
     protocol::DateTime _lastStarterPackShown;                           SAVED(_lastStarterPackShown);
     int _currentPlayerHighestScore = 0;                                 SAVED(_currentPlayerHighestScore);
     int _playedFtueScenes = 0;                                          SAVED(_playedFtueScenes);

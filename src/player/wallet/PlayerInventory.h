@@ -14,9 +14,9 @@ struct PlayerInventory {
     std::map<ItemType, int> itemsAmount;
 
     int Count() const;
-};
 
-void to_json(protocol::Json& json, const PlayerInventory& inventory);
-void from_json(const protocol::Json& json, PlayerInventory& inventory);
+    protocol::Json WriteJson() const;
+    void ReadJson(const protocol::Json& json);
+};
 
 }  // namespace player

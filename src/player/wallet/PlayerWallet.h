@@ -31,10 +31,10 @@ struct PlayerWallet {
     void ModifyCurrencyAbsolute(ECurrencyType type, int backendBalance);
     /// How much of an energy gain the caps allow. Negative when the energy is above the hard cap.
     float ValidateEnergyLimits(int amount, bool canExceedFlexibleLimit, const PlayerConfig& config) const;
-};
 
-void to_json(protocol::Json& json, const PlayerWallet& wallet);
-void from_json(const protocol::Json& json, PlayerWallet& wallet);
+    protocol::Json WriteJson() const;
+    void ReadJson(const protocol::Json& json);
+};
 
 /// A change sent to the backend and not yet answered. It is repeated under the same id, which makes it count once.
 struct CurrencyPush {
