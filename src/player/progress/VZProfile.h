@@ -37,6 +37,7 @@ namespace player {
 struct BuildingSaveState;
 struct RoomSaveState;
 struct SkinData;
+struct StaffData;
 struct StaffState;
 
 /// Copies of one card in one class, as granted or taken.
@@ -84,6 +85,8 @@ public:
     static std::shared_ptr<fight::CompleteCardState> FindOwnedCard(const std::string& id, fight::CardClass cardClass);
     void AddCardsToCollection(bool addToNew, const std::vector<CardAmount>& cards);
     void RemoveCardsFromCollection(const std::vector<CardAmount>& cards);
+    /// Adds the wild cards that the student's skills unlock at exactly this level, unless already owned.
+    void AddSkillCards(const StaffData& student, int naturalLevel, bool addToNew);
     int GetOwnedCardsAmount(const std::function<bool(const fight::CompleteCardState&)>& filter) const;
     /// For a card that is not owned: false, and a fresh entry that is not part of the collection.
     bool TryGetCardInDeck(const std::string& id, fight::CardClass cardClass,
@@ -224,9 +227,6 @@ public:
     IdList ownedAvatarFrames;                              SAVED(ownedAvatarFrames);
     IdList AvatarsOwned = {"Facebook", "Default"};         SAVED(AvatarsOwned);
     // clang-format on
-
-protected:
-    void Start() override;
 
 private:
     void AddCosmetic(IdList& owned, const char* fieldName, progression::RewardType kind, const std::string& storedID,

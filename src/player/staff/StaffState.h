@@ -15,7 +15,7 @@
 #include "protocol/time/DateTime.h"
 
 namespace fight {
-struct FighterBeltColor;
+struct BeltColor;
 }
 
 namespace player {
@@ -89,7 +89,7 @@ struct StaffState {
     int GetLatestDamageBonifier(const SpecificStaffUpgradeData& current, const SpecificStaffUpgradeData* previous,
                                 fight::CardType& type) const;
     /// `nextLevel` is 0 for the present belt and 1 for the next.
-    const fight::FighterBeltColor& GetBeltColor(int nextLevel = 0) const;
+    const fight::BeltColor& GetBeltColor(int nextLevel = 0) const;
     QColor GetBeltColorUI(int nextLevel = 0) const;
 
     // Availability
@@ -113,6 +113,9 @@ struct StaffState {
     void UpdateFightsPlayed(fight::EndScreenType result);
     void AddMatch(std::string opponentID, fight::EndScreenType result);
     void AddSkin(std::string skinID);
+
+private:
+    const player::StaffData& RequiredStaffData() const;
 };
 BOOST_DESCRIBE_STRUCT(StaffState, (),
                       (_lastMatches, id, level, XP, _selectedWildCards, ownedSkins, selectedSkinID, isBusy,

@@ -20,7 +20,7 @@ struct BuildingSaveState {
     protocol::DateTime JobStartTime;
     std::map<building::BuildingCustomizableArea, int> Upgrades;
 
-    static std::string KeyOf(const std::string& buildingID);
+    static std::string KeyOf(const std::string& buildingID) { return fmt::format(BUILDING_ID_PATTERN, buildingID); }
     std::string CompleteBuildingID() const { return KeyOf(BuildingID); }
 };
 BOOST_DESCRIBE_STRUCT(BuildingSaveState, (),
