@@ -101,6 +101,8 @@ public:
     /// The backend has answered the push in flight: its amount is no longer pending.
     void SettleCurrencyPush();
     void SetCurrencyFromBackend(ECurrencyType type, int amount);
+    /// For when the backend is given the whole balances instead.
+    void DropPendingCurrencyChanges();
 
     // Inventory
     int GetInventoryItemAmount() const { return _playerInventory.Count(); }
@@ -182,7 +184,6 @@ private:
     PlayerInventory _playerInventory;                                   SAVED(_playerInventory);
     bool _colorBlindEnabled = false;                                    SAVED(_colorBlindEnabled);
     int _latestStoreNotificationCounterRegistered = 0;                  SAVED(_latestStoreNotificationCounterRegistered);
-    std::shared_ptr<progression::StatisticManager> _statisticsManager;  SAVED(_statisticsManager);
     std::map<std::string, int> _triggersCounter;                        SAVED(_triggersCounter);
     bool _hasRated = false;                                             SAVED(_hasRated);
     bool _canRate = false;                                              SAVED(_canRate);
@@ -190,6 +191,7 @@ private:
     protocol::DateTime _lastRatedPopUpSeen;                             SAVED(_lastRatedPopUpSeen);
     // clang-format on
 
+    std::unique_ptr<progression::StatisticManager> _statisticsManager;  // Marked as saved in the constructor.
     std::optional<protocol::DateTime> _lastApplicationPause;
 };
 

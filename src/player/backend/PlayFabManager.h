@@ -52,9 +52,8 @@ public:
     static inline engine::Event<std::string> OnAvatarURLUpdate;
     static inline engine::Event<std::string> OnDisplayNameUpdate;
     static inline engine::Event<const protocol::PlayFabError&> OnDisplayNameFailed;
-    /// A gacha or a card pack could not be opened. It stays pending, but whoever waits for it can stop.
+    /// A gacha could not be opened. It stays pending, but whoever waits for it can stop.
     static inline engine::Event<> OnGachaFailed;
-    static inline engine::Event<> OnCardGachaFailed;
     engine::Event<> OnBackendReady;
 
     // Login
@@ -154,6 +153,8 @@ public:
     /// `studentsID` pairs with `context` by position and may be shorter; an empty id names no student.
     static void RequestCardGacha(std::vector<std::string> context, std::vector<std::string> studentsID,
                                  ResultAction<Bundles> OnCardsReceived, ErrorAction OnCardsFail, bool addToPending);
+    /// Opens the reveal of card packs that have been granted.
+    static void DisplayCardPacks(Bundles packs, std::vector<std::string> contexts, Action onClose);
 
     // Catalogue. Pointers to items stay valid for the run.
     const std::vector<CatalogItem>& Catalog() const { return _catalog; }
@@ -192,6 +193,7 @@ private:
     void RequestTitleData();
     void FailLogin(const protocol::PlayFabError& error);
     void OnSavedGameLoaded();
+    static void GrantPendingPurchase(const std::string& instanceId, Action itemGranted, int cameraDepth);
     void GetFacebookAccountInformation(const protocol::AccountInfo& account, Action OnDataUpdated, bool updateName);
     void UpdateLanguageForAccounts(const std::string& language, Action onSuccess, ErrorAction onError);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,16 @@ struct ReflectionEntry {
     std::string Group() const { return tag.empty() ? c_playerData : tag; }
     /// The field's value as compact JSON text.
     std::string GetFieldValue() const;
-    /// Throws, and leaves the field as it was, when the text is not a value of the field's type.
+    /// Throws protocol::JsonError when the text is not a value of the field's type.
     void SetFieldValue(const std::string& jsonText) const;
 };
 
 using ReflectionEntries = std::vector<ReflectionEntry>;
+
+/// Gives the stored JSON text of a save key, or none when the copy lacks it.
+using StoredValues = std::function<std::optional<std::string>(const std::string& key)>;
+
+/// Reads every stored value or none: when one is damaged it logs that, puts all fields back and returns false.
+bool ReadAllOrNone(const ReflectionEntries& entries, const StoredValues& stored, std::string_view copyName);
 
 }  // namespace player

@@ -39,7 +39,7 @@ public:
     /// Reads every registered field. The default writer ends with OnLoadSucceeded or OnLoadFailed.
     void Load();
     void PartialLoad(const SaveOwner& owner);
-    /// The latest Load has ended, in success or failure.
+    /// A load has ended, in success or failure.
     bool LoadComplete() const { return _loadComplete; }
     /// The fields hold the player's saved game.
     bool HasLoaded() const { return _hasLoaded; }
@@ -54,6 +54,7 @@ public:
     void Forget(const SaveOwner& owner);
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:

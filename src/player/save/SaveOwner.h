@@ -54,7 +54,7 @@ public:
             .tag = tag,
             .DictionaryKey = owner._typeName + "." + name,
             .get = [&field] { return protocol::ToJson(field); },
-            .set = [&field](const protocol::Json& value) { field = protocol::FromJson<T>(value); },
+            .set = [&field](const protocol::Json& value) { protocol::ReadJson(value, field); },
         });
     }
 };

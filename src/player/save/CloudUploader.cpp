@@ -1,0 +1,103 @@
+#include "player/save/CloudUploader.h"
+
+#include <utility>
+
+#include "player/backend/BackendReply.h"
+#include "player/backend/PlayFabManager.h"
+#include "player/progress/VZProfile.h"
+#include "player/save/SaveDataManager.h"
+#include "player/save/SaveTimeStamp.h"
+#include "protocol/backend/DataCalls.h"
+#include "shell/connection/DisconnectionHandler.h"
+#include "shell/startup/SplashLoader.h"
+#include "tools/time/TimeManager.h"
+
+namespace player {
+namespace {
+
+constexpr double c_uploadDelay = 30;
+constexpr double kSecondsBetweenGroups = 1;
+
+}  // namespace
+
+CloudUploader::CloudUploader(SaveDataManager& manager) : _manager(manager) {
+    shell::SplashLoader::OnBackendDataLoaded.Subscribe(&manager, [this] { _initComplete = true; });
+}
+
+void CloudUploader::Queue(const std::string& group, const std::string& key, std::string jsonText) {
+    _requestData[group][key] = std::move(jsonText);
+}
+
+void CloudUploader::RequestUpload() {
+    _mustUploadData = true;
+    if (!std::exchange(_uploadRunning, true)) _manager.StartRoutine(UploadLoop());
+}
+
+void CloudUploader::UploadNow() { _manager.StartRoutine(UploadFieldsWithDelay()); }
+
+engine::Routine CloudUploader::UploadLoop() {
+    for (;;) {
+        if (std::exchange(_mustUploadData, false)) UploadNow();
+        co_await engine::WaitForSecondsRealtime(c_uploadDelay);
+    }
+}
+
+engine::Routine CloudUploader::UploadFieldsWithDelay() {
+    std::vector<std::string> groups;
+    for (const auto& [group, fields] : _requestData) groups.push_back(group);
+
+    const auto pass = std::make_shared<Pass>(static_cast<int>(groups.size()));
+    const auto onSuccess = [this, pass] { VerifyUploads(*pass); };
+    const auto onError = [this, pass](const protocol::PlayFabError& error) {
+        spdlog::error("Upload Error: {0}\n{1}", error.CodeName(), error.Report());
+        if (!pass->error || !pass->error->IsServiceUnavailable()) pass->error = error;
+        VerifyUploads(*pass);
+    };
+    for (const std::string& group : groups) {
+        UploadGroup(group, onSuccess, onError);
+        co_await engine::WaitForSecondsRealtime(kSecondsBetweenGroups);
+    }
+}
+
+void CloudUploader::UploadGroup(const std::string& group, Action onSuccess, ErrorAction onError) {
+    if (group == c_playerData) {
+        protocol::UpdateUserDataRequest request;
+        request.Data = {{c_playerData, protocol::ToJsonText(_requestData[group])},
+                        {c_timeStamp, FormatTimeStamp(tools::Now())}};
+        SendRequest(request, IgnoringResult(onSuccess), onError);
+    } else if (group == c_publicProfile) {
+        PlayFabManager::Instance()->UpdatePublicData(onSuccess, onError);
+    } else if (group == c_stats) {
+        VZProfile::Instance()->UpdateStats(onSuccess, onError);
+    } else if (group == c_currencies) {
+        const auto onSynchronised = [onSuccess] {
+            onSuccess();
+            OnUploadCurrencyDataSucess.Raise();
+        };
+        _manager.StartRoutine(PlayFabManager::Instance()->UpdateCurrencies(onSynchronised, onError));
+    } else {
+        onSuccess();  // The backend has no place for any other group.
+    }
+}
+
+void CloudUploader::VerifyUploads(Pass& pass) {
+    if (--pass.repliesLeft > 0) return;
+
+    if (pass.error) {
+        _manager.OnSaveFailed.Raise(pass.error->message);
+    } else {
+        spdlog::debug("Save Data uploaded to PlayFab!!!");
+        _manager.OnSaveSucceeded.Raise();
+    }
+
+    if (pass.error && pass.error->IsServiceUnavailable()) {
+        _mustUploadData = true;  // The pop-up may be blocked or taken over, so the loop does not rely on its retry.
+        if (!_initComplete) return;
+        _reportedLostConnection = true;
+        shell::DisconnectionHandler::ConnectionLost([this] { UploadNow(); });
+    } else if (std::exchange(_reportedLostConnection, false)) {
+        shell::DisconnectionHandler::ConnectionRestablished();
+    }
+}
+
+}  // namespace player

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/routines/Routine.h"
+#include "player/save/CloudUploader.h"
+#include "player/save/IPersistanceWriter.h"
+#include "player/save/PlayerPrefsWriter.h"
+
+namespace player {
+
+/// The game's writer: a local copy written at once and a cloud copy uploaded later. A load takes the better of the two.
+/// Until a load has succeeded it writes nothing, since initial values would replace the player's game.
+class PlayFabWriter : public IPersistanceWriter {
+public:
+    explicit PlayFabWriter(SaveDataManager& manager) : _manager(manager), _uploader(manager) {}
+
+    void WriteToPersistance(const ReflectionEntries& entries) override;
+    void EndBatch() override;
+    void Flush() override;
+    /// Ends with the manager's OnLoadSucceeded or OnLoadFailed, and may be tried again after a failure.
+    void ReadFromPersistance(ReflectionEntries& entries) override;
+
+    /// Whether the cloud copy is ahead of the local one, going by the texts of their time stamps.
+    static bool IsCloudCopyNewer(const std::string& cloudStamp, const std::string& localStamp,
+                                 const std::string& latestGameVersion);
+
+private:
+    enum class Copy { Local, Cloud };
+    using UserData = std::map<std::string, std::string>;
+    using Failure = std::optional<protocol::PlayFabError>;
+
+    engine::Routine Read(ReflectionEntries entries);
+    std::optional<Copy> ReadBestCopy(const ReflectionEntries& entries, UserData userData);
+    bool RetrieveSaveLocally(const ReflectionEntries& entries);
+    bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
+    static engine::Routine ReadFromCloudPersistance(Failure& failure);
+    static void DeletePlayerPrefsButKeepSomePrefs();
+
+    SaveDataManager& _manager;
+    PlayerPrefsWriter _playerPrefsWriter;
+    CloudUploader _uploader;
+    bool _hasLoaded = false;
+};
+
+}  // namespace player
