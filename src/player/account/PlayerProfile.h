@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/Component.h"
-#include "engine/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
+#include "player/backend/BackendTypes.h"
 #include "player/save/SaveOwner.h"
 #include "player/wallet/ECurrencyType.h"
 #include "player/wallet/PlayerInventory.h"
@@ -47,8 +48,6 @@ class PlayerProfile : public engine::Component, public tools::Singleton<PlayerPr
     QML_NAMED_ELEMENT(AccountProfile)  // The profile screen has the plain name.
 
 public:
-    using Action = std::function<void()>;
-
     PlayerProfile();
     ~PlayerProfile() override;
 
@@ -157,12 +156,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnDataLoaded();
     void GrantFirstRunContent();
     void StatisticsSetup();
-    void OnApplicationPause(bool paused);
     bool CanAfford(ECurrencyType type, int amount);
     void ApplyCurrencyChange(ECurrencyType type, int amount);
     void CreditEnergySince(protocol::DateTime since);

@@ -10,10 +10,10 @@
 namespace player {
 
 /// Lets a routine wait for an operation that answers through callbacks. The answer may outlive the routine.
-template <class Result = protocol::EmptyResult>
+template <class T = protocol::EmptyResult>
 class BackendReply {
 public:
-    /// Takes a `Result`, or nothing for an operation that has none.
+    /// Takes a `T`, or nothing for an operation that has none.
     auto OnSuccess() const {
         return [state = _state](const auto&... result) { state->result.emplace(result...); };
     }
@@ -21,16 +21,16 @@ public:
         return [state = _state](const protocol::PlayFabError& error) { state->error = error; };
     }
 
-    auto Arrival() const {
-        return engine::WaitUntil([state = _state] { return state->result || state->error; });
+    engine::Wait AsWait() const {
+        return engine::Until([state = _state] { return state->result || state->error; });
     }
     bool Failed() const { return _state->error.has_value(); }
     const protocol::PlayFabError& Error() const { return *_state->error; }
-    const Result& Value() const { return *_state->result; }
+    const T& Value() const { return *_state->result; }
 
 private:
     struct State {
-        std::optional<Result> result;
+        std::optional<T> result;
         std::optional<protocol::PlayFabError> error;
     };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Content.h"
+#include "engine/assets/Assets.h"
 #include "protocol/json/Json.h"
 
 namespace player {
@@ -19,6 +19,6 @@ struct BackendSettings {
 };
 BOOST_DESCRIBE_STRUCT(BackendSettings, (), (LIVE_TITLE_ID, PREVIEW_TITLE_ID, UsePreviewTitle, RealtimeApplicationId))
 
-inline BackendSettings BackendSettings::Load() { return engine::LoadData<BackendSettings>("BackendSettings"); }
+inline BackendSettings BackendSettings::Load() { return engine::Assets::Read<BackendSettings>("BackendSettings"); }
 
 }  // namespace player

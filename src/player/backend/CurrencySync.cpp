@@ -35,7 +35,7 @@ void TakeBalances(const protocol::UserInventory& inventory) {
 
 void CurrencySync::Enqueue(Job job) {
     _jobs.push_back(std::move(job));
-    if (_jobs.size() == 1) _host.StartRoutine(RunJobs());
+    if (_jobs.size() == 1) _host.StartCoroutine(RunJobs());
 }
 
 engine::Routine CurrencySync::RunJobs() {
@@ -52,7 +52,7 @@ engine::Routine CurrencySync::Run(Job job) {
     if (PlayerProfile::Instance()->CurrencyPushInFlight()) co_return RunIfSet(job.onError, *failure);
 
     const auto inventory = AskBackend(protocol::GetUserInventoryRequest{});
-    co_await inventory.Arrival();
+    co_await inventory;
     if (inventory.Failed()) co_return RunIfSet(job.onError, inventory.Error());
 
     TakeBalances(inventory.Value());
@@ -66,7 +66,7 @@ engine::Routine CurrencySync::PushPendingChanges(Failure& failure) {
         const int amount = account.GetCurrencyUpdateByType(type);
         if (amount == 0 || account.CurrencyPushInFlight()) continue;
         account.BeginCurrencyPush({platform::BackendClient::NewRequestId(), type, amount});
-        SaveDataManager::Instance()->ResolvePartialSaves();
+        SaveDataManager::Instance()->Commit();
         co_await CompletePushInFlight(failure);
     }
 }
@@ -76,7 +76,7 @@ engine::Routine CurrencySync::CompletePushInFlight(Failure& failure) {
     if (!account.CurrencyPushInFlight()) co_return;
 
     const auto reply = SendPush(*account.CurrencyPushInFlight());
-    co_await reply.Arrival();
+    co_await reply;
     if (reply.Failed()) {
         failure = reply.Error();
         if (!IsRefusalOfPush(*failure)) co_return;

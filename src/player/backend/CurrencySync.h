@@ -3,7 +3,7 @@
 #include <deque>
 #include <optional>
 
-#include "engine/components/Component.h"
+#include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "player/backend/BackendTypes.h"
 #include "protocol/backend/EconomyCalls.h"

@@ -38,7 +38,7 @@ void PlayFabManager::Login() {
         .TitleId = BackendSettings::Load().TitleId(),
         .AndroidDevice = platform::Device::Model(),
         .OS = platform::Device::OperatingSystem(),
-        .AndroidDeviceId = platform::Device::UniqueIdentifier(),
+        .AndroidDeviceId = platform::Device::Instance().UniqueIdentifier(),
         .CreateAccount = true,
     };
     SendRequest(request, std::bind_front(&PlayFabManager::OnLoggedIn, this),
@@ -63,14 +63,14 @@ void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
     spdlog::info("Login Success!! PlayFab ID: {}", login.PlayerId);
     _playerID = login.PlayerId;
     OnPlayerID.Raise();
-    store::AnalyticsManager::SendEventToAppsFlyer("af_login");
+    store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_login");
 
     if (login.LastLoginTime) {
         SendRequest(protocol::GetPlayerProfileRequest{_playerID}, std::bind_front(&PlayFabManager::OnProfile, this),
                     OnPlayFabError);
     } else {
         _displayName = c_NonLoggedPlayerName();
-        store::AnalyticsManager::SendEventToAppsFlyer("af_complete_registration", {{"af_registration_method", "PlayFab"}});
+        store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_complete_registration", {{"af_registration_method", "PlayFab"}});
     }
     AuthenticatePhotonUsingPlayFab(OnPlayFabError);
     RequestCatalog();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/Component.h"
-#include "engine/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "player/backend/BackendTypes.h"
 #include "player/wallet/ECurrencyType.h"

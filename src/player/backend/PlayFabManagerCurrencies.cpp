@@ -56,7 +56,7 @@ progression::RewardsBundle PlayFabManager::RetrieveCurrencies(const protocol::Cu
 engine::Routine PlayFabManager::UpdateCurrencies(Action onSuccess, ErrorAction onError) {
     const BackendReply<protocol::UserInventory> reply;
     _currencySync->Enqueue({true, reply.OnSuccess(), reply.OnError()});
-    co_await reply.Arrival();
+    co_await reply;
     if (reply.Failed()) {
         RunIfSet(onError, reply.Error());
     } else {

@@ -82,7 +82,7 @@ engine::Routine PlayFabManager::UpdateDisplayData(std::string displayName, std::
     if (!ignoreDisplayName) UpdateDisplayName(displayName, record);
     if (!ignoreAvatarURL) UpdateAvatarURL(avatarURL, record);
     const int requests = !ignoreDisplayName + !ignoreAvatarURL;
-    co_await engine::WaitUntil([&] { return std::ssize(*outcomes) == requests; });
+    co_await engine::Until([&] { return std::ssize(*outcomes) == requests; });
 
     if (std::ranges::count(*outcomes, false) == 0) {
         if (!ignoreAvatarURL) VZProfile::Instance()->SetFacebookAvatarURI(AvatarURL());
@@ -122,7 +122,7 @@ void PlayFabManager::GetFacebookAccountInformation(const protocol::AccountInfo& 
                                                    bool updateName) {
     spdlog::info("Requesting some additional Facebook-specific information!");
     const auto onPicture = [=, this](const protocol::FunctionAnswer& answer) {
-        StartRoutine(UpdateDisplayData(account.FacebookFullName, answer.FunctionResult.value_or(""), OnDataUpdated,
+        StartCoroutine(UpdateDisplayData(account.FacebookFullName, answer.FunctionResult.value_or(""), OnDataUpdated,
                                        false, !updateName));
     };
     ExecuteFunction("GetFacebookAvatarURL", {{"facebookID", account.FacebookId}}, onPicture, AbandonAccountLink);
@@ -131,7 +131,7 @@ void PlayFabManager::GetFacebookAccountInformation(const protocol::AccountInfo& 
 void PlayFabManager::FacebookUnlink(Action callback) {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
     const auto onUnlinked = [this, callback](const protocol::EmptyResult&) {
-        StartRoutine(UpdateDisplayData("", "", callback, false, true));
+        StartCoroutine(UpdateDisplayData("", "", callback, false, true));
     };
     SendRequest(protocol::UnlinkFacebookAccountRequest{}, onUnlinked, AbandonAccountLink);
 }

@@ -106,7 +106,7 @@ void PlayFabManager::ConsumeVirtualItem(const protocol::ItemInstance& item, Acti
         if (isRegularStudentPack(*bought)) VZProfile::Instance()->AddStudentPackBought(item.ItemId);
     }
     // Once the backend has consumed the item, this record is the only trace of the purchase.
-    SaveDataManager::Instance()->ResolvePartialSaves();
+    SaveDataManager::Instance()->Commit();
 
     const auto grant = [itemGranted, cameraDepth](const protocol::ConsumeItemResult& consumed) {
         GrantPendingPurchase(consumed.ItemInstanceId, itemGranted, cameraDepth);

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "player/account/PlayerProfile.h"
-#include "player/backend/BackendReply.h"
 #include "player/backend/CatalogRewards.h"
 #include "player/backend/PlayFabManager.h"
 #include "shell/popups/MasterPopupSceneModel.h"
@@ -13,14 +12,13 @@ namespace player {
 namespace {
 
 engine::Routine RecoverGacha(std::string id) {
-    const BackendReply<bool> opened;
-    PlayFabManager::OpenGacha(id, false, opened.OnSuccess());
-    co_await opened.Arrival();
-    if (!opened.Value()) co_return;
+    const engine::Pending opened;
+    PlayFabManager::OpenGacha(id, false, opened.Resolver());
+    if (!co_await opened) co_return;
 
-    const BackendReply shown;
-    GachaAsBundle(id).DisplayRewardsBundle(shown.OnSuccess());
-    co_await shown.Arrival();
+    const engine::Pending shown;
+    GachaAsBundle(id).DisplayRewardsBundle(shown.Resolver(true));
+    co_await shown;
 }
 
 void RecoverCardPacks(const std::vector<PendingCardGacha>& pending) {
@@ -47,7 +45,7 @@ void PlayFabManager::DisplayRewardRecoveryPopUp(ItemInstances items) {
         return;
     }
     shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text("Rewards.Recovery"),
-                                        [this, items] { StartRoutine(RecoverAllRewards(items)); });
+                                        [this, items] { StartCoroutine(RecoverAllRewards(items)); });
     tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, std::move(notice), {.queueOnWorking = true});
 }
 
@@ -60,17 +58,17 @@ engine::Routine PlayFabManager::RecoverAllRewards(ItemInstances items) {
 
     for (const protocol::ItemInstance& item : items) {
         for (int use = 0; use < item.RemainingUses.value_or(0); ++use) {
-            const BackendReply granted;
-            ConsumeVirtualItem(item, granted.OnSuccess());
-            co_await granted.Arrival();
+            const engine::Pending granted;
+            ConsumeVirtualItem(item, granted.Resolver(true));
+            co_await granted;
         }
     }
     for (const auto& [instanceId, itemId] : purchases) {
         // An instance that the backend still held was granted above, or is still there for the next recovery.
         if (std::ranges::count(items, instanceId, &protocol::ItemInstance::ItemInstanceId) > 0) continue;
-        const BackendReply granted;
-        GrantPendingPurchase(instanceId, granted.OnSuccess(), -1);
-        co_await granted.Arrival();
+        const engine::Pending granted;
+        GrantPendingPurchase(instanceId, granted.Resolver(true), -1);
+        co_await granted;
     }
     for (const std::string& id : gachas) co_await RecoverGacha(id);
     if (!cardPacks.empty()) RecoverCardPacks(cardPacks);

@@ -1,6 +1,7 @@
 #include <charconv>
 
-#include "engine/time/Clock.h"
+#include "engine/assets/Texts.h"
+#include "engine/core/Time.h"
 #include "platform/device/Device.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
@@ -32,7 +33,7 @@ protocol::PlayFabError UnusableAnswer(std::string call, std::string message) {
 
 engine::Routine PlayFabManager::RequestServerTime(std::function<void(std::int64_t)> callback) {
     const auto reply = AskBackend(protocol::ExecuteCloudScriptRequest{"GetServerTime"});
-    co_await reply.Arrival();
+    co_await reply;
 
     const auto ticks = reply.Failed() ? std::nullopt : ParseServerTicks(reply.Value().FunctionResult.value_or(""));
     callback(ticks.value_or(engine::Clock::UtcNow().Ticks));
@@ -41,7 +42,7 @@ engine::Routine PlayFabManager::RequestServerTime(std::function<void(std::int64_
 
 engine::Routine PlayFabManager::CheckForForceUpdate(ErrorAction onError) {
     const auto reply = AskBackend(protocol::GetTitleDataRequest{{kForceUpdateKey}});
-    co_await reply.Arrival();
+    co_await reply;
 
     if (reply.Failed() || !reply.Value().Data.contains(kForceUpdateKey)) {
         const auto error = reply.Failed() ? reply.Error() : UnusableAnswer("GetTitleData", "no ForceUpdateVersion");
@@ -51,9 +52,9 @@ engine::Routine PlayFabManager::CheckForForceUpdate(ErrorAction onError) {
     }
 
     const std::string& required = reply.Value().Data.at(kForceUpdateKey);
-    if (GameVersionComparer::Compare(platform::Device::ApplicationVersion(), required) < 0) {
+    if (GameVersionComparer::Compare(platform::Device::Instance().ApplicationVersion(), required) < 0) {
         DisplayForceUpdate(required);
-        co_await engine::WaitUntil([] { return false; });
+        co_await engine::Until([] { return false; });
     }
 }
 
@@ -61,7 +62,7 @@ void PlayFabManager::DisplayForceUpdate(const std::string& forceUpdateVersion) {
     shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"),
                                         tools::Text("Common.ForceUpdate", forceUpdateVersion), [] {
                                             spdlog::info("Send to Update Page");
-                                            platform::Device::OpenURL("market://details?id=" + platform::Device::ApplicationIdentifier());
+                                            platform::Device::Instance().OpenUrl("market://details?id=" + platform::Device::ApplicationIdentifier());
                                         });
     notice.CloseOnAction = false;
     notice.pivot = "Mid";
@@ -69,7 +70,7 @@ void PlayFabManager::DisplayForceUpdate(const std::string& forceUpdateVersion) {
 }
 
 void PlayFabManager::UpdatePlayFabLanguage(Action onEnded) {
-    const std::string language = engine::Localization::CurrentLanguage();
+    const std::string language = engine::Texts::Language();
     if (language == PlayerProfile::Instance()->SelectedLanguage()) return RunIfSet(onEnded);
 
     // A failure leaves the stored language alone, so that the next start tries again.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "building/catalogue/RoomType.h"
-#include "engine/components/Component.h"
-#include "engine/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "fight/cards/CardClass.h"
 #include "player/backend/BackendTypes.h"
@@ -177,6 +177,9 @@ public:
     void OnReceiveSeasonPass(int index);
     bool SeasonPassReceived(int index) const { return _seasonPassReceived.contains(index); }
     void BuySeasonPass();
+    /// The season that the pass and the received days belong to; none in a game that has not seen one.
+    const std::optional<std::string>& SeasonPassID() const { return _seasonPassID; }
+    void SetSeasonPassID(std::string id);
     /// Calendars and claims cannot be turned back: these debug commands change nothing.
     void ResetDailyReward(bool /*seasonPass*/) {}
     void MoveLastDailyReceived(int /*days*/) {}
@@ -262,6 +265,7 @@ private:
     protocol::DateTime _lastDailyReceived;                                  SAVED(_lastDailyReceived);
     protocol::DateTime _lastSeasonPassReceived;                             SAVED(_lastSeasonPassReceived);
     bool _lastSeasonPassBought = false;                                     SAVED(_lastSeasonPassBought);
+    std::optional<std::string> _seasonPassID;                               SAVED(_seasonPassID);
     std::map<std::string, int> _rotativeRewardPos;                          SAVED(_rotativeRewardPos);
     std::map<std::string, protocol::DateTime> _dailyStoreItemLastReceived;  SAVED(_dailyStoreItemLastReceived);
     std::set<std::string> _claimedEvents;                                   SAVED(_claimedEvents);

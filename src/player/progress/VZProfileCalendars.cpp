@@ -4,6 +4,8 @@
 #include "player/progress/VZProfile.h"
 #include "player/save/SaveDataManager.h"
 #include "progression/rewards/RotativeRewardsConfig.h"
+#include "progression/season_pass/SeasonPassRewardsConfig.h"
+#include "progression/season_pass/SeasonPassSceneController.h"
 #include "shell/config/GameConfig.h"
 #include "store/analytics/MonetizationEvents.h"
 #include "tools/time/TimeManager.h"
@@ -45,7 +47,15 @@ void VZProfile::OnReceiveSeasonPass(int index) {
     PartialSave();
 }
 
+void VZProfile::SetSeasonPassID(std::string id) {
+    _seasonPassID = std::move(id);
+    PartialSave("_seasonPassID");
+}
+
 void VZProfile::BuySeasonPass() {
+    progression::SeasonPassSceneController::OnSeasonPassLoaded.Unsubscribe(this);
+    // Asking for the season ends an earlier one, which must not happen after the purchase and take the pass with it.
+    shell::GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent();
     _lastSeasonPassBought = true;
     PartialSave();
     OnSeasonPassBought.Raise();

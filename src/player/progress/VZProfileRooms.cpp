@@ -90,7 +90,7 @@ void VZProfile::InitRoomAdTimer() {
     if (timeLeft.Ticks < 0) {
         ResetRoomAds();
     } else if (_roomAdsWatched > 0) {
-        _ongoingTask = StartRoutine(RunTimedTask(tools::TimedTask(timeLeft), [this] { ResetRoomAds(); }));
+        _ongoingTask = StartCoroutine(RunTimedTask(tools::TimedTask(timeLeft), [this] { ResetRoomAds(); }));
     }
 }
 

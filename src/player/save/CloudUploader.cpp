@@ -8,7 +8,7 @@
 #include "player/save/SaveDataManager.h"
 #include "player/save/SaveTimeStamp.h"
 #include "protocol/backend/DataCalls.h"
-#include "shell/connection/DisconnectionHandler.h"
+#include "tools/connection/DisconnectionHandler.h"
 #include "shell/startup/SplashLoader.h"
 #include "tools/time/TimeManager.h"
 
@@ -30,15 +30,15 @@ void CloudUploader::Queue(const std::string& group, const std::string& key, std:
 
 void CloudUploader::RequestUpload() {
     _mustUploadData = true;
-    if (!std::exchange(_uploadRunning, true)) _manager.StartRoutine(UploadLoop());
+    if (!std::exchange(_uploadRunning, true)) _manager.StartCoroutine(UploadLoop());
 }
 
-void CloudUploader::UploadNow() { _manager.StartRoutine(UploadFieldsWithDelay()); }
+void CloudUploader::UploadNow() { _manager.StartCoroutine(UploadFieldsWithDelay()); }
 
 engine::Routine CloudUploader::UploadLoop() {
     for (;;) {
         if (std::exchange(_mustUploadData, false)) UploadNow();
-        co_await engine::WaitForSecondsRealtime(c_uploadDelay);
+        co_await engine::RealSeconds(c_uploadDelay);
     }
 }
 
@@ -55,7 +55,7 @@ engine::Routine CloudUploader::UploadFieldsWithDelay() {
     };
     for (const std::string& group : groups) {
         UploadGroup(group, onSuccess, onError);
-        co_await engine::WaitForSecondsRealtime(kSecondsBetweenGroups);
+        co_await engine::RealSeconds(kSecondsBetweenGroups);
     }
 }
 
@@ -74,7 +74,7 @@ void CloudUploader::UploadGroup(const std::string& group, Action onSuccess, Erro
             onSuccess();
             OnUploadCurrencyDataSucess.Raise();
         };
-        _manager.StartRoutine(PlayFabManager::Instance()->UpdateCurrencies(onSynchronised, onError));
+        _manager.StartCoroutine(PlayFabManager::Instance()->UpdateCurrencies(onSynchronised, onError));
     } else {
         onSuccess();  // The backend has no place for any other group.
     }
@@ -94,9 +94,9 @@ void CloudUploader::VerifyUploads(Pass& pass) {
         _mustUploadData = true;  // The pop-up may be blocked or taken over, so the loop does not rely on its retry.
         if (!_initComplete) return;
         _reportedLostConnection = true;
-        shell::DisconnectionHandler::ConnectionLost([this] { UploadNow(); });
+        tools::DisconnectionHandler::ConnectionLost([this] { UploadNow(); });
     } else if (std::exchange(_reportedLostConnection, false)) {
-        shell::DisconnectionHandler::ConnectionRestablished();
+        tools::DisconnectionHandler::ConnectionRestablished();
     }
 }
 

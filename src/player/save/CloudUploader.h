@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/events/Event.h"
+#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "player/backend/BackendTypes.h"
 #include "protocol/json/OrderedMap.h"

@@ -14,7 +14,7 @@ public:
     virtual void Flush() = 0;
     /// Reads values into the entries; may remove those it has no value for.
     virtual void ReadFromPersistance(ReflectionEntries& entries) = 0;
-    /// Follows the writes that belong together, such as a grant and the removal of its pending record.
+    /// Follows the writes of one frame, or of one full save.
     virtual void EndBatch() {}
 };
 

@@ -33,18 +33,17 @@ void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
 void PlayFabWriter::EndBatch() {
     if (!_hasLoaded) return;
     platform::Preferences::Instance().SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
-    _playerPrefsWriter.Flush();
     _uploader.RequestUpload();
 }
 
 void PlayFabWriter::Flush() { _uploader.UploadNow(); }
 
-void PlayFabWriter::ReadFromPersistance(ReflectionEntries& entries) { _manager.StartRoutine(Read(entries)); }
+void PlayFabWriter::ReadFromPersistance(ReflectionEntries& entries) { _manager.StartCoroutine(Read(entries)); }
 
 engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
     PlayFabManager& backend = *PlayFabManager::Instance();
     const auto userData = AskBackend(protocol::GetUserDataRequest{backend.PlayerID(), {}});
-    co_await userData.Arrival();
+    co_await userData;
     if (userData.Failed()) co_return _manager.OnLoadFailed.Raise(userData.Error().CodeName());
 
     UserData stored = userData.Value().Data;
@@ -65,7 +64,7 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
 
     const BackendReply inventory;
     backend.RequestBackendInventory(false, inventory.OnSuccess(), inventory.OnError());
-    co_await inventory.Arrival();
+    co_await inventory;
     if (inventory.Failed()) co_return _manager.OnLoadFailed.Raise(inventory.Error().CodeName());
 
     _hasLoaded = true;
@@ -122,7 +121,7 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
     PlayFabManager& backend = *PlayFabManager::Instance();
     const BackendReply<PublicProfileData> banner;
     backend.GetPublicData(backend.PlayerID(), banner.OnSuccess(), banner.OnError());
-    co_await banner.Arrival();
+    co_await banner;
     if (banner.Failed()) {
         failure = banner.Error();
         co_return;
@@ -133,7 +132,7 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
         if (mode.fightMode != fight::FightModeType::Ranked && mode.fightMode != fight::FightModeType::Tournament) continue;
         const BackendReply statistic;
         VZProfile::Instance()->RequestStat(mode.LeaderboardStat, statistic.OnSuccess(), statistic.OnError());
-        co_await statistic.Arrival();
+        co_await statistic;
         if (statistic.Failed()) {
             failure = statistic.Error();
             co_return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/device/Device.h"
+#include "engine/core/Runtime.h"
 #include "platform/device/Preferences.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/save/PlayFabWriter.h"
@@ -13,6 +13,7 @@ namespace player {
 
 SaveDataManager::SaveDataManager()
     : _originalWriter(std::make_shared<PlayFabWriter>(*this)), _persistanceWriter(_originalWriter) {
+    SaveOwner::OnOwnerDestroyed.Subscribe(this, &SaveDataManager::Forget);
     OnLoadSucceeded.Subscribe(this, [this] { _loadComplete = _hasLoaded = true; });
     OnLoadFailed.Subscribe(this, [this](const std::string& error) {
         spdlog::error("Load Failed: {}", error);
@@ -68,6 +69,11 @@ void SaveDataManager::Save() {
     _persistanceWriter->EndBatch();
 }
 
+void SaveDataManager::Commit() {
+    ResolvePartialSaves();
+    platform::Preferences::Instance().Flush();
+}
+
 void SaveDataManager::Flush() {
     ResolvePartialSaves();
     _persistanceWriter->Flush();
@@ -115,7 +121,7 @@ void SaveDataManager::DeleteProfile() {
     platform::Preferences::Instance().DeleteAll();
     PlayFabManager::ExecuteFunction(
         "ResetProfile", {{"playfabID", PlayFabManager::Instance()->PlayerID()}},
-        [](const protocol::FunctionAnswer&) { engine::Application::Quit(); },
+        [](const protocol::FunctionAnswer&) { engine::Quit(); },
         [this](const protocol::PlayFabError& error) {
             spdlog::error("{}", error.message);
             Save();  // The player goes on playing, and must not do so with half a local copy.

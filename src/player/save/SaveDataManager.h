@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/Component.h"
-#include "engine/events/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "player/save/IPersistanceWriter.h"
 #include "player/save/SaveOwner.h"
 #include "tools/services/Singleton.h"
@@ -31,8 +31,8 @@ public:
     void PartialSave(const SaveOwner& owner);
     /// Writes every registered field now.
     void Save();
-    /// Writes the pending requests now instead of at the end of the frame.
-    void ResolvePartialSaves();
+    /// Puts the pending requests on disk now, for what must be there before a request is sent.
+    void Commit();
     /// Writes the pending requests and uploads at once.
     void Flush();
 
@@ -50,9 +50,6 @@ public:
     /// Erases the player's progress here and on the backend, then quits.
     void DeleteProfile();
 
-    /// Drops everything that refers to an owner which is being destroyed.
-    void Forget(const SaveOwner& owner);
-
 protected:
     void Start() override;
     void LateUpdate() override;
@@ -64,6 +61,8 @@ private:
     };
 
     PendingSave& PendingSaveOf(const SaveOwner& owner);
+    void ResolvePartialSaves();
+    void Forget(const SaveOwner& owner);
     void Write(const PendingSave& request);
     void Register(const ReflectionEntries& entries);
     void RegisterLiveOwners();

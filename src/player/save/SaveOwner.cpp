@@ -18,7 +18,7 @@ SaveOwner::SaveOwner(std::string typeName) : _typeName(std::move(typeName)) {
 
 SaveOwner::~SaveOwner() {
     std::erase(engine::PerRun<LiveSaveOwners>().owners, this);
-    if (SaveDataManager::HasInstance()) SaveDataManager::Instance()->Forget(*this);
+    OnOwnerDestroyed.Raise(*this);
 }
 
 const std::vector<SaveOwner*>& SaveOwner::LiveOwners() { return engine::PerRun<LiveSaveOwners>().owners; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "player/save/ReflectionEntry.h"
 #include "protocol/json/Json.h"
 
@@ -20,6 +21,8 @@ class SaveOwner {
 public:
     SaveOwner(const SaveOwner&) = delete;
     SaveOwner& operator=(const SaveOwner&) = delete;
+
+    static inline engine::Event<const SaveOwner&> OnOwnerDestroyed;
 
     /// Asks for one field to be written at the end of the frame.
     void PartialSave(const std::string& fieldName);

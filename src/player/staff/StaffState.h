@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/Event.h"
+#include "engine/core/Event.h"
 #include "fight/cards/CardType.h"
 #include "fight/match/EndScreenType.h"
 #include "player/staff/StaffUpgradeData.h"

@@ -21,11 +21,6 @@ std::string StageOfDojo(StaffDojo dojo) { return PublicProfileData::ToFightStage
 
 }  // namespace
 
-PublicProfileData& PublicProfileData::operator=(const PublicProfileData& other) {
-    PublicProfileSelections::operator=(other);
-    return *this;
-}
-
 std::string PublicProfileData::SelectedAvatarFrame() const {
     return selectedAvatarFrame.empty() ? ToAvatarFrameID(shell::GameConfig::PlayerConfig().defaultAvatarFrame)
                                        : selectedAvatarFrame;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/events/Event.h"
+#include "engine/core/Event.h"
 #include "protocol/json/Json.h"
 
 namespace player {
@@ -32,10 +32,6 @@ struct PublicProfileData : PublicProfileSelections {
     engine::Event<std::string> OnTrophySelected;
     engine::Event<std::string> OnStageRoomSelected;
     engine::Event<std::string> OnAvatarFrameSelected;
-
-    PublicProfileData() = default;
-    PublicProfileData(const PublicProfileData& other) : PublicProfileSelections(other) {}
-    PublicProfileData& operator=(const PublicProfileData& other);
 
     const std::string& SelectedBackground() const { return selectedBackground; }
     const std::string& SelectedCardBack() const { return selectedCardBack; }

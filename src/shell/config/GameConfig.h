@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/Component.h"
+#include "engine/core/Component.h"
 #include "tools/services/Singleton.h"
 
 // Declared only, so that a user includes just the records it reads.
