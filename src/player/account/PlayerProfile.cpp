@@ -23,7 +23,9 @@ PlayerProfile::PlayerProfile()
 
 PlayerProfile::~PlayerProfile() = default;
 
-void PlayerProfile::Awake() { SaveDataManager::Instance()->OnLoadSucceeded.Subscribe(this, &PlayerProfile::OnDataLoaded); }
+void PlayerProfile::Awake() {
+    SaveDataManager::Instance()->OnLoadSucceeded.Subscribe(this, &PlayerProfile::OnDataLoaded);
+}
 
 void PlayerProfile::OnDataLoaded() {
     if (_firstTime) GrantFirstRunContent();
@@ -73,7 +75,9 @@ void PlayerProfile::SetPlayerAvatar(UserAvatar avatar) {
     NotifyAvatarChange();
 }
 
-void PlayerProfile::NotifyAvatarChange() { OnPlayerAvatarChange.Raise(); }
+void PlayerProfile::NotifyAvatarChange() {
+    OnPlayerAvatarChange.Raise();
+}
 
 void PlayerProfile::ToggleColorBlind(bool toggle) {
     _colorBlindEnabled = toggle;

@@ -9,17 +9,23 @@
 namespace player {
 namespace {
 
-bool HasPassedOneDaySince(protocol::DateTime time) { return (tools::Now() - time).Days() > 0; }
+bool HasPassedOneDaySince(protocol::DateTime time) {
+    return (tools::Now() - time).Days() > 0;
+}
 
 }  // namespace
 
-bool PlayerProfile::StarterExpired() const { return _starterLimitDate < tools::Now(); }
+bool PlayerProfile::StarterExpired() const {
+    return _starterLimitDate < tools::Now();
+}
 
 bool PlayerProfile::IsStarterPackAvailable() const {
     return progression::MissionsManager::Instance()->FirstChapterComplete() && !_starterBought && !StarterExpired();
 }
 
-bool PlayerProfile::HasPassedOneDaySinceLastStarterPackShown() const { return HasPassedOneDaySince(_lastStarterPackShown); }
+bool PlayerProfile::HasPassedOneDaySinceLastStarterPackShown() const {
+    return HasPassedOneDaySince(_lastStarterPackShown);
+}
 
 bool PlayerProfile::DisplayStarterPackAtLaunch() const {
     return IsStarterPackAvailable() && !_starterOptedOut && HasPassedOneDaySinceLastStarterPackShown();
@@ -48,13 +54,17 @@ void PlayerProfile::StarterPackBought() {
     OnStarterPackBought.Raise();
 }
 
-bool PlayerProfile::HasPassedOneDaySinceLastRatedPopUpSeen() const { return HasPassedOneDaySince(_lastRatedPopUpSeen); }
+bool PlayerProfile::HasPassedOneDaySinceLastRatedPopUpSeen() const {
+    return HasPassedOneDaySince(_lastRatedPopUpSeen);
+}
 
 bool PlayerProfile::CanRate() const {
     return _canRate && !_hasRated && HasPassedOneDaySinceLastRatedPopUpSeen() && _fightsForRatingCounter == 0;
 }
 
-void PlayerProfile::ForceAtLeastOneFightForRatingCounter() { _fightsForRatingCounter = std::max(1, _fightsForRatingCounter); }
+void PlayerProfile::ForceAtLeastOneFightForRatingCounter() {
+    _fightsForRatingCounter = std::max(1, _fightsForRatingCounter);
+}
 
 void PlayerProfile::EnableRateUs() {
     _fightsForRatingCounter = 0;

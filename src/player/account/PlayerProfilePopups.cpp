@@ -17,7 +17,8 @@ namespace {
 
 void OpenCurrencyStore(Action onClose) {
     if (const auto open = tools::SceneFlowHandler::GetLastSceneOfType<store::StoreSceneController>()) {
-        static_cast<store::StoreSceneController*>(open->Controller.data())->DisplayCategory(store::StoreCategories::Currency);
+        static_cast<store::StoreSceneController*>(open->Controller.data())
+            ->DisplayCategory(store::StoreCategories::Currency);
         return;
     }
     store::GameplayEvents::StoreButtonPressed("NeedMoreCurrencyPopUp");
@@ -28,9 +29,10 @@ void OpenCurrencyStore(Action onClose) {
 }
 
 void OfferCurrencyStore(ECurrencyType type, Action onClosed) {
-    shell::MasterPopupSceneModel question(tools::Text(fmt::format("NotEnoughCurrency.{0}", type)),
-                                          tools::Text(fmt::format("NotEnoughCurrency.{0}.Desc", type)),
-                                          [onClosed] { OpenCurrencyStore(onClosed); }, onClosed);
+    shell::MasterPopupSceneModel question(
+        tools::Text(fmt::format("NotEnoughCurrency.{0}", type)),
+        tools::Text(fmt::format("NotEnoughCurrency.{0}.Desc", type)), [onClosed] { OpenCurrencyStore(onClosed); },
+        onClosed);
     question.pivot = "Mid";
     tools::OpenPopup(tools::SceneIdentifier::SimpleOptionPopUp, std::move(question), {.queueOnWorking = true});
 }

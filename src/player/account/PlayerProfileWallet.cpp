@@ -89,7 +89,8 @@ void PlayerProfile::OnApplicationPause(bool paused) {
 }
 
 void PlayerProfile::CreditEnergySince(protocol::DateTime since) {
-    const double points = (tools::Now() - since).TotalHours() * shell::GameConfig::PlayerConfig().EnergyRecoveredPerHour;
+    const double points =
+        (tools::Now() - since).TotalHours() * shell::GameConfig::PlayerConfig().EnergyRecoveredPerHour;
     ModifyEnergy(static_cast<int>(std::clamp<double>(points, 0, std::numeric_limits<int>::max())));
 }
 

@@ -47,7 +47,8 @@ void SendRequest(const Request& request, ResultAction<typename Request::Result> 
 template <class Request>
 BackendReply<typename Request::Result> AskBackend(const Request& request, std::string requestID = {}) {
     BackendReply<typename Request::Result> reply;
-    platform::BackendClient::Instance().Send(nullptr, request, reply.OnSuccess(), reply.OnError(), std::move(requestID));
+    platform::BackendClient::Instance().Send(nullptr, request, reply.OnSuccess(), reply.OnError(),
+                                             std::move(requestID));
     return reply;
 }
 

@@ -19,6 +19,8 @@ struct BackendSettings {
 };
 BOOST_DESCRIBE_STRUCT(BackendSettings, (), (LIVE_TITLE_ID, PREVIEW_TITLE_ID, UsePreviewTitle, RealtimeApplicationId))
 
-inline BackendSettings BackendSettings::Load() { return engine::Assets::Read<BackendSettings>("BackendSettings"); }
+inline BackendSettings BackendSettings::Load() {
+    return engine::Assets::Read<BackendSettings>("BackendSettings");
+}
 
 }  // namespace player

@@ -18,8 +18,9 @@ bool IsRefusalOfPush(const protocol::PlayFabError& error) {
 
 BackendReply<protocol::CurrencyBalance> SendPush(const CurrencyPush& push) {
     const std::string code = PlayFabManager::GetBackendCurrencyCode(push.type);
-    return push.amount > 0 ? AskBackend(protocol::AddUserVirtualCurrencyRequest{code, push.amount}, push.requestID)
-                           : AskBackend(protocol::SubtractUserVirtualCurrencyRequest{code, -push.amount}, push.requestID);
+    return push.amount > 0
+               ? AskBackend(protocol::AddUserVirtualCurrencyRequest{code, push.amount}, push.requestID)
+               : AskBackend(protocol::SubtractUserVirtualCurrencyRequest{code, -push.amount}, push.requestID);
 }
 
 void TakeBalances(const protocol::UserInventory& inventory) {
@@ -80,8 +81,9 @@ engine::Routine CurrencySync::CompletePushInFlight(Failure& failure) {
     if (reply.Failed()) {
         failure = reply.Error();
         if (!IsRefusalOfPush(*failure)) co_return;
-        spdlog::error("Error changing backend currency: '{}'. Now will override the Currency values with the Backend info",
-                      failure->message);
+        spdlog::error(
+            "Error changing backend currency: '{}'. Now will override the Currency values with the Backend info",
+            failure->message);
     } else {
         spdlog::debug("Backend currency {0} updated!! New balance: {1}", reply.Value().VirtualCurrency,
                       reply.Value().Balance);

@@ -21,7 +21,9 @@ PlayFabManager::PlayFabManager() : _currencySync(std::make_unique<CurrencySync>(
 
 PlayFabManager::~PlayFabManager() = default;
 
-void PlayFabManager::Start() { Login(); }
+void PlayFabManager::Start() {
+    Login();
+}
 
 bool PlayFabManager::IsPreview() {
     const BackendSettings settings = BackendSettings::Load();
@@ -70,7 +72,8 @@ void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
                     OnPlayFabError);
     } else {
         _displayName = c_NonLoggedPlayerName();
-        store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_complete_registration", {{"af_registration_method", "PlayFab"}});
+        store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_complete_registration",
+                                                                  {{"af_registration_method", "PlayFab"}});
     }
     AuthenticatePhotonUsingPlayFab(OnPlayFabError);
     RequestCatalog();

@@ -80,7 +80,9 @@ bool PlayFabManager::HasTag(const CatalogItem& item, std::string_view tag) {
     return std::ranges::count(item.Tags, tag) > 0;
 }
 
-bool PlayFabManager::IsIAP(const CatalogItem& item) { return item.VirtualCurrencyPrices.contains(c_realMoneyCurrencyID); }
+bool PlayFabManager::IsIAP(const CatalogItem& item) {
+    return item.VirtualCurrencyPrices.contains(c_realMoneyCurrencyID);
+}
 
 bool PlayFabManager::isRegularStudentPack(const CatalogItem& item) {
     return HasTag(item, "StudentPack") && !IsFeatured(item);
@@ -99,7 +101,9 @@ int PlayFabManager::CompareItemsBySortPosition(const CatalogItem& a, const Catal
     return GetItemSortPosition(a) < GetItemSortPosition(b) ? -1 : 1;
 }
 
-int PlayFabManager::GetItemSortPosition(const CatalogItem& item) { return TrimmedCustomData(item, "sortPosition").toInt(); }
+int PlayFabManager::GetItemSortPosition(const CatalogItem& item) {
+    return TrimmedCustomData(item, "sortPosition").toInt();
+}
 
 void PlayFabManager::InitStarterPackInfo(const CatalogItem& item) {
     if (const auto window = protocol::TimeSpan::Parse(TrimmedCustomData(item, "days").toStdString())) {

@@ -72,6 +72,8 @@ void PlayFabManager::RequestBackendInventory(bool onlyCurrencies, Action onSucce
     _currencySync->Enqueue({false, onRead, onError ? onError : OnPlayFabError});
 }
 
-bool PlayFabManager::PendingRewardsVerified() const { return _currencySync->IsIdle(); }
+bool PlayFabManager::PendingRewardsVerified() const {
+    return _currencySync->IsIdle();
+}
 
 }  // namespace player

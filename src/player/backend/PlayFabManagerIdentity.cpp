@@ -22,7 +22,8 @@ PublicProfileData ReadPublicProfile(const protocol::TextTable& userData) {
     const auto stored = userData.Data.find(PlayFabManager::c_publicData);
     if (stored != userData.Data.end() && !stored->second.empty()) {
         try {
-            if (auto profile = protocol::FromJsonText<std::optional<PublicProfileData>>(stored->second)) return *profile;
+            if (auto profile = protocol::FromJsonText<std::optional<PublicProfileData>>(stored->second))
+                return *profile;
         } catch (const protocol::JsonError& error) {
             spdlog::warn("A public profile cannot be read: {}", error.what());
         }
@@ -36,7 +37,9 @@ std::string PlayFabManager::AvatarURL() const {
     return _avatarURL.empty() ? social::AvatarConfig::GetDefaultAvatar().AvatarAddress : _avatarURL;
 }
 
-std::string PlayFabManager::c_NonLoggedPlayerName() { return tools::Text("PlayerName.Student"); }
+std::string PlayFabManager::c_NonLoggedPlayerName() {
+    return tools::Text("PlayerName.Student");
+}
 
 std::string PlayFabManager::NonLoggedPlayerName(const std::string& playerID) {
     return c_NonLoggedPlayerName() + "#" + playerID.substr(0, kIdLettersInName);
@@ -103,7 +106,9 @@ void PlayFabManager::GetPublicData(const std::string& playfabID, ResultAction<Pu
                                    ErrorAction onError) {
     SendRequest(
         protocol::GetUserDataRequest{playfabID, {c_publicData}},
-        [resultCallback](const protocol::TextTable& userData) { RunIfSet(resultCallback, ReadPublicProfile(userData)); },
+        [resultCallback](const protocol::TextTable& userData) {
+            RunIfSet(resultCallback, ReadPublicProfile(userData));
+        },
         onError ? onError : OnPlayFabError);
 }
 
@@ -123,7 +128,7 @@ void PlayFabManager::GetFacebookAccountInformation(const protocol::AccountInfo& 
     spdlog::info("Requesting some additional Facebook-specific information!");
     const auto onPicture = [=, this](const protocol::FunctionAnswer& answer) {
         StartCoroutine(UpdateDisplayData(account.FacebookFullName, answer.FunctionResult.value_or(""), OnDataUpdated,
-                                       false, !updateName));
+                                         false, !updateName));
     };
     ExecuteFunction("GetFacebookAvatarURL", {{"facebookID", account.FacebookId}}, onPicture, AbandonAccountLink);
 }

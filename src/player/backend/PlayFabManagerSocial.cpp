@@ -24,7 +24,8 @@ void AnswerFriendRequest(const char* function, const char* outcome, const std::s
 
 }  // namespace
 
-void PlayFabManager::UpdateStats(std::vector<protocol::StatisticUpdate> updates, Action onSuccess, ErrorAction onError) {
+void PlayFabManager::UpdateStats(std::vector<protocol::StatisticUpdate> updates, Action onSuccess,
+                                 ErrorAction onError) {
     SendRequest(protocol::UpdatePlayerStatisticsRequest{std::move(updates)}, IgnoringResult(std::move(onSuccess)),
                 std::move(onError));
 }

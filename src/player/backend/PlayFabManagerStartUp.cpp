@@ -59,11 +59,11 @@ engine::Routine PlayFabManager::CheckForForceUpdate(ErrorAction onError) {
 }
 
 void PlayFabManager::DisplayForceUpdate(const std::string& forceUpdateVersion) {
-    shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"),
-                                        tools::Text("Common.ForceUpdate", forceUpdateVersion), [] {
-                                            spdlog::info("Send to Update Page");
-                                            platform::Device::Instance().OpenUrl("market://details?id=" + platform::Device::ApplicationIdentifier());
-                                        });
+    shell::MasterPopupSceneModel notice(
+        tools::Text("Common.Attention"), tools::Text("Common.ForceUpdate", forceUpdateVersion), [] {
+            spdlog::info("Send to Update Page");
+            platform::Device::Instance().OpenUrl("market://details?id=" + platform::Device::ApplicationIdentifier());
+        });
     notice.CloseOnAction = false;
     notice.pivot = "Mid";
     tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, std::move(notice), {.queueOnWorking = true});

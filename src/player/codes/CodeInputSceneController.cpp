@@ -6,7 +6,9 @@
 
 namespace player {
 
-void CodeInputSceneController::PostInitialization() { _codeField->SetPlaceholder(tools::Text("PlayerName.Caption")); }
+void CodeInputSceneController::PostInitialization() {
+    _codeField->SetPlaceholder(tools::Text("PlayerName.Caption"));
+}
 
 void CodeInputSceneController::OnBack() {
     if (!_processing) SceneController::OnBack();

@@ -18,7 +18,7 @@ BOOST_DESCRIBE_STRUCT(SubscriptionConfig, (), (AdsHCMultiplier, AdsCardPacks))
 
 /// The economy and what a new account starts with (title data "PlayerConfig").
 struct PlayerConfig {
-    int CapMaxEnergy = 1000;                    ///< Regeneration and ordinary gains stop here.
+    int CapMaxEnergy = 1000;                     ///< Regeneration and ordinary gains stop here.
     float MaxEnergyValueAllowedBySystem = 5000;  ///< No gain passes this.
     float EnergyRecoveredPerHour = 0;
     int startingSC = 10000;  ///< The server grants the starting balances.
@@ -54,10 +54,10 @@ struct PlayerConfig {
 };
 BOOST_DESCRIBE_STRUCT(PlayerConfig, (),
                       (CapMaxEnergy, MaxEnergyValueAllowedBySystem, EnergyRecoveredPerHour, startingSC, startingHC,
-                       startingStudents, startingCards, defaultBanner, defaultCardBack, defaultQuote,
-                       defaultFightStage, defaultAvatarFrame, startingFightStages, RushCostPerMinuteHC,
-                       HCtoEnergyRatio, HCtoSCRatio, CardsCollectionCap, AmountOfHCForWatchingRoomAd, AdsPerPeriod,
-                       HoursToResetAdsPeriod, FightsForRatingCounter, QTEMaxDificultySpeed, CyclesStartDate,
-                       FeaturedCycleDays, subscriptionConfig, latestStoreNotificationCounter, maxFriends))
+                       startingStudents, startingCards, defaultBanner, defaultCardBack, defaultQuote, defaultFightStage,
+                       defaultAvatarFrame, startingFightStages, RushCostPerMinuteHC, HCtoEnergyRatio, HCtoSCRatio,
+                       CardsCollectionCap, AmountOfHCForWatchingRoomAd, AdsPerPeriod, HoursToResetAdsPeriod,
+                       FightsForRatingCounter, QTEMaxDificultySpeed, CyclesStartDate, FeaturedCycleDays,
+                       subscriptionConfig, latestStoreNotificationCounter, maxFriends))
 
 }  // namespace player

@@ -13,7 +13,9 @@ namespace {
 class MigrationAdTokenEnergy : public MigrationBase {
 public:
     std::string MigrationVersion() const override { return "1.0.10"; }
-    void Migrate() override { PlayerProfile::Instance()->ModifyEnergy(shell::GameConfig::PlayerConfig().CapMaxEnergy, false, false); }
+    void Migrate() override {
+        PlayerProfile::Instance()->ModifyEnergy(shell::GameConfig::PlayerConfig().CapMaxEnergy, false, false);
+    }
 };
 
 }  // namespace

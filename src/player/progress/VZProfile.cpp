@@ -22,7 +22,9 @@ void VZProfile::SetCurrentDojo(StaffDojo dojo) {
     PartialSave("_currentDojo");
 }
 
-std::string VZProfile::CurrentDojoSensei() const { return _currentDojo == StaffDojo::VantorZel ? "Kestrel" : "Orwin"; }
+std::string VZProfile::CurrentDojoSensei() const {
+    return _currentDojo == StaffDojo::VantorZel ? "Kestrel" : "Orwin";
+}
 
 std::string VZProfile::GetDojoName(StaffDojo dojo) {
     switch (dojo) {

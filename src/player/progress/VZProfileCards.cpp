@@ -23,7 +23,9 @@ VZProfile::CardClasses NewCollectionEntries(const CardAmount& card, bool isNew) 
 
 }  // namespace
 
-const VZProfile::CardCollection& VZProfile::OwnedCards() { return Instance()->_ownedCards; }
+const VZProfile::CardCollection& VZProfile::OwnedCards() {
+    return Instance()->_ownedCards;
+}
 
 std::shared_ptr<fight::CompleteCardState> VZProfile::FindOwnedCard(const std::string& id, fight::CardClass cardClass) {
     const auto card = OwnedCards().find(id);

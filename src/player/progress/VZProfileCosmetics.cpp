@@ -98,6 +98,8 @@ PublicProfileData& VZProfile::PublicProfile() {
     return *_publicProfile;
 }
 
-void VZProfile::SetPublicProfile(const PublicProfileData& profile) { _publicProfile = profile; }
+void VZProfile::SetPublicProfile(const PublicProfileData& profile) {
+    _publicProfile = profile;
+}
 
 }  // namespace player

@@ -11,13 +11,19 @@
 namespace player {
 namespace {
 
-engine::Routine RunTimedTask(tools::TimedTask task, Action onComplete) { co_await task.StartTask(std::move(onComplete)); }
+engine::Routine RunTimedTask(tools::TimedTask task, Action onComplete) {
+    co_await task.StartTask(std::move(onComplete));
+}
 
 }  // namespace
 
-const VZProfile::RoomStates& VZProfile::RoomsSaveState() { return Instance()->_roomsSaveState; }
+const VZProfile::RoomStates& VZProfile::RoomsSaveState() {
+    return Instance()->_roomsSaveState;
+}
 
-const VZProfile::BuildingStates& VZProfile::BuildingsSaveState() { return Instance()->_buildingsSaveState; }
+const VZProfile::BuildingStates& VZProfile::BuildingsSaveState() {
+    return Instance()->_buildingsSaveState;
+}
 
 void VZProfile::SaveRoomState(std::shared_ptr<RoomSaveState> rss) {
     const std::string key = rss->CompleteRoomID();
@@ -54,7 +60,9 @@ void VZProfile::AddRoomSkin(building::RoomType roomType, const std::string& room
     AddRoomSkin(RoomSkinKey(roomType, roomSkin));
 }
 
-bool VZProfile::IsRoomSkinOwned(const std::string& roomSkin) const { return _ownedSkins.contains(roomSkin); }
+bool VZProfile::IsRoomSkinOwned(const std::string& roomSkin) const {
+    return _ownedSkins.contains(roomSkin);
+}
 
 bool VZProfile::IsRoomSkinOwned(building::RoomType roomType, const std::string& roomSkin) const {
     return roomSkin == SkinData::c_defaultSkin || IsRoomSkinOwned(RoomSkinKey(roomType, roomSkin));
@@ -65,15 +73,21 @@ void VZProfile::UnlockRoomSkins(const SkinData& skin) {
     PartialSave("_unlockedSkins");
 }
 
-bool VZProfile::IsRoomSkinUnlocked(const std::string& skinID) const { return _unlockedSkins.contains(skinID); }
+bool VZProfile::IsRoomSkinUnlocked(const std::string& skinID) const {
+    return _unlockedSkins.contains(skinID);
+}
 
 protocol::DateTime VZProfile::TimeCooldownWillFinish() const {
     return _timeCooldownStarted.AddHours(shell::GameConfig::PlayerConfig().HoursToResetAdsPeriod);
 }
 
-int VZProfile::RemainingRoomAds() const { return shell::GameConfig::PlayerConfig().AdsPerPeriod - _roomAdsWatched; }
+int VZProfile::RemainingRoomAds() const {
+    return shell::GameConfig::PlayerConfig().AdsPerPeriod - _roomAdsWatched;
+}
 
-bool VZProfile::CanWatchRoomAd() const { return RemainingRoomAds() > 0; }
+bool VZProfile::CanWatchRoomAd() const {
+    return RemainingRoomAds() > 0;
+}
 
 void VZProfile::IncreaseWatchRoomAdCounter() {
     if (++_roomAdsWatched == 1) {

@@ -42,7 +42,8 @@ void VZProfile::UpdateStarsStatistic(int amount, Action onSuccess, ErrorAction o
     if (!shell::GameConfig::FightingModes().DailyRanking.isEnabled) return;
     const auto add = [this, amount, onSuccess, onError](const protocol::PlayerStatistics& answer) {
         if (answer.Statistics.empty()) {
-            PlayFabManager::Instance()->UpdateStat({c_StarsStat, std::max(0, amount), std::nullopt}, onSuccess, onError);
+            PlayFabManager::Instance()->UpdateStat({c_StarsStat, std::max(0, amount), std::nullopt}, onSuccess,
+                                                   onError);
         } else {
             UploadStarsStatistic(answer.Statistics.front(), amount, onSuccess, onError);
         }

@@ -11,7 +11,9 @@
 
 namespace player {
 
-const VZProfile::StaffCollection& VZProfile::OwnedStaff() { return Instance()->_ownedStaff; }
+const VZProfile::StaffCollection& VZProfile::OwnedStaff() {
+    return Instance()->_ownedStaff;
+}
 
 std::shared_ptr<StaffState> VZProfile::FindOwnedStaff(const std::string& staffID) {
     const auto found = OwnedStaff().find(staffID);
@@ -71,7 +73,9 @@ void VZProfile::RecoverPendingSkins(const std::string& studentID) {
     for (const std::string& skinID : pending->second) AddStaffSkin(studentID, skinID);
 }
 
-bool VZProfile::IsStaffOwned(const std::string& staffID) const { return _ownedStaff.contains(staffID); }
+bool VZProfile::IsStaffOwned(const std::string& staffID) const {
+    return _ownedStaff.contains(staffID);
+}
 
 VZProfile::IdList VZProfile::GetAllStaffOwned() const {
     IdList ids;

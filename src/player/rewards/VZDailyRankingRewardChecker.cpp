@@ -27,7 +27,8 @@ void GrantRankingRewards(const std::vector<progression::Reward>& rewards,
         for (const progression::RewardsBundle& pack : packs) granted.Append(pack);
         onGranted(granted);
     };
-    PlayFabManager::RequestCardGacha(packContexts, {}, onPacks, [=](const auto&) { onGranted(granted); }, true);
+    PlayFabManager::RequestCardGacha(
+        packContexts, {}, onPacks, [=](const auto&) { onGranted(granted); }, true);
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ void VZDailyRankingRewardChecker::CheckForDailyRankingReward() {
 
 void VZDailyRankingRewardChecker::TryToOpenDailyRankingRewardsScreen(Action onClosed) {
     if (_dailyRankingRewardsBundle.Count() == 0) return RunIfSet(onClosed);
-    _dailyRankingRewardsBundle.DisplayRewardsBundle(std::move(onClosed), -1, tools::Text("DailyRanking.Reward.Subtitle"));
+    _dailyRankingRewardsBundle.DisplayRewardsBundle(std::move(onClosed), -1,
+                                                    tools::Text("DailyRanking.Reward.Subtitle"));
 }
 
 }  // namespace player

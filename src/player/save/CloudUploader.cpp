@@ -8,8 +8,8 @@
 #include "player/save/SaveDataManager.h"
 #include "player/save/SaveTimeStamp.h"
 #include "protocol/backend/DataCalls.h"
-#include "tools/connection/DisconnectionHandler.h"
 #include "shell/startup/SplashLoader.h"
+#include "tools/connection/DisconnectionHandler.h"
 #include "tools/time/TimeManager.h"
 
 namespace player {
@@ -33,7 +33,9 @@ void CloudUploader::RequestUpload() {
     if (!std::exchange(_uploadRunning, true)) _manager.StartCoroutine(UploadLoop());
 }
 
-void CloudUploader::UploadNow() { _manager.StartCoroutine(UploadFieldsWithDelay()); }
+void CloudUploader::UploadNow() {
+    _manager.StartCoroutine(UploadFieldsWithDelay());
+}
 
 engine::Routine CloudUploader::UploadLoop() {
     for (;;) {

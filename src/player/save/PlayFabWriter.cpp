@@ -36,9 +36,13 @@ void PlayFabWriter::EndBatch() {
     _uploader.RequestUpload();
 }
 
-void PlayFabWriter::Flush() { _uploader.UploadNow(); }
+void PlayFabWriter::Flush() {
+    _uploader.UploadNow();
+}
 
-void PlayFabWriter::ReadFromPersistance(ReflectionEntries& entries) { _manager.StartCoroutine(Read(entries)); }
+void PlayFabWriter::ReadFromPersistance(ReflectionEntries& entries) {
+    _manager.StartCoroutine(Read(entries));
+}
 
 engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
     PlayFabManager& backend = *PlayFabManager::Instance();
@@ -129,7 +133,8 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
     VZProfile::Instance()->SetPublicProfile(banner.Value());
 
     for (const fight::FightModeConfig& mode : shell::GameConfig::FightingModes().Modes) {
-        if (mode.fightMode != fight::FightModeType::Ranked && mode.fightMode != fight::FightModeType::Tournament) continue;
+        if (mode.fightMode != fight::FightModeType::Ranked && mode.fightMode != fight::FightModeType::Tournament)
+            continue;
         const BackendReply statistic;
         VZProfile::Instance()->RequestStat(mode.LeaderboardStat, statistic.OnSuccess(), statistic.OnError());
         co_await statistic;

@@ -14,7 +14,9 @@ void PlayerPrefsWriter::Write(const std::string& key, const std::string& jsonTex
     platform::Preferences::Instance().SetString(key, jsonText);
 }
 
-void PlayerPrefsWriter::Flush() { platform::Preferences::Instance().Flush(); }
+void PlayerPrefsWriter::Flush() {
+    platform::Preferences::Instance().Flush();
+}
 
 bool PlayerPrefsWriter::TryRead(const ReflectionEntries& entries) {
     const auto stored = [](const std::string& key) -> std::optional<std::string> {

@@ -4,9 +4,13 @@
 
 namespace player {
 
-std::string ReflectionEntry::GetFieldValue() const { return protocol::DumpJson(get()); }
+std::string ReflectionEntry::GetFieldValue() const {
+    return protocol::DumpJson(get());
+}
 
-void ReflectionEntry::SetFieldValue(const std::string& jsonText) const { set(protocol::ParseJson(jsonText)); }
+void ReflectionEntry::SetFieldValue(const std::string& jsonText) const {
+    set(protocol::ParseJson(jsonText));
+}
 
 bool ReadAllOrNone(const ReflectionEntries& entries, const StoredValues& stored, std::string_view copyName) {
     std::vector<std::pair<const ReflectionEntry*, protocol::Json>> replaced;

@@ -23,9 +23,13 @@ SaveDataManager::SaveDataManager()
 
 SaveDataManager::~SaveDataManager() = default;
 
-void SaveDataManager::Start() { RegisterLiveOwners(); }
+void SaveDataManager::Start() {
+    RegisterLiveOwners();
+}
 
-void SaveDataManager::LateUpdate() { ResolvePartialSaves(); }
+void SaveDataManager::LateUpdate() {
+    ResolvePartialSaves();
+}
 
 SaveDataManager::PendingSave& SaveDataManager::PendingSaveOf(const SaveOwner& owner) {
     const auto pending = std::ranges::find(_partialSaves, &owner, &PendingSave::owner);
@@ -37,7 +41,9 @@ void SaveDataManager::PartialSave(const SaveOwner& owner, const std::string& cha
     if (names && std::ranges::count(*names, changedObjectName) == 0) names->push_back(changedObjectName);
 }
 
-void SaveDataManager::PartialSave(const SaveOwner& owner) { PendingSaveOf(owner).names.reset(); }
+void SaveDataManager::PartialSave(const SaveOwner& owner) {
+    PendingSaveOf(owner).names.reset();
+}
 
 void SaveDataManager::ResolvePartialSaves() {
     if (_partialSaves.empty()) return;
@@ -114,7 +120,9 @@ void SaveDataManager::SetPersistanceWriter(std::shared_ptr<IPersistanceWriter> w
     _persistanceWriter = std::move(writer);
 }
 
-void SaveDataManager::RecoverPersistanceWriter() { _persistanceWriter = _originalWriter; }
+void SaveDataManager::RecoverPersistanceWriter() {
+    _persistanceWriter = _originalWriter;
+}
 
 void SaveDataManager::DeleteProfile() {
     tools::TransitionManager::Instance()->DisplayOverlay(true);

@@ -21,10 +21,16 @@ SaveOwner::~SaveOwner() {
     OnOwnerDestroyed.Raise(*this);
 }
 
-const std::vector<SaveOwner*>& SaveOwner::LiveOwners() { return engine::PerRun<LiveSaveOwners>().owners; }
+const std::vector<SaveOwner*>& SaveOwner::LiveOwners() {
+    return engine::PerRun<LiveSaveOwners>().owners;
+}
 
-void SaveOwner::PartialSave(const std::string& fieldName) { SaveDataManager::Instance()->PartialSave(*this, fieldName); }
+void SaveOwner::PartialSave(const std::string& fieldName) {
+    SaveDataManager::Instance()->PartialSave(*this, fieldName);
+}
 
-void SaveOwner::PartialSave() { SaveDataManager::Instance()->PartialSave(*this); }
+void SaveOwner::PartialSave() {
+    SaveDataManager::Instance()->PartialSave(*this);
+}
 
 }  // namespace player

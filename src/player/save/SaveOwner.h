@@ -65,5 +65,7 @@ public:
 }  // namespace player
 
 /// Marks the field declared before it as saved, optionally in an upload group other than "PlayerData".
-#define SAVED(field, ...) \
-    [[no_unique_address]] ::player::SaveDataAttribute _saved##field { *this, #field, field __VA_OPT__(, ) __VA_ARGS__ }
+#define SAVED(field, ...)                                             \
+    [[no_unique_address]] ::player::SaveDataAttribute _saved##field { \
+        *this, #field, field __VA_OPT__(, ) __VA_ARGS__               \
+    }

@@ -20,13 +20,17 @@ const StaffData* StaffConfiguration::Staff(const std::string& id) const {
     return found == StaffList.end() ? nullptr : &*found;
 }
 
-std::string StaffConfiguration::GetStaffName(const StaffData& staff) { return tools::Text(staff.localizationId); }
+std::string StaffConfiguration::GetStaffName(const StaffData& staff) {
+    return tools::Text(staff.localizationId);
+}
 
 std::string StaffConfiguration::GetStaffFullName(const StaffData& staff) {
     return tools::Text(staff.localizationId + ".FullName");
 }
 
-std::string StaffConfiguration::GetStaffBio(const StaffData& staff) { return tools::Text(staff.localizationId + ".Bio"); }
+std::string StaffConfiguration::GetStaffBio(const StaffData& staff) {
+    return tools::Text(staff.localizationId + ".Bio");
+}
 
 std::string StaffConfiguration::GetStaffDojo(const StaffData& staff) {
     return tools::Text(fmt::format("Dojo.{}", staff.staffDojo));

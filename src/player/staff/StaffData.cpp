@@ -9,7 +9,9 @@
 
 namespace player {
 
-const fight::CardData* StudentSkillData::Card() const { return fight::CardData::GetCardData(sinergyCardID); }
+const fight::CardData* StudentSkillData::Card() const {
+    return fight::CardData::GetCardData(sinergyCardID);
+}
 
 CardState StudentSkillData::cardState() const {
     const auto owned = VZProfile::FindOwnedCard(sinergyCardID, fight::CardClass::wild);
@@ -25,7 +27,9 @@ bool StudentSkillData::IsUnlocked(const StaffData& student) const {
     return state && state->NaturalLevel() >= LvlToUnlock;
 }
 
-std::shared_ptr<StaffState> StaffData::StaffState() const { return VZProfile::FindOwnedStaff(id); }
+std::shared_ptr<StaffState> StaffData::StaffState() const {
+    return VZProfile::FindOwnedStaff(id);
+}
 
 int StaffData::CompareTo(const StaffData& other) const {
     const auto own = StaffState();

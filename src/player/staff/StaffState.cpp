@@ -12,7 +12,9 @@
 namespace player {
 namespace {
 
-int AvailabilityRank(const StaffState& staff) { return staff.isBusy ? 2 : staff.isOutOfAction ? 1 : 0; }
+int AvailabilityRank(const StaffState& staff) {
+    return staff.isBusy ? 2 : staff.isOutOfAction ? 1 : 0;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ StaffState::StaffState(std::string staffID, int levelIndex, bool markAsNew)
 StaffState::StaffState(const FightStaffState& staff)
     : id(staff.id), level(staff.level), selectedSkinID(staff.selectedSkinID) {}
 
-const StaffData* StaffState::StaffData() const { return shell::GameConfig::StaffConfig().Staff(id); }
+const StaffData* StaffState::StaffData() const {
+    return shell::GameConfig::StaffConfig().Staff(id);
+}
 
 const StaffData& StaffState::RequiredStaffData() const {
     const auto* data = StaffData();
@@ -34,7 +38,9 @@ const StaffData& StaffState::RequiredStaffData() const {
     return *data;
 }
 
-QColor StaffState::StateColor() const { return isOutOfAction ? OutOfActionColor : isBusy ? BusyColor : NormalColor; }
+QColor StaffState::StateColor() const {
+    return isOutOfAction ? OutOfActionColor : isBusy ? BusyColor : NormalColor;
+}
 
 int StaffState::CompareTo(const StaffState& other) const {
     return std::clamp(AvailabilityRank(*this) - AvailabilityRank(other), -1, 1);
@@ -53,7 +59,9 @@ std::vector<CardState> StaffState::StaffDeckForMatch() const {
     return cards;
 }
 
-bool StaffState::IsWildCardSelected(int index) const { return std::ranges::count(_selectedWildCards, index) > 0; }
+bool StaffState::IsWildCardSelected(int index) const {
+    return std::ranges::count(_selectedWildCards, index) > 0;
+}
 
 int StaffState::SelectWildCard(int index) {
     if (_selectedWildCards.empty() || IsWildCardSelected(index)) return -1;

@@ -53,7 +53,9 @@ const SpecificStaffUpgradeData* StaffState::SpecificPreviousUpgrade() const {
     return level <= 0 ? nullptr : &RowOfLevel(RequiredStaffData().specificStaffUpgradeData, level - 1);
 }
 
-bool StaffState::IsInMaxLevel() const { return level >= shell::GameConfig::StaffConfig().StaffMaxLevel() - 1; }
+bool StaffState::IsInMaxLevel() const {
+    return level >= shell::GameConfig::StaffConfig().StaffMaxLevel() - 1;
+}
 
 bool StaffState::CanUpgrade() const {
     const auto next = NextUpgrade();
@@ -87,7 +89,9 @@ bool StaffState::LevelUp() {
     return true;
 }
 
-int StaffState::GetDamageBonifier(fight::CardType type) const { return SpecificCurrentUpgrade().ExtraDamageOf(type); }
+int StaffState::GetDamageBonifier(fight::CardType type) const {
+    return SpecificCurrentUpgrade().ExtraDamageOf(type);
+}
 
 int StaffState::GetLatestDamageBonifier(const SpecificStaffUpgradeData& current,
                                         const SpecificStaffUpgradeData* previous, fight::CardType& type) const {

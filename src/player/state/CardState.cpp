@@ -24,12 +24,20 @@ const fight::CardData& CardState::CardData() const {
     return *card;
 }
 
-int CardState::Cost() const { return LevelRowOf(*this).cost; }
+int CardState::Cost() const {
+    return LevelRowOf(*this).cost;
+}
 
-int CardState::EffectValue() const { return LevelRowOf(*this).effectValue; }
+int CardState::EffectValue() const {
+    return LevelRowOf(*this).effectValue;
+}
 
-int CardState::Duration() const { return LevelRowOf(*this).duration; }
+int CardState::Duration() const {
+    return LevelRowOf(*this).duration;
+}
 
-QColor CardState::GetCardColor() const { return shell::GameConfig::FightingUiFeedback().GetClassColor(cardClass); }
+QColor CardState::GetCardColor() const {
+    return shell::GameConfig::FightingUiFeedback().GetClassColor(cardClass);
+}
 
 }  // namespace player

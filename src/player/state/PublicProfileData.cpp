@@ -17,7 +17,9 @@ void Select(std::string& selection, const std::string& id, engine::Event<std::st
     changed.Raise(id);
 }
 
-std::string StageOfDojo(StaffDojo dojo) { return PublicProfileData::ToFightStageID(protocol::EnumName(dojo)); }
+std::string StageOfDojo(StaffDojo dojo) {
+    return PublicProfileData::ToFightStageID(protocol::EnumName(dojo));
+}
 
 }  // namespace
 
@@ -30,11 +32,17 @@ void PublicProfileData::SetSelectedBackground(const std::string& id) {
     Select(selectedBackground, id, OnBackgroundSelected);
 }
 
-void PublicProfileData::SetSelectedCardBack(const std::string& id) { Select(selectedCardBack, id, OnCardBackSelected); }
+void PublicProfileData::SetSelectedCardBack(const std::string& id) {
+    Select(selectedCardBack, id, OnCardBackSelected);
+}
 
-void PublicProfileData::SetSelectedQuote(const std::string& id) { Select(selectedQuote, id, OnQuoteSelected); }
+void PublicProfileData::SetSelectedQuote(const std::string& id) {
+    Select(selectedQuote, id, OnQuoteSelected);
+}
 
-void PublicProfileData::SetSelectedTrophy(const std::string& id) { Select(selectedTrophy, id, OnTrophySelected); }
+void PublicProfileData::SetSelectedTrophy(const std::string& id) {
+    Select(selectedTrophy, id, OnTrophySelected);
+}
 
 void PublicProfileData::SetSelectedStageRoom(const std::string& id) {
     Select(selectedStageRoom, id, OnStageRoomSelected);

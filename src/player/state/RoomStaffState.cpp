@@ -11,8 +11,12 @@ RoomStaffState::RoomStaffState(const StaffState& staff) : staffID(staff.id) {
     VZProfile::Instance()->SetStaffBusy(staffID, true);
 }
 
-const StaffData* RoomStaffState::staffData() const { return shell::GameConfig::StaffConfig().Staff(staffID); }
+const StaffData* RoomStaffState::staffData() const {
+    return shell::GameConfig::StaffConfig().Staff(staffID);
+}
 
-std::shared_ptr<StaffState> RoomStaffState::staffState() const { return VZProfile::FindOwnedStaff(staffID); }
+std::shared_ptr<StaffState> RoomStaffState::staffState() const {
+    return VZProfile::FindOwnedStaff(staffID);
+}
 
 }  // namespace player

@@ -9,9 +9,13 @@
 namespace player {
 namespace {
 
-bool IsHeld(ECurrencyType type) { return type >= ECurrencyType::eSoft && type < ECurrencyType::eCount; }
+bool IsHeld(ECurrencyType type) {
+    return type >= ECurrencyType::eSoft && type < ECurrencyType::eCount;
+}
 
-std::size_t SlotOf(ECurrencyType type) { return static_cast<std::size_t>(type); }
+std::size_t SlotOf(ECurrencyType type) {
+    return static_cast<std::size_t>(type);
+}
 
 int SaturatedSum(std::int64_t left, std::int64_t right, int lowest = -std::numeric_limits<int>::max()) {
     return static_cast<int>(std::clamp<std::int64_t>(left + right, lowest, std::numeric_limits<int>::max()));
@@ -19,7 +23,9 @@ int SaturatedSum(std::int64_t left, std::int64_t right, int lowest = -std::numer
 
 }  // namespace
 
-int PlayerWallet::GetCurrencyByType(ECurrencyType type) const { return IsHeld(type) ? Currencies[SlotOf(type)] : -1; }
+int PlayerWallet::GetCurrencyByType(ECurrencyType type) const {
+    return IsHeld(type) ? Currencies[SlotOf(type)] : -1;
+}
 
 int PlayerWallet::GetCurrencyUpdateByType(ECurrencyType type) const {
     return IsHeld(type) ? CurrenciesUpdate[SlotOf(type)] : -1;

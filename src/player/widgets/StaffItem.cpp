@@ -11,7 +11,9 @@
 
 namespace player {
 
-void StaffItem::Setup(int placement, const std::vector<StaffItemDataPtr>& allData) { Setup(allData.at(placement)); }
+void StaffItem::Setup(int placement, const std::vector<StaffItemDataPtr>& allData) {
+    Setup(allData.at(placement));
+}
 
 void StaffItem::Setup(const StaffData& staff, std::function<void(StaffItem*)> onAssign) {
     Setup(std::make_shared<StaffItemData>(&staff, std::move(onAssign)));
@@ -74,13 +76,21 @@ void StaffItem::GoToLevelUp() {
     tools::OpenPopup(tools::SceneIdentifier::StudentLevelUpInfo, std::move(model));
 }
 
-void StaffItem::OpenStudentSkinScreen() { engine::SendMessageUpwards(this, "LoadStudentSkinScene", _staffID); }
+void StaffItem::OpenStudentSkinScreen() {
+    engine::SendMessageUpwards(this, "LoadStudentSkinScene", _staffID);
+}
 
-void StaffItem::OpenStudentDeckScreen() { engine::SendMessageUpwards(this, "LoadStudentDeckScene", _staffID); }
+void StaffItem::OpenStudentDeckScreen() {
+    engine::SendMessageUpwards(this, "LoadStudentDeckScene", _staffID);
+}
 
-void StaffItem::OnEnable() { StaffState::OnStaffUpdate.Subscribe(this, &StaffItem::OnStudentUpdate); }
+void StaffItem::OnEnable() {
+    StaffState::OnStaffUpdate.Subscribe(this, &StaffItem::OnStudentUpdate);
+}
 
-void StaffItem::OnDisable() { StaffState::OnStaffUpdate.Unsubscribe(this); }
+void StaffItem::OnDisable() {
+    StaffState::OnStaffUpdate.Unsubscribe(this);
+}
 
 void StaffItem::OnStudentUpdate(const StaffState& state) {
     if (_data && _data->staffData->id == state.id) Refresh();

@@ -17,10 +17,13 @@ QColor CodedColour(const std::map<Key, std::string>& coding, Key key) {
 
 }  // namespace
 
-const StaffUIConfiguration& StaffUIConfiguration::Packaged() { return engine::PerRun<PackagedStaffColours>().colours; }
+const StaffUIConfiguration& StaffUIConfiguration::Packaged() {
+    return engine::PerRun<PackagedStaffColours>().colours;
+}
 
 StaffColorBundle StaffUIConfiguration::GetColorCodeForStaff(const StaffData& staff) const {
-    return {CodedColour(_staffDojoColorCoding, staff.staffDojo), CodedColour(_staffRarityColorCoding, staff.staffRarity)};
+    return {CodedColour(_staffDojoColorCoding, staff.staffDojo),
+            CodedColour(_staffRarityColorCoding, staff.staffRarity)};
 }
 
 }  // namespace player

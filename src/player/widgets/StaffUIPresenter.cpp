@@ -53,7 +53,8 @@ void StaffUIPresenter::SetupStaffData(const StaffData& staffData, const StaffSta
         ShowPicture(_comboImages[index], index < std::ssize(moves) ? moves[index] : "");
     }
     if (useBigImage) {
-        ShowPicture(staffImage, Catalogue::GetStaffImageLargeAddress(staffData, state ? state->selectedSkinID : ""), onImageLoaded);
+        ShowPicture(staffImage, Catalogue::GetStaffImageLargeAddress(staffData, state ? state->selectedSkinID : ""),
+                    onImageLoaded);
         ShowPicture(staffDojoImage, Catalogue::GetStaffDojoImageLargeAddress(staffData), onImageLoaded);
     } else {
         ShowPicture(staffImage, Catalogue::GetStaffImageMediumAddress(staffData), onImageLoaded);
@@ -76,7 +77,8 @@ void StaffUIPresenter::SetupStaffState(const StaffState* state) {
     Write(wins, shown.gamesWon);
     Write(lose, shown.gamesLost);
     if (shown.StaffData()) {
-        Write(staffHP, shell::GameConfig::FightingConfig().PlayerHealth + shown.SpecificCurrentUpgrade().fighterExtraHealth);
+        Write(staffHP,
+              shell::GameConfig::FightingConfig().PlayerHealth + shown.SpecificCurrentUpgrade().fighterExtraHealth);
         Write(punchBonus, shown.GetDamageBonifier(fight::CardType::Punch));
         Write(kickBonus, shown.GetDamageBonifier(fight::CardType::Kick));
         Write(grappleBonus, shown.GetDamageBonifier(fight::CardType::Grapple));
@@ -99,7 +101,8 @@ void StaffUIPresenter::ShowLevel(const StaffState& state) {
 }
 
 void StaffUIPresenter::SetUpgradeProgressBar(float amount, float nextUpgrade) {
-    if (upgradeProgressBar) upgradeProgressBar->SetValue(nextUpgrade > 0 ? std::clamp(amount / nextUpgrade, 0.0f, 1.0f) : 1);
+    if (upgradeProgressBar)
+        upgradeProgressBar->SetValue(nextUpgrade > 0 ? std::clamp(amount / nextUpgrade, 0.0f, 1.0f) : 1);
     Write(upgradeProgressLabel, fmt::format("{}/{}", std::lround(amount), nextUpgrade));
 }
 
@@ -107,7 +110,8 @@ void StaffUIPresenter::SetupStaffSpecialStates(const StaffState& state) {
     ShowAvailability(state);
     if (!OutOfActionTimer) return;
     if (state.isOutOfAction) {
-        OutOfActionTimer->Init(state.outOfActionUntil, true, engine::Guard(this, [this, id = state.id] { OnRestOver(id); }));
+        OutOfActionTimer->Init(state.outOfActionUntil, true,
+                               engine::Guard(this, [this, id = state.id] { OnRestOver(id); }));
     } else {
         OutOfActionTimer->Stop();
     }

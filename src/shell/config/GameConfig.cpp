@@ -49,7 +49,8 @@ struct GameConfig::TitleData {
     BOOST_DESCRIBE_CLASS(TitleData, (),
                          (PlayerConfig, FightingConfig, FightingModes, DailyLogin, SeasonPass, RotativeRewardsConfig,
                           CardsConfig, StudentsConfig, RoomsConfig, SkinsConfig, BannerConfig, AvatarConfig,
-                          MissionsConfig, NarrativesConfig, GodBoxesConfig, GachaProbabilities, GameVersionsInTheStores),
+                          MissionsConfig, NarrativesConfig, GodBoxesConfig, GachaProbabilities,
+                          GameVersionsInTheStores),
                          (), ())
 };
 
@@ -95,48 +96,86 @@ void GameConfig::SetTitleData(const std::map<std::string, std::string>& document
     Instance()->_title = protocol::FromJson<std::unique_ptr<TitleData>>(all);
 }
 
-bool GameConfig::HasTitleData() { return Instance()->_title != nullptr; }
+bool GameConfig::HasTitleData() {
+    return Instance()->_title != nullptr;
+}
 
 GameConfig::TitleData& GameConfig::Title() {
     if (!HasTitleData()) throw std::logic_error("The title data was asked for before it had arrived");
     return *Instance()->_title;
 }
 
-player::PlayerConfig& GameConfig::PlayerConfig() { return Title().PlayerConfig; }
+player::PlayerConfig& GameConfig::PlayerConfig() {
+    return Title().PlayerConfig;
+}
 
-fight::FightingConfig& GameConfig::FightingConfig() { return Title().FightingConfig; }
+fight::FightingConfig& GameConfig::FightingConfig() {
+    return Title().FightingConfig;
+}
 
-fight::FightingModes& GameConfig::FightingModes() { return Title().FightingModes; }
+fight::FightingModes& GameConfig::FightingModes() {
+    return Title().FightingModes;
+}
 
-progression::DailyRewardsConfig& GameConfig::DailyRewards() { return Title().DailyLogin; }
+progression::DailyRewardsConfig& GameConfig::DailyRewards() {
+    return Title().DailyLogin;
+}
 
-progression::SeasonPassRewardsConfig& GameConfig::SeasonPass() { return Title().SeasonPass; }
+progression::SeasonPassRewardsConfig& GameConfig::SeasonPass() {
+    return Title().SeasonPass;
+}
 
-progression::RotativeRewardsConfig& GameConfig::RotativeRewardsConfig() { return Title().RotativeRewardsConfig; }
+progression::RotativeRewardsConfig& GameConfig::RotativeRewardsConfig() {
+    return Title().RotativeRewardsConfig;
+}
 
-fight::CardConfig& GameConfig::CardsConfig() { return Title().CardsConfig; }
+fight::CardConfig& GameConfig::CardsConfig() {
+    return Title().CardsConfig;
+}
 
-player::StaffConfiguration& GameConfig::StaffConfig() { return Title().StudentsConfig; }
+player::StaffConfiguration& GameConfig::StaffConfig() {
+    return Title().StudentsConfig;
+}
 
-building::RoomsConfiguration& GameConfig::RoomsConfig() { return Title().RoomsConfig; }
+building::RoomsConfiguration& GameConfig::RoomsConfig() {
+    return Title().RoomsConfig;
+}
 
-player::SkinsConfiguration& GameConfig::SkinsConfig() { return Title().SkinsConfig; }
+player::SkinsConfiguration& GameConfig::SkinsConfig() {
+    return Title().SkinsConfig;
+}
 
-social::BannerConfig& GameConfig::BannerConfig() { return Title().BannerConfig; }
+social::BannerConfig& GameConfig::BannerConfig() {
+    return Title().BannerConfig;
+}
 
-social::AvatarConfig& GameConfig::AvatarConfig() { return Title().AvatarConfig; }
+social::AvatarConfig& GameConfig::AvatarConfig() {
+    return Title().AvatarConfig;
+}
 
-progression::MissionsConfiguration& GameConfig::MissionsConfig() { return Title().MissionsConfig; }
+progression::MissionsConfiguration& GameConfig::MissionsConfig() {
+    return Title().MissionsConfig;
+}
 
-progression::NarrativesConfiguration& GameConfig::NarrativesConfig() { return Title().NarrativesConfig; }
+progression::NarrativesConfiguration& GameConfig::NarrativesConfig() {
+    return Title().NarrativesConfig;
+}
 
-progression::GodBoxesConfiguration& GameConfig::GodBoxConfig() { return Title().GodBoxesConfig; }
+progression::GodBoxesConfiguration& GameConfig::GodBoxConfig() {
+    return Title().GodBoxesConfig;
+}
 
-std::map<std::string, std::map<std::string, float>>& GameConfig::GachaProbabilities() { return Title().GachaProbabilities; }
+std::map<std::string, std::map<std::string, float>>& GameConfig::GachaProbabilities() {
+    return Title().GachaProbabilities;
+}
 
-std::map<std::string, std::string>& GameConfig::GameVersionInTheStores() { return Title().GameVersionsInTheStores; }
+std::map<std::string, std::string>& GameConfig::GameVersionInTheStores() {
+    return Title().GameVersionsInTheStores;
+}
 
-fight::BeltColors& GameConfig::BeltColors() { return ReadOnce(Instance()->_packaged->beltColors, "BeltColors"); }
+fight::BeltColors& GameConfig::BeltColors() {
+    return ReadOnce(Instance()->_packaged->beltColors, "BeltColors");
+}
 
 fight::FightingUIFeedback& GameConfig::FightingUiFeedback() {
     return ReadOnce(Instance()->_packaged->fightingUiFeedback, "FightingUIFeedback");
@@ -146,11 +185,14 @@ const fight::AnimationsConfiguration& GameConfig::AnimationsConfig() {
     return ReadOnce(Instance()->_packaged->animations, "AnimationsConfiguration");
 }
 
-const fight::FTUEGames& GameConfig::FTUEGames() { return ReadOnce(Instance()->_packaged->ftueGames, "FTUEGames"); }
+const fight::FTUEGames& GameConfig::FTUEGames() {
+    return ReadOnce(Instance()->_packaged->ftueGames, "FTUEGames");
+}
 
 std::vector<progression::MissionSetData>& GameConfig::GetMissionSetList(player::StaffDojo dojo) {
     auto& missions = MissionsConfig();
-    return (dojo == player::StaffDojo::VantorZel ? missions.VantorMissionsConfig : missions.SorelMissionsConfig).MissionSetsList;
+    return (dojo == player::StaffDojo::VantorZel ? missions.VantorMissionsConfig : missions.SorelMissionsConfig)
+        .MissionSetsList;
 }
 
 progression::MissionSetData& GameConfig::GetMissionSetData(player::StaffDojo dojo, int index) {

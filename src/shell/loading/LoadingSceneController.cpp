@@ -25,7 +25,9 @@ constexpr tools::TransitionOptions kAfterOtherTransitions{.queueOnWorking = true
 
 }  // namespace
 
-LoadingSceneController* LoadingSceneController::Instance() { return engine::FindObjectOfType<LoadingSceneController>(true); }
+LoadingSceneController* LoadingSceneController::Instance() {
+    return engine::FindObjectOfType<LoadingSceneController>(true);
+}
 
 void LoadingSceneController::UpdateLoadingSlider(float value) {
     engine::Tween::KillAll(_loadingFill);
@@ -49,7 +51,8 @@ void LoadingSceneController::Play() {
         tools::TransitionManager::Instance()->DownloadHandler()->AskForDownload(
             "RemoteContent", engine::Guard(this, [this] { LaunchMainScene(); }), giveBack, giveBack);
     } else if (player::PlayFabManager::Instance()->DisplayName() == player::PlayFabManager::c_NonLoggedPlayerName()) {
-        tools::OpenPopup(tools::SceneIdentifier::PlayerNamePopUp, social::PlayerNamePopUpModel(), kAfterOtherTransitions);
+        tools::OpenPopup(tools::SceneIdentifier::PlayerNamePopUp, social::PlayerNamePopUpModel(),
+                         kAfterOtherTransitions);
     } else {
         LaunchMainScene();
     }

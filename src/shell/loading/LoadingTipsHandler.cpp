@@ -4,7 +4,9 @@
 
 namespace shell {
 
-void LoadingTipsHandler::Awake() { _config = engine::Assets::Read<LoadingTipsConfig>("LoadingTipsConfig"); }
+void LoadingTipsHandler::Awake() {
+    _config = engine::Assets::Read<LoadingTipsConfig>("LoadingTipsConfig");
+}
 
 void LoadingTipsHandler::NextTip() {
     StopAllCoroutines();

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kTargetFrameRate = 200;
 
-void ShowProgress(float share) { LoadingSceneController::Instance()->UpdateLoadingSlider(share); }
+void ShowProgress(float share) {
+    LoadingSceneController::Instance()->UpdateLoadingSlider(share);
+}
 
 engine::Routine TakeServerTime() {
     co_await player::PlayFabManager::Instance()->RequestServerTime(
@@ -44,9 +46,13 @@ engine::Routine SignInToSocialService() {
 
 }  // namespace
 
-void SplashLoader::Awake() { player::PlayFabManager::OnConnectionError.Subscribe(this, &SplashLoader::QuitGameOnDisconnect); }
+void SplashLoader::Awake() {
+    player::PlayFabManager::OnConnectionError.Subscribe(this, &SplashLoader::QuitGameOnDisconnect);
+}
 
-void SplashLoader::Start() { StartCoroutine(Launch()); }
+void SplashLoader::Start() {
+    StartCoroutine(Launch());
+}
 
 engine::Routine SplashLoader::Launch() {
     co_await ObtainPermission();
@@ -122,7 +128,8 @@ engine::Routine SplashLoader::LoadSavedGame() {
         saves.OnLoadFailed.Unsubscribe(this);
 
         if (saves.HasLoaded()) break;
-        if (failure.Result() == protocol::EnumName(protocol::PlayFabErrorCode::ServiceUnavailable)) QuitGameOnDisconnect();
+        if (failure.Result() == protocol::EnumName(protocol::PlayFabErrorCode::ServiceUnavailable))
+            QuitGameOnDisconnect();
         co_await OfferRetry("StartUp.LoadFailed");
     }
 }
@@ -130,7 +137,8 @@ engine::Routine SplashLoader::LoadSavedGame() {
 engine::Routine SplashLoader::OfferRetry(std::string reasonKey) {
     co_await engine::NextFrame();  // A lost connection has a notice of its own, which ends this routine here.
     const engine::Pending retry;
-    MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text(reasonKey), retry.Resolver(true), engine::Quit);
+    MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text(reasonKey), retry.Resolver(true),
+                                 engine::Quit);
     notice.OkButtonText = tools::Text("StartUp.Retry");
     notice.CancelButtonText = tools::Text("StartUp.Quit");
     notice.pivot = "Mid";

@@ -14,7 +14,9 @@ using platform::PermissionState;
 constexpr const char* FIRST_TIME_KEY = "firstTime";  // Set once the player has said never to ask again.
 constexpr const char* FIRST_TIME_PERMISSIONS_ACCEPTED_KEY = "firstTimePermissionsAccepted";
 
-bool IsFlagStored(const char* key) { return platform::Preferences::Instance().GetInt(key, -1) >= 0; }
+bool IsFlagStored(const char* key) {
+    return platform::Preferences::Instance().GetInt(key, -1) >= 0;
+}
 
 engine::Routine ShowPrivacyNotice() {
     const engine::Pending read;
