@@ -5,7 +5,6 @@
 namespace engine {
 
 Stage::Stage(QQuickWindow& window, bool drawn) : QQuickItem(window.contentItem()), _drawn(drawn) {
-    setObjectName("stage");
     setTransformOrigin(TopLeft);
     connect(&window, &QWindow::widthChanged, this, &Stage::FitWindow);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitWindow);
