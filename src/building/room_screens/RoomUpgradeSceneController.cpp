@@ -1,0 +1,47 @@
+#include "building/room_screens/RoomUpgradeSceneController.h"
+
+#include "building/layout/BuildingFactory.h"
+#include "building/scene/BuildingSceneController.h"
+#include "building/scene/ContextualMenu.h"
+#include "player/account/PlayerProfile.h"
+#include "player/state/RoomSaveState.h"
+#include "tools/time/TimeManager.h"
+
+namespace building {
+
+engine::Routine RoomUpgradeSceneController::InitializeScene() {
+    ConfigureLevel();
+    co_return;
+}
+
+void RoomUpgradeSceneController::ConfigureLevel() {
+    const RoomData& data = *BuildingFactory::GetRoomConfiguration(Model()->rss->Type);
+    const int level = Model()->rss->UpgradeLevel;
+    const RoomUpgradeConfiguration& next = data.RoomStats.at(level + 1);
+    _currentLevel->Setup(data, data.RoomStats.at(level), level);
+    _nextLevel->Setup(data, next, level + 1);
+    _roomTitle = QString::fromStdString(data.RoomName());
+    _costValue = next.UpgradePrice;
+    _time = QString::fromStdString(
+        tools::TimeManager::GetHumanFormattedTimeSpan(protocol::TimeSpan::FromSeconds(next.UpgradeTime)));
+    emit shown();
+    CheckForLevelUpButton();
+}
+
+void RoomUpgradeSceneController::PostInitialization() {
+    if (_levelUpButton->Interactable()) return;
+    player::PlayerProfile::Instance()->DisplayNeedCurrencyPopup(
+        player::ECurrencyType::eSoft, engine::Guard(this, [this] { CheckForLevelUpButton(); }));
+}
+
+void RoomUpgradeSceneController::CheckForLevelUpButton() {
+    _levelUpButton->SetInteractable(player::PlayerProfile::Instance()->SoftCurrency() >= _costValue);
+}
+
+void RoomUpgradeSceneController::Accept() {
+    if (auto* scene = BuildingSceneController::Instance()) scene->Menu()->CloseContextualMenu();
+    if (Model()->OnAccept) Model()->OnAccept();
+    Close();
+}
+
+}  // namespace building
