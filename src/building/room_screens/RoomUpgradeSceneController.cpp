@@ -1,6 +1,7 @@
 #include "building/room_screens/RoomUpgradeSceneController.h"
 
 #include "building/layout/BuildingFactory.h"
+#include "building/room_screens/OfferCoins.h"
 #include "building/scene/BuildingSceneController.h"
 #include "building/scene/ContextualMenu.h"
 #include "player/account/PlayerProfile.h"
@@ -29,9 +30,7 @@ void RoomUpgradeSceneController::ConfigureLevel() {
 }
 
 void RoomUpgradeSceneController::PostInitialization() {
-    if (_levelUpButton->Interactable()) return;
-    player::PlayerProfile::Instance()->DisplayNeedCurrencyPopup(
-        player::ECurrencyType::eSoft, engine::Guard(this, [this] { CheckForLevelUpButton(); }));
+    if (!_levelUpButton->Interactable()) StartCoroutine(OfferCoins(this, [this] { CheckForLevelUpButton(); }));
 }
 
 void RoomUpgradeSceneController::CheckForLevelUpButton() {

@@ -40,12 +40,9 @@ tools::GeneralEventParams ChapterParams() {
 
 }  // namespace
 
-BuildingSceneController::BuildingSceneController()
-    : dailyRankingRewardChecker(std::make_unique<player::VZDailyRankingRewardChecker>()) {
+BuildingSceneController::BuildingSceneController() {
     engine::PerRun<OpenBuildingScene>().controller = this;
 }
-
-BuildingSceneController::~BuildingSceneController() = default;
 
 BuildingSceneController* BuildingSceneController::Instance() { return engine::PerRun<OpenBuildingScene>().controller; }
 

@@ -6,6 +6,7 @@
 
 Q_MOC_INCLUDE("building/camera/BuildingCameraHandler.h")
 Q_MOC_INCLUDE("building/scene/ContextualMenu.h")
+Q_MOC_INCLUDE("player/rewards/VZDailyRankingRewardChecker.h")
 
 namespace player {
 class VZDailyRankingRewardChecker;
@@ -27,10 +28,10 @@ class BuildingSceneController : public tools::SceneControllerOf<BuildingSceneMod
     Q_PROPERTY(building::BuildingCameraHandler* camera MEMBER _camera REQUIRED)
     Q_PROPERTY(QQuickItem* buildingHolder MEMBER _buildingHolder REQUIRED)
     Q_PROPERTY(building::ContextualMenu* contextualMenu MEMBER _contextualMenu REQUIRED)
+    Q_PROPERTY(player::VZDailyRankingRewardChecker* rankingChecker MEMBER dailyRankingRewardChecker REQUIRED)
 
 public:
     BuildingSceneController();
-    ~BuildingSceneController() override;
 
     /// Null while no building scene is open.
     static BuildingSceneController* Instance();
@@ -67,6 +68,10 @@ public:
     /// Starts a construction that takes its time.
     void SelectRoomForConstruction(RoomController* room, const RoomData& kind);
 
+signals:
+    /// The chapter's first visit: the scene shows itself off for a second.
+    void establishingShotStarted();
+
 private:
     void LayOut();
     engine::Routine LayOutWhenFree();
@@ -85,13 +90,9 @@ private:
     QPointer<RoomController> _selectedRoom;
     const RoomData* _roomContruction = nullptr;
     tools::GameTriggerBase _establishingShotTrigger;
-    std::unique_ptr<player::VZDailyRankingRewardChecker> dailyRankingRewardChecker;
+    player::VZDailyRankingRewardChecker* dailyRankingRewardChecker = nullptr;
     engine::RoutineHandle _layOut;
     engine::RoutineHandle _focus;
-
-signals:
-    /// The chapter's first visit: the scene shows itself off for a second.
-    void establishingShotStarted();
 };
 
 }  // namespace building
