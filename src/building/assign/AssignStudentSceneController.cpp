@@ -13,6 +13,7 @@
 #include "player/state/RoomSaveState.h"
 #include "shell/config/GameConfig.h"
 #include "tools/events/EventsManager.h"
+#include "tools/path_follower/ParticlesPathFollower.h"
 #include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
@@ -58,7 +59,9 @@ engine::Routine AssignStudentSceneController::InitializeScene() {
     co_return;
 }
 
-void AssignStudentSceneController::PostInitialization() { tools::CallEvent(tools::GameEvents::OnAssignStudentOpen); }
+void AssignStudentSceneController::PostInitialization() {
+    tools::CallEvent(tools::GameEvents::OnAssignStudentOpen);
+}
 
 void AssignStudentSceneController::ReadRoom() {
     const player::RoomSaveState& room = *Model()->rss;
@@ -167,7 +170,8 @@ void AssignStudentSceneController::ReleaseFromRoom(const std::string& staffID) {
 void AssignStudentSceneController::OfferToEndRest(std::shared_ptr<player::StaffState> student) {
     const auto endRest = [this, student] {
         if (!student->isOutOfAction) return;
-        if (!PayForRush(student->outOfActionUntil - tools::Now(), store::EHardProductPurchasable::eOutOfActionRush)) return;
+        if (!PayForRush(student->outOfActionUntil - tools::Now(), store::EHardProductPurchasable::eOutOfActionRush))
+            return;
         player::VZProfile::Instance()->SetStaffOutOfAction(student->id, false);
         Redraw(student->id);
     };
@@ -175,7 +179,8 @@ void AssignStudentSceneController::OfferToEndRest(std::shared_ptr<player::StaffS
 }
 
 void AssignStudentSceneController::Redraw(const std::string& staffID) {
-    if (const auto row = _staffItemDict.find(staffID); row != _staffItemDict.end()) row->second->Setup(row->second->data());
+    if (const auto row = _staffItemDict.find(staffID); row != _staffItemDict.end())
+        row->second->Setup(row->second->data());
 }
 
 engine::Routine AssignStudentSceneController::FlyRow(std::string staffID, bool shown) {

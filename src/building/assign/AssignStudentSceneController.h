@@ -4,7 +4,7 @@
 
 #include "building/assign/AssignStudentSceneModel.h"
 #include "player/widgets/StaffItem.h"
-#include "tools/path_follower/ParticlesPathFollower.h"
+#include "tools/path_follower/PathParticles.h"
 #include "tools/scenes/SceneController.h"
 #include "tools/time/TimerLabel.h"
 

@@ -41,8 +41,8 @@ void BuildingCameraHandler::onPress(QPointF position) {
 
 void BuildingCameraHandler::onPressing(QPointF position) {
     if (_disablePlayerInput || !_isMoving) return;
-    const QPointF step = (std::exchange(_lastFingerPosition, position) - position) * _sensitivityScale /
-                         engine::Stage::Size().width();
+    const QPointF step =
+        (std::exchange(_lastFingerPosition, position) - position) * _sensitivityScale / engine::Stage::Size().width();
     _rig.Pan(QVector2D(QPointF(step.x(), -step.y())));
     emit moved();
     _executedMinDrag |= step.x() != 0;  // A purely vertical drag leaves taps alone.
@@ -63,17 +63,25 @@ void BuildingCameraHandler::onZoom(float diff, QPointF, QPointF) {
     if (_rig.HasZoomedOffFocus()) emit focusAbandoned(true);
 }
 
-void BuildingCameraHandler::onZoomRelease(QPointF, QPointF) { _executedMinDrag = false; }
+void BuildingCameraHandler::onZoomRelease(QPointF, QPointF) {
+    _executedMinDrag = false;
+}
 
 bool BuildingCameraHandler::CanInteractWithWorldUI() const {
     return !_executedMinDrag && InputManager::Instance()->IsInputActive() &&
            !tools::SceneFlowHandler::IsAdditiveSceneActive();
 }
 
-bool BuildingCameraHandler::IsOverUI() const { return InputManager::Instance()->IsPointerOverUIObject(); }
+bool BuildingCameraHandler::IsOverUI() const {
+    return InputManager::Instance()->IsPointerOverUIObject();
+}
 
-bool BuildingCameraHandler::ShowsWorld() const { return (_cullingMask & CameraExtensions::Bit("Default")) != 0; }
+bool BuildingCameraHandler::ShowsWorld() const {
+    return (_cullingMask & CameraExtensions::Bit("Default")) != 0;
+}
 
-bool BuildingCameraHandler::ShowsInterface() const { return (_cullingMask & CameraExtensions::Bit("UI")) != 0; }
+bool BuildingCameraHandler::ShowsInterface() const {
+    return (_cullingMask & CameraExtensions::Bit("UI")) != 0;
+}
 
 }  // namespace building

@@ -3,7 +3,7 @@
 #include "engine/tweens/Tween.h"
 #include "tools/services/Singleton.h"
 
-Q_MOC_INCLUDE(<QtQuick/private/qquickpath_p.h>)
+Q_MOC_INCLUDE(<QtQuick / private / qquickpath_p.h>)
 class QQuickPath;
 
 namespace building {

@@ -1,8 +1,7 @@
 #include "building/catalogue/RoomData.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "building/layout/BuildingHandler.h"
 #include "building/scene/BuildingSceneController.h"
@@ -35,11 +34,17 @@ std::string RoomData::ThumbnailImg(const std::string& skinID) const {
     return fmt::format(c_thumbnailAddressFormat, RoomAddress() + GetSkinAddress(skinID));
 }
 
-std::string RoomData::RoomName() const { return tools::Text(fmt::format(c_roomNameFormat, Type)); }
+std::string RoomData::RoomName() const {
+    return tools::Text(fmt::format(c_roomNameFormat, Type));
+}
 
-const char* RoomData::RewardFormat() const { return Type == RoomType::StaffTrainer ? "+{0} XP" : "{0}"; }
+const char* RoomData::RewardFormat() const {
+    return Type == RoomType::StaffTrainer ? "+{0} XP" : "{0}";
+}
 
-std::string RoomData::GetSkinAddress(const std::string& skinID) { return skinID == c_defaultSkinID ? "" : "." + skinID; }
+std::string RoomData::GetSkinAddress(const std::string& skinID) {
+    return skinID == c_defaultSkinID ? "" : "." + skinID;
+}
 
 float RoomData::GetWorkingTime(const std::vector<player::RoomStaffState>& staff, int roomLevel) const {
     float total = 0;

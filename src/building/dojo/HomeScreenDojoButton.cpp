@@ -27,8 +27,9 @@ void HomeScreenDojoButton::OnTap() {
 
 engine::Routine HomeScreenDojoButton::OpenAfterAnimation() {
     _buttonAnimator->SetTrigger("Tap");
-    co_await engine::While(
-        [this] { return _buttonAnimator->IsName(_animationToWait.toStdString()) && _buttonAnimator->NormalizedTime() < 1; });
+    co_await engine::While([this] {
+        return _buttonAnimator->IsName(_animationToWait.toStdString()) && _buttonAnimator->NormalizedTime() < 1;
+    });
     co_await engine::RealSeconds(_animationDelay);
     Open();
 }

@@ -1,14 +1,14 @@
 #include "building/expansion/BuildingUpgradeSceneController.h"
 
 #include "building/layout/UpgradeConfiguration.h"
+#include "engine/assets/Texts.h"
 #include "player/account/PlayerProfile.h"
-#include "tools/text/NumberText.h"
 
 namespace building {
 
 engine::Routine BuildingUpgradeSceneController::InitializeScene() {
     _title = QString::fromStdString(Model()->Title);
-    _cost = QString::fromStdString(tools::FormatGrouped(Model()->CurrencyCost));
+    _cost = QString::fromStdString(engine::FormatNumber(Model()->CurrencyCost));
     _currentUpgradeImg->SetKey(Model()->CurrentUpgrade->UpgradeThumbnail);
     _nextUpgradeImg->SetKey(Model()->NextUpgrade->UpgradeThumbnail);
     _acceptBtn->SetInteractable(player::PlayerProfile::Instance()->SoftCurrency() >= Model()->CurrencyCost);

@@ -10,7 +10,9 @@
 namespace building {
 namespace {
 
-bool WorldTakesTaps() { return BuildingSceneController::Instance()->Camera()->CanInteractWithWorldUI(); }
+bool WorldTakesTaps() {
+    return BuildingSceneController::Instance()->Camera()->CanInteractWithWorldUI();
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void ExpansionFloorController::Init(BuildingHandler* handler) {
 void ExpansionFloorController::UpdateVisuals() {
     if (_timerArea) {
         _timerFill = _handler->NormalizedExpansionTimeLeft();
-        _timerText = QString::fromStdString(tools::TimeManager::GetHumanFormattedTimeSpan(_handler->ExpansionTimeLeft()));
+        _timerText =
+            QString::fromStdString(tools::TimeManager::GetHumanFormattedTimeSpan(_handler->ExpansionTimeLeft()));
     }
     emit changed();
 }
@@ -39,7 +42,8 @@ void ExpansionFloorController::Rush() {
 }
 
 void ExpansionFloorController::RushCallback() {
-    if (_handler->State().RoomExpansionRunning && PayForRush(_handler->ExpansionTimeLeft())) _handler->FinishExpansion();
+    if (_handler->State().RoomExpansionRunning && PayForRush(_handler->ExpansionTimeLeft()))
+        _handler->FinishExpansion();
 }
 
 }  // namespace building

@@ -1,14 +1,14 @@
 #include "building/expansion/ExpansionPopupSceneController.h"
 
+#include "engine/assets/Texts.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
-#include "tools/text/NumberText.h"
 #include "tools/time/TimeManager.h"
 
 namespace building {
 
 engine::Routine ExpansionPopupSceneController::InitializeScene() {
-    _cost = QString::fromStdString(tools::FormatGrouped(Model()->Cost));
+    _cost = QString::fromStdString(engine::FormatNumber(Model()->Cost));
     _time = QString::fromStdString(tools::TimeManager::GetHumanFormattedTimeSpan(Model()->Time));
     _picture = QString::fromStdString(fmt::format("Dojo.{}.Thumbnail", player::VZProfile::Instance()->CurrentDojo()));
     _acceptBtn->SetInteractable(player::PlayerProfile::Instance()->SoftCurrency() >= Model()->Cost);

@@ -11,7 +11,9 @@ using engine::TouchPhase;
 
 constexpr float kLiftedSwipeShare = 0.5F;
 
-float Distance(QPointF from, QPointF to) { return static_cast<float>(QLineF(from, to).length()); }
+float Distance(QPointF from, QPointF to) {
+    return static_cast<float>(QLineF(from, to).length());
+}
 
 bool HasLifted(const Touch& finger) {
     return finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;

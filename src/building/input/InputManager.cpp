@@ -49,7 +49,9 @@ void InputManager::DeactivateInput(bool justGestures) {
     if (!justGestures) engine::Touches::SetInterfaceEnabled(false);
 }
 
-bool InputManager::IsInputActive() const { return !_isBlocked && engine::Touches::InterfaceEnabled(); }
+bool InputManager::IsInputActive() const {
+    return !_isBlocked && engine::Touches::InterfaceEnabled();
+}
 
 bool InputManager::IsPointerOverUIObject() const {
     const auto pointer = engine::Touches::Pointer();

@@ -57,7 +57,9 @@ const RoomData* BuildingFactory::GetRoomConfiguration(RoomType type) {
     return shell::GameConfig::RoomsConfig().OfType(type);
 }
 
-const std::vector<RoomData>& BuildingFactory::GetConfigurations() { return shell::GameConfig::RoomsConfig().RoomsList; }
+const std::vector<RoomData>& BuildingFactory::GetConfigurations() {
+    return shell::GameConfig::RoomsConfig().RoomsList;
+}
 
 int BuildingFactory::RushCost(protocol::TimeSpan timeLeft, player::ECurrencyType currency) {
     const auto& config = shell::GameConfig::PlayerConfig();

@@ -117,13 +117,16 @@ int BuildingHandler::CurrentRoomsAmountBuilt(RoomType type) const {
 }
 
 bool BuildingHandler::IsBuildingBusy() const {
-    return GetFirstRoomInProduction() || std::ranges::count(_buildingRooms, RoomState::Upgrading, &RoomController::State);
+    return GetFirstRoomInProduction() ||
+           std::ranges::count(_buildingRooms, RoomState::Upgrading, &RoomController::State);
 }
 
 void BuildingHandler::ReactToConstructionMode(bool edit) {
     for (RoomController* room : _buildingRooms) room->ReactToConstructionMode(edit);
 }
 
-void BuildingHandler::Save() { player::VZProfile::Instance()->SaveBuilding(_bss); }
+void BuildingHandler::Save() {
+    player::VZProfile::Instance()->SaveBuilding(_bss);
+}
 
 }  // namespace building

@@ -17,7 +17,9 @@
 
 namespace building {
 
-const FloorConfiguration* BuildingHandler::FloorInForce() const { return _config->GetFloorStats(_bss->LevelAmount); }
+const FloorConfiguration* BuildingHandler::FloorInForce() const {
+    return _config->GetFloorStats(_bss->LevelAmount);
+}
 
 bool BuildingHandler::HasExpansion() const {
     return FloorInForce() && (_bss->RoomExpansionAvailable || _bss->RoomExpansionRunning);

@@ -4,6 +4,8 @@
 
 namespace building {
 
-QObject* WorldObject::World() { return BuildingSceneController::Instance(); }
+QObject* WorldObject::World() {
+    return BuildingSceneController::Instance();
+}
 
 }  // namespace building

@@ -10,7 +10,8 @@ void RoomInfoUI::Setup(const RoomData& data, const RoomUpgradeConfiguration& sta
     _roomLevel = QString::number(level + 1);
     _studentsCapacity = QString::number(stats.StaffCapacity);
     _productionTimeBonus = QString("%1 %").arg(qRound(stats.ProductionTimeBonus * 100));
-    _maxProductionCpacity = QString::fromStdString(fmt::format(fmt::runtime(data.RewardFormat()), stats.MaxGenerationCap));
+    _maxProductionCpacity =
+        QString::fromStdString(fmt::format(fmt::runtime(data.RewardFormat()), stats.MaxGenerationCap));
     emit shown();
 }
 

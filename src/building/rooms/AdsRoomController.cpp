@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/Texts.h"
 #include "player/config/PlayerConfig.h"
 #include "player/progress/VZProfile.h"
 #include "player/state/RoomSaveState.h"
 #include "progression/rewards/RewardsBundle.h"
 #include "shell/config/GameConfig.h"
 #include "store/ads/AdManager.h"
-#include "tools/text/NumberText.h"
 #include "tools/time/TimeManager.h"
 
 namespace building {
@@ -31,7 +31,7 @@ void AdsRoomController::CheckIfCanWatchRoomAd() {
     const auto* profile = player::VZProfile::Instance();
     _locked = !profile->CanWatchRoomAd();
     _rss->CurrentState = _locked ? RoomState::AdsCoolingDown : RoomState::Idle;
-    _remainingAds = QString::fromStdString(tools::FormatGrouped(profile->RemainingRoomAds()));
+    _remainingAds = QString::fromStdString(engine::FormatNumber(profile->RemainingRoomAds()));
     emit offerChanged();
 }
 

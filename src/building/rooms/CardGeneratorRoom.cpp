@@ -50,6 +50,8 @@ void CardGeneratorRoom::ClaimInmediatly(const StudentIDs& students, bool display
     Dismiss(students);
 }
 
-void CardGeneratorRoom::UpdateReward() { ShowEarnings(fmt::format("x{0}", _rss->totalCyclesRuned())); }
+void CardGeneratorRoom::UpdateReward() {
+    ShowEarnings(fmt::format("x{0}", _rss->totalCyclesRuned()));
+}
 
 }  // namespace building

@@ -35,11 +35,17 @@ void RoomController::Init(std::shared_ptr<player::RoomSaveState> rss, BuildingHa
     StartCoroutine(TickLoop());
 }
 
-RoomState RoomController::State() const { return _rss->CurrentState; }
+RoomState RoomController::State() const {
+    return _rss->CurrentState;
+}
 
-RoomType RoomController::Type() const { return _rss->Type; }
+RoomType RoomController::Type() const {
+    return _rss->Type;
+}
 
-const std::string& RoomController::RoomID() const { return _rss->RoomID; }
+const std::string& RoomController::RoomID() const {
+    return _rss->RoomID;
+}
 
 const RoomUpgradeConfiguration& RoomController::GetCurrentStat() const {
     return _config->RoomStats.at(_rss->UpgradeLevel);
@@ -49,9 +55,13 @@ const RoomUpgradeConfiguration* RoomController::GetNextLevelStat() const {
     return _config->GetStats(_rss->UpgradeLevel + 1);
 }
 
-void RoomController::Save() { player::VZProfile::Instance()->SaveRoomState(_rss); }
+void RoomController::Save() {
+    player::VZProfile::Instance()->SaveRoomState(_rss);
+}
 
-bool RoomController::FollowsCameraDrag() { return BuildingSceneController::Instance()->Camera()->ExecutedMinDrag(); }
+bool RoomController::FollowsCameraDrag() {
+    return BuildingSceneController::Instance()->Camera()->ExecutedMinDrag();
+}
 
 void RoomController::Enter(RoomState state) {
     _rss->CurrentState = state;
@@ -78,7 +88,9 @@ engine::Routine RoomController::TickLoop() {
     }
 }
 
-bool RoomController::HasTimedJob() const { return JobLength().has_value(); }
+bool RoomController::HasTimedJob() const {
+    return JobLength().has_value();
+}
 
 std::optional<TimeSpan> RoomController::JobLength() const {
     if (State() == RoomState::Constructing) {
@@ -117,7 +129,8 @@ void RoomController::CheckTimedJob(bool snap) {
 
 void RoomController::ShowTimer(TimeSpan elapsed, TimeSpan total, bool snap) {
     _uiController->UpdateTimer(ElapsedShare(elapsed, total),
-                               tools::TimeManager::GetHumanFormattedTimeSpan(std::max(total - elapsed, TimeSpan())), snap);
+                               tools::TimeManager::GetHumanFormattedTimeSpan(std::max(total - elapsed, TimeSpan())),
+                               snap);
 }
 
 void RoomController::CallRoomEvent(tools::GameEvents gameEvent, int amount) {

@@ -65,7 +65,9 @@ void RoomController::AddStaffCallback(const Students& students) {
     students.empty() ? StopWorking() : StartWorking();
 }
 
-void RoomController::StartWorking() { Enter(RoomState::Working); }
+void RoomController::StartWorking() {
+    Enter(RoomState::Working);
+}
 
 void RoomController::StopWorking() {
     ForceClaim(IDsOf(_rss->currentStaff));  // A cycle may have ended while the claim was being shown.

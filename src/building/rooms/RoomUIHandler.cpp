@@ -57,8 +57,9 @@ void RoomUIHandler::ClaimRewardFeedback(std::function<void()> onFeedbackEnded) {
 engine::Routine RoomUIHandler::PlayClaim(std::function<void()> onEnded) {
     if (_rewardAnimator) {
         _rewardAnimator->SetTrigger("Claim");
-        co_await engine::While(
-            [this] { return _rewardAnimator->IsName("Claim") && _rewardAnimator->NormalizedTime() < kClaimPlayedShare; });
+        co_await engine::While([this] {
+            return _rewardAnimator->IsName("Claim") && _rewardAnimator->NormalizedTime() < kClaimPlayedShare;
+        });
     }
     if (onEnded) onEnded();
 }

@@ -41,7 +41,8 @@ void StaffTrainerRoom::ClaimInmediatly(const StudentIDs& students, bool /*displa
 }
 
 void StaffTrainerRoom::UpdateReward() {
-    ShowEarnings(fmt::format("+{0} XP", _rss->totalCyclesRuned() * shell::GameConfig::StaffConfig().trainingXPPerCycle));
+    ShowEarnings(
+        fmt::format("+{0} XP", _rss->totalCyclesRuned() * shell::GameConfig::StaffConfig().trainingXPPerCycle));
     ShowExperience();
 }
 

@@ -32,7 +32,9 @@ struct OpenBuildingScene {
     QPointer<BuildingSceneController> controller;
 };
 
-const std::string& RunningChapterID() { return progression::MissionsManager::Instance()->CurrentMissionSet()->ID; }
+const std::string& RunningChapterID() {
+    return progression::MissionsManager::Instance()->CurrentMissionSet()->ID;
+}
 
 tools::GeneralEventParams ChapterParams() {
     return tools::GeneralEventParams().With(tools::EventParamsConstants::MissionSetIDKey, RunningChapterID());
@@ -44,9 +46,13 @@ BuildingSceneController::BuildingSceneController() {
     engine::PerRun<OpenBuildingScene>().controller = this;
 }
 
-BuildingSceneController* BuildingSceneController::Instance() { return engine::PerRun<OpenBuildingScene>().controller; }
+BuildingSceneController* BuildingSceneController::Instance() {
+    return engine::PerRun<OpenBuildingScene>().controller;
+}
 
-bool BuildingSceneController::IsStill() const { return !_camera->IsMovingToTarget() && !ProcessingChanges; }
+bool BuildingSceneController::IsStill() const {
+    return !_camera->IsMovingToTarget() && !ProcessingChanges;
+}
 
 engine::Routine BuildingSceneController::InitializeScene() {
     tools::DisconnectionHandler::SetBlockPopup(false);
@@ -149,9 +155,13 @@ void BuildingSceneController::OnFocusLost() {
     _camera->ManageCameraInputLock(true);
 }
 
-void BuildingSceneController::OnBack() { DeselectRoom(); }
+void BuildingSceneController::OnBack() {
+    DeselectRoom();
+}
 
-void BuildingSceneController::SetCameraOffset(float offset) { _camera->SetVerticalOffset(offset); }
+void BuildingSceneController::SetCameraOffset(float offset) {
+    _camera->SetVerticalOffset(offset);
+}
 
 void BuildingSceneController::FocusCameraOnRoom(RoomController* room) {
     DeselectRoom();
@@ -168,9 +178,13 @@ void BuildingSceneController::DeselectRoom() {
     if (const auto room = std::exchange(_selectedRoom, nullptr)) room->DeselectRoom();
 }
 
-bool BuildingSceneController::IsRoomSelected(const RoomController* room) const { return _selectedRoom == room; }
+bool BuildingSceneController::IsRoomSelected(const RoomController* room) const {
+    return _selectedRoom == room;
+}
 
-void BuildingSceneController::ToggleConstructionMode(bool edit) { _instancedBuilding->ReactToConstructionMode(edit); }
+void BuildingSceneController::ToggleConstructionMode(bool edit) {
+    _instancedBuilding->ReactToConstructionMode(edit);
+}
 
 void BuildingSceneController::SelectBuildingForConstruction(const RoomData& kind) {
     _roomContruction = &kind;

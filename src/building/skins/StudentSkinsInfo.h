@@ -10,7 +10,8 @@ struct StaffData;
 
 namespace building {
 
-/// An owned student's skins: the plain one, the owned ones, the locked ones, and one to come. A choice is saved at once.
+/// An owned student's skins: the plain one, the owned ones, the locked ones, and one to come. A choice is saved at
+/// once.
 class StudentSkinsInfo : public engine::Component, public tools::ITabContent {
     Q_OBJECT
     QML_ELEMENT

@@ -15,10 +15,11 @@ bool SkillTreeElement::Init(const player::StaffData& student, int naturalLevel) 
     if (!card) return false;
 
     const int index = static_cast<int>(skill - student.skillTree.begin());
-    _wildCardIcon = QString::fromStdString(card->LoadCardType());
+    _wildCardIcon = QString::fromStdString(card->TypeIconKey());
     _effectColor = shell::GameConfig::FightingUiFeedback().GetEffectColor(card->cardEffect);
     _skillLevel = QString::fromStdString(tools::UIUtilities::GetRomanNumeral(student.GetSkillLevel(index)));
-    _skillFullName = QString::fromStdString(tools::Text(fmt::format("WildCard.{0}", card->cardEffect))) + " " + _skillLevel;
+    _skillFullName =
+        QString::fromStdString(tools::Text(fmt::format("WildCard.{0}", card->cardEffect))) + " " + _skillLevel;
     emit shown();
     return true;
 }

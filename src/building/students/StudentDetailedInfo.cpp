@@ -14,10 +14,11 @@ using player::StaffConfiguration;
 QVariantMap MatchInfo(const player::MatchResult& match) {
     // An opponent may have played with a student that this catalogue lacks.
     const player::StaffData* opponent = shell::GameConfig::StaffConfig().Staff(match.OpponentID);
-    return {{"opponent", QString::fromStdString(opponent ? StaffConfiguration::GetStaffName(*opponent) : "?")},
-            {"portrait", QString::fromStdString(opponent ? StaffConfiguration::GetStaffImageMediumAddress(*opponent) : "")},
-            {"result", QString::fromStdString(tools::Text(fmt::format("Fight.{0}", match.Result)))},
-            {"won", match.Result == fight::EndScreenType::Winner}};
+    return {
+        {"opponent", QString::fromStdString(opponent ? StaffConfiguration::GetStaffName(*opponent) : "?")},
+        {"portrait", QString::fromStdString(opponent ? StaffConfiguration::GetStaffImageMediumAddress(*opponent) : "")},
+        {"result", QString::fromStdString(tools::Text(fmt::format("Fight.{0}", match.Result)))},
+        {"won", match.Result == fight::EndScreenType::Winner}};
 }
 
 }  // namespace

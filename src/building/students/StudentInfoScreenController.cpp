@@ -18,7 +18,9 @@ engine::Routine StudentInfoScreenController::InitializeScene() {
     co_return;
 }
 
-void StudentInfoScreenController::OnExit() { player::StaffState::OnStaffUpdate.Unsubscribe(this); }
+void StudentInfoScreenController::OnExit() {
+    player::StaffState::OnStaffUpdate.Unsubscribe(this);
+}
 
 void StudentInfoScreenController::UpdateStudentData() {
     const auto state = Model()->Student->StaffState();
