@@ -1,0 +1,17 @@
+#include "fight/config/FightingModes.h"
+
+#include <algorithm>
+
+namespace fight {
+
+const FightingLeague& FightingModes::FindLeague(int medals) const {
+    return Leagues.at(FindLeagueIndex(medals));
+}
+
+int FightingModes::FindLeagueIndex(int medals) const {
+    const auto found = std::ranges::find_if(
+        Leagues, [medals](const auto& league) { return league.minMedals <= medals && medals <= league.maxMedals; });
+    return static_cast<int>(found == Leagues.end() ? std::ssize(Leagues) - 1 : found - Leagues.begin());
+}
+
+}  // namespace fight

@@ -1,0 +1,39 @@
+import QtQuick
+import Vz
+
+CardsInfo {
+    id: info
+
+    anchors.fill: parent
+    visible: false
+    face: face
+    onVisibleChanged: if (visible) entrance.restart()
+
+    Button { anchors.fill: parent; objectName: "cardInfoOutside"; silent: true; onTapped: info.HideCardInfo() }
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
+
+    Panel {
+        id: panel
+        anchors { centerIn: parent; horizontalCenterOffset: 90 }
+        width: 1100; height: 540
+        radius: 28
+
+        NumberAnimation { id: entrance; target: panel; property: "scale"; from: 0.85; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
+
+        Rays { anchors.centerIn: face; width: 1000; tone: face.frameColor }
+        CardUIPresenterView { id: face; x: -190; width: 460; anchors.verticalCenter: parent.verticalCenter; rotation: -4 }
+        Heading { id: title; x: 340; y: 48; width: 660; size: Theme.fontTitle; color: Theme.gold; text: info.cardName }
+        BodyText {
+            anchors { left: title.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 48; leftMargin: 0; topMargin: 20 }
+            size: 38
+            verticalAlignment: Text.AlignTop
+            text: info.description
+        }
+        IconButton {
+            objectName: "closeCardInfo"
+            anchors { right: parent.right; top: parent.top; margins: -28 }
+            icon: "close"
+            onTapped: info.HideCardInfo()
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fight/animation/AnimationHandler.h"
+#include "fight/animation/AnimationsConfiguration.h"
+
+namespace fight {
+
+class FightCard;
+
+/// Asks the 3D stage for segments in the fight's terms: which of the two fighters takes the leading role.
+struct FightPoses {
+    AnimationHandler* handler = nullptr;
+    const player::StaffData* local = nullptr;
+    const player::StaffData* remote = nullptr;
+
+    /// The movement of a card, or null: a move's is filed under its id, a wild card's under its effect.
+    static const AnimationSegment* GetAnimationSegment(const FightCard& card);
+
+    void Play(const AnimationSegment& segment, bool localLeads) const;
+    void PlayRandom(AnimationTypes type, bool localLeads) const;
+    void PlayIdle() const { PlayRandom(AnimationTypes::Idle, true); }
+    engine::Wait End() const { return handler->WaitForAnimationEnd(); }
+};
+
+}  // namespace fight

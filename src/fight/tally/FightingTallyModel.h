@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fight/match/EndScreenType.h"
+#include "progression/rewards/RewardsBundle.h"
+#include "tools/scenes/SceneModel.h"
+
+namespace fight {
+
+/// The input of the results screen. Everything in it has already been paid.
+struct FightingTallyModel : tools::SceneModel {
+    /// How the local fighter did.
+    struct Statistics {
+        int cardsUsed = 0;
+        int highestDamageDone = 0;
+        int energySpent = 0;
+        int healthLost = 0;
+    };
+
+    std::string EndScreenTypeText;
+    EndScreenType Result = EndScreenType::Winner;
+    std::string staffID;
+    Statistics statistics;
+    int cashRewarded = 0;
+    int xpRewarded = 0;
+    int medalsRewarded = 0;
+    int energyRewarded = 0;
+    int lastEnergyCache = 0;  ///< The balance before `energyRewarded`.
+    int starsRewarded = 0;
+    std::vector<progression::RewardsBundle> gachaReward;  ///< Empty without a card pack.
+    bool adRewardsMultiplied = false;
+    bool enableMultiplierPopup = false;
+};
+
+}  // namespace fight

@@ -1,0 +1,53 @@
+import QtQuick
+import Vz
+
+// The student who fought, with the experience gained.
+StaffUIPresenter {
+    id: student
+
+    property alias xpGained: gained.text
+    property alias canLevelUp: levelUp.interactable
+
+    signal levelUpTapped()
+
+    useBigImage: true
+    staffImage: portrait
+    staffName: name
+    staffLevel: level
+    upgradeProgressBar: bar
+    upgradeProgressLabel: bar.label
+    xpContainer: bar
+    levelUpButton: levelUp
+    maxLevel: top
+
+    Picture { anchors.centerIn: portrait; width: 900; height: 900; key: "Fx.Glow"; tint: student.dojoColor; opacity: 0.7 }
+    Picture { id: portrait; anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 } align: Qt.point(0.5, 1) }
+
+    Panel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 220
+
+        Slant {
+            x: 24; y: 22
+            width: 84; height: 60
+            color: student.beltColor
+            Heading { id: level; anchors.centerIn: parent; size: 42; color: Theme.textOn(student.beltColor) }
+        }
+        Heading { id: name; x: 124; y: 22; width: 250; height: 60; size: 52 }
+        Amount { id: gained; anchors { right: parent.right; rightMargin: 24 } y: 26; size: 42; iconKey: "Goods.Xp"; color: Theme.good; visible: text !== "" }
+
+        ProgressTrack { id: bar; x: 24; y: 120; width: parent.width - 48; height: 60; tone: Theme.lagoon }
+        Chip { id: top; anchors.centerIn: bar; color: Theme.gold; textKey: "Tally.MaxLevel" }
+        SlantButton {
+            id: levelUp
+            objectName: "levelUp"
+            anchors.centerIn: bar
+            width: bar.width
+            tone: Theme.good
+            icon: "up"
+            textKey: "Tally.LevelUp"
+            onTapped: student.levelUpTapped()
+            GodBoxElement { godboxID: ["Tally.LevelUp"] }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "fight/rules/SlotResolution.h"
+
+namespace fight::testing {
+
+/// One card per effect, named after it, and the attacks "Punch", "Kick" and "Grapple". Every card costs 2 and lasts
+/// two rounds; moves deal 5, `duplicateDmg` doubles punches, and the other wild cards have the value 3.
+inline CardConfig SmallCatalogue() {
+    CardConfig catalogue;
+    catalogue.DeckConfiguration.MaxPerMoveCard = 2;
+    const auto add = [&](const std::string& id, CardEffect effect, CardType type, int value) {
+        catalogue.Cards[id] = {id, effect, type, {{.effectValue = value, .cost = 2, .duration = 2}}, CardType::Punch};
+    };
+    for (int move = 0; move < 3; ++move) {
+        const auto type = static_cast<CardType>(move);
+        const auto effect = static_cast<CardEffect>(static_cast<int>(CardEffect::punch) + move);
+        add(protocol::EnumName(type), CardEffect::attack, type, 5);
+        add(protocol::EnumName(effect), effect, type, 5);
+    }
+    for (int wild = static_cast<int>(CardEffect::health); wild <= static_cast<int>(CardEffect::repeat); ++wild) {
+        const auto effect = static_cast<CardEffect>(wild);
+        add(protocol::EnumName(effect), effect, CardType::Wild, effect == CardEffect::duplicateDmg ? 2 : 3);
+    }
+    return catalogue;
+}
+
+/// Two fighters of 30 health on one device, without a display.
+class FightTable {
+public:
+    FightingConfig config{.PlayerMaxEnergy = 10,
+                          .PlayerEnergyReceivedPerTurn = 5,
+                          .PlayerStartingEnergy = 6,
+                          .PlayerHealth = 30,
+                          .CardsToSelectPerTurn = 3,
+                          .CardsToDrawPerTurn = 5};
+    CardConfig catalogue = SmallCatalogue();
+    FighterListener nobody;
+    Fighter local;
+    Fighter remote;
+
+    /// The speciality of both is grapple, kick, grapple.
+    explicit FightTable(bool online = false, bool localFirst = true)
+        : local(config, catalogue, Profile(false), nobody),
+          remote(config, catalogue, Profile(online), nobody),
+          _localFirst(localFirst) {}
+
+    /// Reads "Punch:1 joker Kick". Without a class each move of the list gets another, so they make no colour combo.
+    std::vector<player::CardState> Cards(const std::string& list) const {
+        std::vector<player::CardState> cards;
+        std::istringstream words(list);
+        for (std::string word; words >> word;) {
+            const std::string id = word.substr(0, word.find(':'));
+            const int color = id == word ? static_cast<int>(cards.size()) % 3 : word.back() - '1';
+            cards.emplace_back(id, catalogue.Cards.at(id).IsWildCard() ? CardClass::wild : CardClass(color), 0);
+        }
+        return cards;
+    }
+
+    /// Starts a round with these cards in the local hand.
+    FightCards Deal(const std::string& list) {
+        for (const FightCard* card : FightCards(local.DrawnCards())) local.RemoveCardFromHand(*card);
+        for (const auto& card : Cards(list)) local.ReceiveCard(card);
+        local.StartSelection();
+        ApplyStartOfRoundStates(local, remote);
+        return local.DrawnCards();
+    }
+
+    /// Plays one round, whatever the cards cost.
+    void Play(const std::string& localCards, const std::string& remoteCards) {
+        const FightCards hand = Deal(localCards);
+        if (Over()) return;
+        local.AcceptSelection();
+        for (FightCard* card : hand) local.PlayAtBaseCost(*card);
+        remote.MirrorSelection(Cards(remoteCards));
+        if (!remote.Profile().mirrored) remote.ApplySpecialStates(StateList::Selection);
+        local.RevealSelection();
+        remote.RevealSelection();
+        for (int slot = 0; slot < Fighter::c_slotCount; ++slot) {
+            SlotResolution resolution(_localFirst ? local : remote, _localFirst ? remote : local, slot, HasSegment);
+            while (const auto beat = resolution.Next()) resolution.Apply(*beat);
+        }
+    }
+
+    bool Over() const { return local.KnockedOut() || remote.KnockedOut(); }
+
+private:
+    static FighterProfile Profile(bool mirrored) {
+        return {.specialtyCombo = {CardType::Grapple, CardType::Kick, CardType::Grapple}, .mirrored = mirrored};
+    }
+    // Some cards go without, so that every way of ordering two wild cards is taken.
+    static bool HasSegment(const FightCard& card) { return static_cast<int>(card.Effect()) % 3 != 1; }
+
+    bool _localFirst;
+};
+
+}  // namespace fight::testing
