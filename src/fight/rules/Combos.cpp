@@ -26,10 +26,10 @@ bool FollowsSpecialty(const FightCards& cards, const std::vector<CardType>& spec
 
 }  // namespace
 
-ComboType ComboOf(const FightCards& slots, const std::vector<CardType>& specialtyCombo, int slotsNeeded) {
-    if (std::ssize(slots) != slotsNeeded || std::ranges::count(slots, nullptr) > 0) return ComboType::NoCombo;
-    const bool color = SharesOneColor(slots);
-    if (FollowsSpecialty(slots, specialtyCombo)) return color ? ComboType::EpicCombo : ComboType::SpecialtyCombo;
+ComboType ComboOf(const FightCards& selection, const std::vector<CardType>& specialtyCombo, int slotsNeeded) {
+    if (std::ssize(selection) != slotsNeeded || std::ranges::count(selection, nullptr) > 0) return ComboType::NoCombo;
+    const bool color = SharesOneColor(selection);
+    if (FollowsSpecialty(selection, specialtyCombo)) return color ? ComboType::EpicCombo : ComboType::SpecialtyCombo;
     return color ? ComboType::ColorCombo : ComboType::NoCombo;
 }
 

@@ -12,10 +12,10 @@ bool MakesNextFree(const FightCard* card) {
 }
 
 /// The card after a `zeroCost` card is free, across an empty slot too.
-int GetPreviewEnergyCost(const FightCards& slots) {
+int GetPreviewEnergyCost(const FightCards& selection) {
     int cost = 0;
     const FightCard* previous = nullptr;
-    for (const FightCard* card : slots) {
+    for (const FightCard* card : selection) {
         if (!card) continue;
         if (!MakesNextFree(previous)) cost += card->Cost();
         previous = card;
