@@ -1,0 +1,200 @@
+"""Renders the portraits, the story expressions, the card pictures and the stages' thumbnails."""
+
+import sys
+from dataclasses import replace
+
+import numpy as np
+from PIL import Image, ImageFilter
+
+from paths import CONTENT
+from cast import CAST, STUDENTS
+from clip import RATE, Clip
+from figure import figure
+from gestures import gestures
+from interludes import HANDS_ON_HIPS
+from mesh import mix, rgb, smoothstep
+from poses import arms, guard, left, right, standing
+from skeleton import INDEX
+from stages import STAGES, layers
+from strikes import kicks, punches
+from studio import FIRST_MARK, SECOND_MARK, Studio, joint_positions, placement
+from throws import grapples
+
+DETAIL = 2
+RIM = {"Vantor": "#ffb066", "Sorel": "#bfe9ff"}
+STORY_CAST = ("Kestrel", "Orwin", "Tobiah", "Marisol", "Rook", "Ilse", "Naveen", "Wren")
+
+AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
+ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
+FOLDED = {**left((-0.27, -0.16, 0.17), (0.5, -1, 0.5), (1, 60, 0)), **right((-0.27, -0.13, 0.22), (0.5, -1, 0.6), (0.6, 60, -25))}
+SALUTE = {**left((-0.12, -0.13, 0.27), (1, -0.7, 0), (0, 0, 60)), **right((-0.06, -0.11, 0.27), (1, -0.7, 0), (1, 70, 0))}
+FIST_UP = {**ON_HIP, **right((0.05, -0.06, 0.24), (0.4, -1, 0), (1, -30, 0))}
+WAVE = {**ON_HIP, **right((0.14, 0.05, 0.2), (0.4, -1, 0), (0, 85, 15))}
+READY = guard(0, 0.85, body=(0, 18, 0), head=(4, -24, 0), handL=(0, -0.08, 0.28), handR=(0, -0.13, 0.24))
+OPEN_GUARD = {**READY, **left((0.0, -0.06, 0.3), fist=(0, 60, 50)), **right((-0.03, -0.27, 0.2), fist=(0, -60, 10))}
+DANCE = {**left((0.03, 0.42, 0.04), (1, 0, 0), (0.1, 160, 55)), **right((-0.04, -0.16, 0.24), fist=(0.1, 60, 55)), "bend": (-4, 9), "head": (4, -10, 6)}
+
+# Each student's pose and face in the large portrait.
+SIGNATURES = {
+    "Tobiah": (FIST_UP, "Happy"), "Marisol": (READY, "Focused"), "Dagny": (FOLDED, "Neutral"), "Rook": (WAVE, "Focused"),
+    "Zuri": (HANDS_ON_HIPS, "Happy"), "Brannoch": (FIST_UP, "Grit"), "Ilse": (OPEN_GUARD, "Neutral"), "Naveen": (SALUTE, "Neutral"),
+    "Wren": (WAVE, "Happy"), "Oksana": (FOLDED, "Focused"), "Teo": (HANDS_ON_HIPS, "Neutral"), "Suyin": (DANCE, "Neutral"),
+    "Kestrel": (FOLDED, "Focused"), "Orwin": (SALUTE, "Neutral"),
+}
+MOODS = {
+    "Happy": {**WAVE, "head": (-4, -8, 6)},
+    "Angry": {**FIST_UP, "bend": (9, 0), "head": (8, -8, 0)},
+    "Surprised": {**arms((0.07, -0.1, 0.2), (0.4, -1, 0), (0, 80, 35)), "bend": (-9, 0), "head": (2, -8, -5)},
+}
+
+# Who shows each card, where it is not simply the next student's turn.
+PERFORMERS = dict(Hook="Tobiah", Uppercut="Marisol", HipThrow="Ilse", HammerFist="Brannoch", Suplex="Dagny", FlyingKick="Wren", Jab="Rook",
+                  WheelThrow="Teo", Roundhouse="Zuri", AxeKick="Suyin", ShoulderThrow="Oksana", PalmStrike="Naveen", Cross="Marisol",
+                  SideKick="Tobiah", berzerker="Brannoch", regenerate="Suyin", health="Ilse", joker="Wren", duplicateDmg="Oksana", block="Dagny",
+                  demoralize="Rook", negate="Kestrel", counter="Orwin", energy="Tobiah", addDmg="Marisol")
+
+
+def still(*changes):
+    return Clip((0, *changes), (1,)).frames()[0]
+
+
+def save(picture, folder, key, quality=86):
+    path = CONTENT / "pictures" / folder / f"{key}.webp"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    picture.save(path, quality=quality)
+
+
+def portrait(studio, person, pose, size, low, high, face):
+    """The figure between two heights (as on a figure of standard stature), turned a little to the right."""
+    made, posed = figure(person, DETAIL), still(AT_EASE, pose, dict(face=face))
+    head = joint_positions(made, posed)[INDEX["head"]]
+    middle = np.array([head[0], head[1] - 1.48 + (low + high) / 2 + 0.3 * (person.stature - 1), head[2]])
+    span = (high - low) * max(1, person.bulk ** 0.35) * person.stature ** 0.4
+    eye = middle + (-1.6, 0.1, 4.2)
+    studio.begin(size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
+    studio.figure(made, posed, rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
+    return studio.finish()
+
+
+def portraits(studio):
+    for person in CAST.values():
+        pose, face = SIGNATURES[person.name]
+        save(portrait(studio, person, {}, (384, 384), 1.25, 1.89, face if face != "Grit" else "Focused"), "people", f"staff_image_medium_{person.name}")
+        for dressed in (person, person.in_second_skin()):
+            save(portrait(studio, dressed, pose, (768, 1024), 0.5, 1.98, face), "people", f"staff_image_large_{dressed.key}")
+    for person in map(CAST.get, STORY_CAST):
+        at_rest = FOLDED if person.dojo == "Vantor" and person.name != "Tobiah" else SALUTE if person.name == "Orwin" else ON_HIP
+        for mood, pose in {"Neutral": at_rest, **MOODS}.items():
+            save(portrait(studio, person, pose, (768, 1024), 0.72, 1.94, mood), "story", f"{person.name}Narrative{mood}")
+            head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
+            save(portrait(studio, person, head_only, (384, 384), 1.25, 1.89, mood), "story", f"{person.name}Helper{mood}")
+
+    save(portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.5, 1.98, "Happy"), "people", "PreOrderCharacter")
+    stranger = portrait(studio, CAST["Kestrel"], READY, (768, 1024), 0.5, 1.98, "Focused")
+    save(tinted(stranger, "#23253c", 1), "people", "staff_image_large_comingsoon")
+
+
+def tinted(picture, colour, amount):
+    result = Image.blend(picture, Image.new("RGBA", picture.size, colour), amount)
+    result.putalpha(picture.getchannel("A"))
+    return result
+
+
+def burst(size, centre, inner, outer):
+    """Rays and a pool of light about a point."""
+    y, x = np.mgrid[:size, :size]
+    dx, dy = (x - centre[0]) / size, (y - centre[1]) / size
+    radius = np.hypot(dx, dy)
+    rays = smoothstep(-0.15, 0.15, np.sin(np.arctan2(dy, dx) * 13))
+    amount = np.clip(smoothstep(0, 0.85, radius) + (rays - 0.5) * 0.2 * smoothstep(0.03, 0.3, radius), 0, 1)[..., None]
+    return Image.fromarray(((rgb(inner) * (1 - amount) + rgb(outer) * amount) * 255).astype("u1")).convert("RGBA")
+
+
+def card(studio, segment, person, kind):
+    """The move at its height. The background is neutral, since a card's colour means its class."""
+    size, time = 512, segment.poster
+    index = round(time * RATE)
+    entangled = kind == "Grapple" and segment.id not in ("Shove", "FootSweep")
+    performer = segment.performer.frames(segment.receiver)[index]
+    receiver = segment.receiver.frames()[index if entangled else index + 1]  # A little later, it is already reeling.
+    made = figure(person, DETAIL)
+    partner = figure(replace(CAST["Naveen"], skin="#b9b4c8", hair="#77738f", jacket="#9591ad", trim="#c5c1d6", trousers="#85819e", shirt="#85819e",
+                             wraps="#c5c1d6", eyes="#55516c", marks=(), stature=1, bulk=1, hem=0.79), DETAIL)
+
+    # Seen from whichever side the performer's chest is turned to.
+    flip = np.diag([1, 1, -1, 1]) if kind != "Wild" and not entangled and performer.rotations[INDEX["chest"]][0, 2] > 0.15 else np.eye(4)
+    first, second = flip @ FIRST_MARK, placement(position=(0 if entangled else 0.08, 0, 0)) @ flip @ SECOND_MARK
+
+    def outline(body, posed, mark):
+        joints = joint_positions(body, posed)
+        crown = joints[INDEX["head"]] + posed.rotations[INDEX["head"]] @ (0, 0.36, 0)
+        return np.r_[joints, [crown]] @ mark[:3, :3].T + mark[:3, 3]
+
+    points, others = outline(made, performer, first), outline(partner, receiver, second)
+    focus = points[INDEX["chest"]]
+    if kind in ("Punch", "Wild"):
+        points = points[points[:, 1] > points[INDEX["hips"], 1] - 0.12]
+    if kind != "Wild":
+        focus = first[:3, :3] @ segment.flashes[0].position + first[:3, 3] if time < segment.contact + 0.3 and time > segment.contact else others[INDEX["chest"]]
+        points = np.r_[points, others if entangled else [focus + (0.22, 0.1, 0)]]
+    low, high = points.min(axis=0), points.max(axis=0)
+    middle, span = (low + high) / 2, max(high[0] - low[0] + 0.25, (high[1] - low[1]) * 1.16 + 0.1, 1.3)
+    studio.begin((size, size), middle + (1.5 if kind == "Wild" else 1.1, -0.15, 4), middle, np.degrees(2 * np.arctan(span / 2 / 4.15)), roll=-4)
+
+    colour = segment.flashes[0].colour
+    centre = studio.project(focus)
+    picture = burst(size, centre, mix(colour, "#4a3a78", 0.4), "#1d1838") if kind == "Wild" else burst(size, centre, "#fff6dc", "#7c739c")
+    if kind == "Wild":
+        flashes = [flash if flash.position[2] < 1 else replace(flash, position=(0, middle[1], 0.3), size=flash.size * 1.1) for flash in segment.flashes]
+    else:
+        flashes = [replace(flash, time=time - flash.duration * 0.2, size=flash.size * 0.75) for flash in segment.flashes[:2]
+                   if abs(flash.time - time) < 0.25 and flash.style != "Dust"]
+    ink = 0.005 * span
+
+    def layer(*drawings):
+        studio.clear()
+        for draw in drawings:
+            draw()
+        return studio.finish()
+
+    def draw_partner():
+        studio.figure(partner, receiver, second, belt="#77738f", rim="#000000", ink=ink * 0.8)
+
+    def draw_performer():
+        studio.figure(made, performer, first, rim=colour, ink=ink)
+
+    if kind != "Wild" and not entangled:
+        picture.alpha_composite(tinted(layer(draw_partner), "#9d96b8", 0.35))
+    picture.alpha_composite(layer(lambda: studio.flashes(flashes, time, first)))
+    bodies = layer(draw_performer, *[draw_partner] * entangled)
+    picture.alpha_composite(tinted(bodies, colour if kind == "Wild" else "#ffffff", 1).filter(ImageFilter.GaussianBlur(7)))
+    picture.alpha_composite(bodies)
+    return picture.convert("RGB")
+
+
+def cards(studio):
+    turn = 0
+    for kind, segments in (("Punch", punches()), ("Kick", kicks()), ("Grapple", grapples()), ("Wild", gestures())):
+        for segment in segments:
+            turn += segment.id not in PERFORMERS
+            person = CAST[PERFORMERS.get(segment.id, STUDENTS[turn * 5 % len(STUDENTS)].name)]
+            save(card(studio, segment, person, kind), "cards", f"Card.{segment.id}")
+
+
+def thumbnails(studio):
+    for name in STAGES:
+        studio.begin((768, 432), (0.6, 1.5, 5.2), (0, 1.15, -1), 33)
+        for ending, mesh in layers(name).items():
+            studio.painted(mesh, glowing=ending == ".Glow")
+        save(studio.finish().convert("RGB"), "stages", f"FightStage.{name}.Thumbnail")
+
+
+def main(*wanted):
+    studio = Studio()
+    for job in (portraits, cards, thumbnails):
+        if not wanted or job.__name__ in wanted:
+            job(studio)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

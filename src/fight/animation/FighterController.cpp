@@ -1,0 +1,71 @@
+#include "fight/animation/FighterController.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/clips/Clip.h"
+#include "fight/animation/FightEffects.h"
+
+namespace fight {
+namespace {
+
+constexpr float kPoseEaseTime = 0.14f;
+constexpr auto kWaitingClip = "Idle.Springy.Performer";
+
+QVariantMap DescribeFlash(const Flash& flash, float progress) {
+    return {{"style", static_cast<int>(flash.style)},
+            {"color", QColor(flash.color.c_str())},
+            {"position", QVector3D(flash.position.at(0), flash.position.at(1), flash.position.at(2))},
+            {"size", flash.size},
+            {"angle", flash.angle},
+            {"progress", progress}};
+}
+
+}  // namespace
+
+void FighterController::Setup(const std::string& address) {
+    const bool isKnown = engine::Assets::Has(engine::AssetKind::Other, address);
+    _fighter = QString::fromStdString(address).section('_', 0, isKnown ? -1 : 1);
+    _waitingClip = engine::Clip::Load(kWaitingClip);
+    emit dressed();
+}
+
+void FighterController::ChangeBeltColor(const BeltColor& belt) {
+    _beltColor = QColor(belt.beltColor.c_str());
+    const auto mask = engine::Assets::FileOf(engine::AssetKind::Picture, belt.maskOverride);
+    _beltMask = mask ? QUrl::fromLocalFile(QString::fromStdString(*mask)) : QUrl();
+    emit dressed();
+}
+
+void FighterController::Play(std::shared_ptr<const engine::Clip> clip, const std::string& vfxPrefab) {
+    _clip = std::move(clip);
+    _vfxPrefab = vfxPrefab;
+    _leaving = _shown;
+}
+
+void FighterController::Show(float segmentTime) {
+    if (!_waitingClip) return;
+    _shown = PoseAt(segmentTime);
+    if (segmentTime < kPoseEaseTime) _shown = engine::Pose::Between(_leaving, _shown, segmentTime / kPoseEaseTime);
+    _pose->Show(_shown);
+    ShowFlashes(segmentTime);
+}
+
+engine::Pose FighterController::PoseAt(float segmentTime) const {
+    if (_clip && (_clip->Loops() || segmentTime <= _clip->Length())) return engine::Pose::Of(*_clip, segmentTime);
+    return engine::Pose::Of(*_waitingClip, segmentTime - (_clip ? _clip->Length() : 0));
+}
+
+void FighterController::ShowFlashes(float segmentTime) {
+    QVariantList shown;
+    const auto& effects = FightEffects::Packaged().Flashes;
+    if (const auto effect = effects.find(_vfxPrefab); effect != effects.end()) {
+        for (const Flash& flash : effect->second) {
+            const float progress = (segmentTime - flash.time) / flash.duration;
+            if (progress >= 0 && progress <= 1) shown.push_back(DescribeFlash(flash, progress));
+        }
+    }
+    if (shown.empty() && _shownFlashes.empty()) return;
+    _shownFlashes = std::move(shown);
+    emit flashesChanged();
+}
+
+}  // namespace fight

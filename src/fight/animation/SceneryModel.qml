@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick3D
+import Vz
+
+// A stage's mesh, whose flames, flags and crowd move by themselves.
+Model {
+    id: model
+
+    property string mesh
+    property real time
+    property bool glowing: false
+
+    visible: mesh !== ""
+    geometry: MeshGeometry { key: model.mesh }
+    materials: CustomMaterial {
+        property real time: model.time
+
+        shadingMode: CustomMaterial.Unshaded
+        vertexShader: "scenery.vert"
+        fragmentShader: "../../engine/meshes/painted.frag"
+        sourceBlend: model.glowing ? CustomMaterial.One : CustomMaterial.NoBlend
+        destinationBlend: model.glowing ? CustomMaterial.One : CustomMaterial.NoBlend
+    }
+}
