@@ -42,6 +42,7 @@ public:
     bool HasBanner() const override { return !BannerText().empty(); }
     std::string BackendCurrencyID() const override { return _item.VirtualCurrencyPrices.begin()->first; }
     std::uint32_t Price() const override { return _item.VirtualCurrencyPrices.begin()->second; }
+    std::optional<std::uint32_t> CurrencyAmount() const override;
     void Purchase() override;
 
     /// Empty when the key is missing.

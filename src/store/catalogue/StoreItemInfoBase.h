@@ -48,6 +48,8 @@ public:
     virtual std::string BackendCurrencyID() const = 0;
     /// In cents for real money.
     virtual std::uint32_t Price() const = 0;
+    /// What a pack of one currency and nothing else holds.
+    virtual std::optional<std::uint32_t> CurrencyAmount() const = 0;
     /// Buys with virtual currency. The balance is the caller's to check.
     virtual void Purchase() = 0;
 };

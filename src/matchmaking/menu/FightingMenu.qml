@@ -1,0 +1,74 @@
+import QtQuick
+import Vz
+
+FightingMenuController {
+    id: menu
+
+    readonly property var titles: ["FightMenu.Title", "FightMode.Tournament", "FightMenu.PickStudent", "FightMenu.Title"]
+
+    anchors.fill: parent
+    tournamentController: modes
+    tournamentInfoController: tournament
+    assignStudentController: students
+    energyDisplay: energy
+    onPanelChanged: entry.restart()
+
+    ScreenFrame {
+        place: "Arena"
+        titleKey: menu.friendFight ? "FightMode.FriendFight" : menu.titles[menu.panel]
+        onBack: menu.GoBack()
+
+        headerItems: MenuEnergyDisplay {
+            id: energy
+            width: 460; height: Theme.touch
+            energyBar: bar.fill
+            energyValue: bar.label
+
+            ProgressTrack { id: bar; objectName: "menuEnergy"; x: 60; y: 20; width: 400; height: 56 }
+            Picture { width: Theme.touch; height: width; key: "Currency.EN" }
+        }
+
+        Motes {}
+
+        Item {
+            id: panels
+            anchors.fill: parent
+            transform: Translate { id: slide }
+
+            ParallelAnimation {
+                id: entry
+                NumberAnimation { target: panels; property: "opacity"; from: 0; to: 1; duration: Theme.ease }
+                NumberAnimation {
+                    target: slide; property: "x"; from: 120; to: 0
+                    duration: menu.panelEntrySeconds * 900
+                    easing.type: Easing.OutCubic
+                }
+            }
+
+            SelectTournamentView {
+                id: modes
+                anchors.fill: parent
+                visible: menu.panel === FightingMenuController.Modes && !menu.friendFight
+                chosenMode: menu.chosenMode
+            }
+            Spinner { anchors.centerIn: parent; visible: menu.panel === FightingMenuController.Modes && menu.friendFight }
+            TournamentInfoControllerView {
+                id: tournament
+                anchors.fill: parent
+                visible: menu.panel === FightingMenuController.Tournament
+            }
+            AssignStudentSceneControllerView {
+                id: students
+                anchors.fill: parent
+                visible: menu.panel === FightingMenuController.Student
+            }
+            OpponentSearchPanel {
+                anchors.fill: parent
+                visible: menu.panel === FightingMenuController.Search
+                titleKey: menu.friendFight ? "WaitingOpponent.Title" : "FindingOpponent.Title"
+                student: menu.chosenStudent
+                onCancelled: menu.GoBack()
+            }
+        }
+    }
+}

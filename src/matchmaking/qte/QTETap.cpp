@@ -1,0 +1,12 @@
+#include "matchmaking/qte/QTETap.h"
+
+#include "shell/audio/AudioManager.h"
+
+namespace matchmaking {
+
+void QTETap::Tap() {
+    shell::PlaySFX(shell::AudioID::QTETap);
+    Report(IsInWindow());
+}
+
+}  // namespace matchmaking

@@ -1,0 +1,8 @@
+import QtQuick
+import Vz
+
+AdManager {
+    service: adverts
+
+    AdvertServiceView { id: adverts }
+}

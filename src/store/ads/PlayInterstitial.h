@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace store {
+
+/// Lets a scene show an interstitial and go on when it has ended, shown or not.
+class PlayInterstitial : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void PlayAd();
+
+signals:
+    void interstitialEnded();
+};
+
+}  // namespace store

@@ -1,0 +1,8 @@
+import QtQuick
+import Vz
+
+GameNotifications {
+    manager: scheduler
+
+    LocalNotificationsView { id: scheduler }
+}

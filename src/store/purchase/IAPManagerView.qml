@@ -1,0 +1,8 @@
+import QtQuick
+import Vz
+
+IAPManager {
+    service: purchases
+
+    PurchaseServiceView { id: purchases }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Vz
+
+StoreItem {
+    id: tile
+
+    property bool big: true
+    property color tone: Theme.panel
+
+    width: big ? 400 : 340
+    timeLeftLbl: timer
+
+    Panel { anchors.fill: parent; tone: tile.tone; highlighted: tile.specialBorder || tile.confirming }
+
+    Item {
+        id: middle
+        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: buttons.top; margins: 6 }
+
+        Item {
+            anchors.fill: parent
+            visible: !tile.showingInfo
+            clip: true
+
+            Picture { anchors.centerIn: picture; width: Math.min(parent.width, parent.height) * 1.3; height: width; key: "Fx.Glow"; tint: Qt.lighter(tile.tone, 2.2) }
+            Picture {
+                id: picture
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: tile.big ? summary.height + Theme.gapSmall : 0 }
+                key: tile.image
+                greyed: tile.locked
+            }
+            BodyText {
+                id: summary
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                height: 150
+                visible: tile.big
+                horizontalAlignment: Text.AlignHCenter
+                size: Theme.fontSmall
+                text: tile.description
+            }
+        }
+        BodyText {
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            visible: tile.showingInfo
+            horizontalAlignment: Text.AlignHCenter
+            size: Theme.fontSmall
+            text: tile.description
+        }
+        Chip {
+            x: 6; y: parent.height - height - (tile.big ? summary.height : 0)
+            visible: tile.contents !== "" && !tile.showingInfo
+            color: Theme.ink
+            label.size: 36
+            text: tile.contents
+        }
+    }
+
+    // A small tile has no room for its description, so a tap turns it over.
+    TapArea {
+        objectName: "info." + tile.itemID
+        anchors { fill: middle; topMargin: -title.height }
+        visible: !tile.big
+        onTapped: tile.ToggleInfo(!tile.showingInfo)
+
+        Icon { anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: 36; name: "info"; tint: Theme.textDim }
+    }
+
+    Heading {
+        id: title
+        x: Theme.gap; y: 14
+        width: parent.width - 2 * x
+        horizontalAlignment: Text.AlignHCenter
+        size: tile.big ? 44 : 34
+        text: tile.name
+    }
+    Column {
+        anchors { left: middle.left; top: middle.top }
+        visible: !tile.showingInfo
+
+        Chip { visible: tile.banner !== ""; color: "#D7263D"; text: tile.banner }
+        Heading { leftPadding: 18; visible: text !== ""; size: 34; outlined: true; font.strikeout: true; text: tile.previousPrice }
+    }
+    Slant {
+        anchors { right: middle.right; top: middle.top }
+        width: 190; height: 52
+        visible: tile.expires
+        color: Theme.ink
+
+        TimerLabel {
+            id: timer
+            anchors.fill: parent
+
+            Heading { anchors.centerIn: parent; size: 30; capitals: false; color: Theme.gold }
+        }
+    }
+
+    Item {
+        id: buttons
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+        height: Theme.touch
+
+        PrimaryButton {
+            objectName: "buy." + tile.itemID
+            anchors.fill: parent
+            visible: !tile.confirming && !tile.locked
+            price { iconKey: tile.currencyIcon; text: tile.price }
+            Accessible.name: tile.price
+            onTapped: tile.OnPressBuy()
+        }
+        SecondaryButton {
+            objectName: "locked." + tile.itemID
+            anchors.fill: parent
+            visible: tile.locked
+            interactable: false
+            fontSize: 30
+            icon: "clock"
+            textKey: "Store.BackTomorrow"
+        }
+        IconButton { id: cancel; objectName: "cancel." + tile.itemID; visible: tile.confirming; icon: "close"; onTapped: tile.OnPressCancel() }
+        SlantButton {
+            objectName: "confirm." + tile.itemID
+            anchors { fill: parent; leftMargin: cancel.width + 4 }
+            visible: tile.confirming
+            tone: Theme.good
+            fontSize: 36
+            textKey: "Store.Confirm"
+            onTapped: tile.OnPressConfirm()
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <map>
+#include <vector>
+
+#include "store/screen/StoreItem.h"
+#include "store/screen/StoreSceneModel.h"
+#include "tools/scenes/SceneController.h"
+
+namespace store {
+
+class PlayFabStoreInfo;
+class StoreSection;
+
+/// The store: a home page, a tab per category and the featured offer. Its tiles are made anew at every opening.
+class StoreSceneController : public tools::SceneControllerOf<StoreSceneModel>, public tools::IFocusableSceneController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* bigStoreItemTemplate MEMBER _bigStoreItemTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* smallStoreItemTemplate MEMBER _smallStoreItemTemplate REQUIRED)
+    Q_PROPERTY(store::StoreItem* featuredItem MEMBER _featuredItem REQUIRED)
+    Q_PROPERTY(store::StoreItem* seasonPassItem MEMBER _seasonPassItem REQUIRED)
+    Q_PROPERTY(bool ready MEMBER _ready NOTIFY changed)
+    Q_PROPERTY(bool vipEnabled MEMBER _vipEnabled NOTIFY changed)
+    /// Categories go by name. `tabs` holds those that have tiles.
+    Q_PROPERTY(QString currentCategory READ CurrentCategoryName NOTIFY currentCategoryChanged)
+    Q_PROPERTY(QStringList tabs MEMBER _tabs NOTIFY tabsChanged)
+
+public:
+    engine::Routine InitializeScene() override;
+    void OnFocusEnter() override;
+    void OnExit() override;
+
+    void DisplayCategory(StoreCategories category);
+    Q_INVOKABLE void DisplayCategory(const QString& name);
+    Q_INVOKABLE void GoToSubscription();
+    QString CurrentCategoryName() const { return QString::fromStdString(protocol::EnumName(_currentCategory)); }
+
+signals:
+    void changed();
+    void tabsChanged();
+    void currentCategoryChanged();
+
+private:
+    void RefreshFeatureItem();
+    void ConfigureSeasonPassItem();
+    void AddTile(const std::shared_ptr<PlayFabStoreInfo>& info);
+    void InitTile(StoreItem& tile, std::shared_ptr<PlayFabStoreInfo> info, std::function<void()> expired = {});
+    void ShowSideTile();
+    void NewItemSelected(const StoreItem* selected);
+    void HideViewsBelow();
+
+    QQmlComponent* _bigStoreItemTemplate = nullptr;
+    QQmlComponent* _smallStoreItemTemplate = nullptr;
+    StoreItem* _featuredItem = nullptr;
+    StoreItem* _seasonPassItem = nullptr;
+    StoreItem* _starterPackItem = nullptr;
+    std::vector<StoreItem*> _instantiatedItems;
+    std::map<StoreCategories, StoreSection*> _itemsContainers;
+    std::vector<QPointer<QQuickItem>> _hiddenViews;
+
+    StoreCategories _currentCategory = StoreCategories::Offer;
+    QStringList _tabs;
+    bool _ready = false;
+    bool _vipEnabled = false;
+    bool _displayFeaturedItem = false;
+    bool _displaySeasonPass = false;
+};
+
+}  // namespace store

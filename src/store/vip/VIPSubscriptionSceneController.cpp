@@ -1,0 +1,53 @@
+#include "store/vip/VIPSubscriptionSceneController.h"
+
+#include "progression/calendar/DailyRewardManager.h"
+#include "progression/season_pass/SeasonPassSceneController.h"
+#include "store/catalogue/PlayFabStoreInfo.h"
+#include "store/catalogue/SpecialItems.h"
+#include "store/purchase/IAPManager.h"
+#include "store/vip/SeasonOnSale.h"
+#include "tools/scenes/TransitionManager.h"
+#include "tools/text/DialogueManager.h"
+
+namespace store {
+
+void VIPSubscriptionSceneController::GoToSubscription() {
+    tools::OpenPopup(tools::SceneIdentifier::VIPSubscriptionScreen, {}, {.useTransitionOverlay = true});
+}
+
+engine::Routine VIPSubscriptionSceneController::InitializeScene() {
+    if (const auto subscription = PlayFabStoreInfo::Create(special_items::Subscription)) {
+        _onSale = true;
+        _price = QString::fromStdString(subscription->PrintablePrice());
+        _seasonPassImage = QString::fromStdString(subscription->CustomValue("seasonPassImage"));
+    }
+    _description =
+        QString::fromStdString(tools::DialogueManager::GetDialogueWithSpecialSymbols("VIP.Info.Description"));
+    _seasonRunning = SeasonOnSale() != nullptr;
+    emit changed();
+    co_return;
+}
+
+void VIPSubscriptionSceneController::BuyVIP() {
+    tools::TransitionManager::Instance()->DisplayOverlay(true);
+    IAPManager::Instance()->Purchaser()->BuyProductByID(
+        special_items::Subscription, [screen = QPointer(this)](bool bought) {
+            if (!bought) {
+                tools::TransitionManager::Instance()->DisplayOverlay(false);
+            } else if (screen) {
+                screen->_onSale = false;
+                emit screen->changed();
+                screen->DisplaySeasonPass();
+            }
+        });
+}
+
+void VIPSubscriptionSceneController::DisplaySeasonPass() {
+    if (tools::SceneFlowHandler::GetLastSceneOfType<progression::SeasonPassSceneController>()) {
+        Close();
+    } else {
+        progression::DailyRewardManager::Instance()->TryToDisplaySeasonPass(true);
+    }
+}
+
+}  // namespace store
