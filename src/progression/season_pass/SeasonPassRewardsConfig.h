@@ -51,6 +51,8 @@ struct SeasonPassRewardsConfig {
     const SeasonPassRewardData* SeasonAt(protocol::DateTime moment) const;
     /// The current season, or null. Clears the player's pass and days when they belong to another season.
     const SeasonPassRewardData* TryGetCurrentSeasonPassEvent() const;
+    /// Whether a pass for this season (empty: any) would be of use: it is the current one, and not bought yet.
+    bool CanGrantPass(const std::string& seasonID) const;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassRewardsConfig, (), (SeasonPassRewards, VIP_enabled, RecoveryDayCost))
 

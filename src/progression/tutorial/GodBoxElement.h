@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQuickItem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace progression {
+
+/// Marks its parent as something that the tutorial can point at:
+///
+///     PrimaryButton { GodBoxElement { godboxID: ["Deck.Save"] } }
+///
+/// It fills its parent, draws nothing and takes no input; the god box draws the frame and the pointer over it.
+class GodBoxElement : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The ids it is registered under. Writing the list gives up the earlier ones.
+    Q_PROPERTY(QStringList godboxID MEMBER _godboxID WRITE WriteIDs)
+    /// Takes its ids from any element that has them.
+    Q_PROPERTY(bool force MEMBER _force)
+    /// Extra objects that a god box can switch on by index.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> additionalToggles READ ToggleList)
+    Q_PROPERTY(bool pointerShown MEMBER _pointerShown NOTIFY marksChanged)
+    Q_PROPERTY(bool highlightShown MEMBER _highlightShown NOTIFY marksChanged)
+
+public:
+    /// A god box is showing the element.
+    engine::Event<> OnFocus;
+
+    /// Where it is on the stage.
+    QRectF StageRect() const;
+    void TogglePointer(bool shown) { setProperty("pointerShown", shown); }
+    void ToggleHighlight(bool shown) { setProperty("highlightShown", shown); }
+    void AdditionalToggles(const std::vector<int>& indexes, bool shown);
+    /// Also scrolls the element into view.
+    void OnGodBoxElementFocus();
+
+signals:
+    void marksChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    friend class GodBoxElementsManager;
+
+    void WriteIDs(const QStringList& ids);
+    QQmlListProperty<QQuickItem> ToggleList() { return {this, &_additionalToggles}; }
+
+    QStringList _godboxID;
+    QList<QQuickItem*> _additionalToggles;
+    bool _force = false;
+    bool _pointerShown = false;
+    bool _highlightShown = false;
+};
+
+}  // namespace progression

@@ -1,0 +1,67 @@
+#include "progression/tutorial/GodBoxMark.h"
+
+#include <algorithm>
+
+#include "engine/core/Objects.h"
+
+namespace progression {
+
+void GodBoxMark::Show(GodBoxElement& element, const GodBoxElementData& data) {
+    _element = &element;
+    _data = data;
+    emit elementChanged();
+    element.TogglePointer(data.ShowPointer);
+    element.ToggleHighlight(data.ShowHighlight);
+    element.AdditionalToggles(data.AdditionalToggles, true);
+
+    const auto buttons = engine::FindAllInChildren<engine::Button>(element.parentItem());
+    const auto active = std::ranges::find_if(buttons, &engine::Button::ActiveInHierarchy);
+    _button = active != buttons.end() ? *active : engine::FindInChildren<engine::Button>(element.parentItem());
+    if (_button && data.BringToFront) {
+        _standIn->onClick.Subscribe(this, [this] {
+            if (_button) _button->Click();
+            Tapped();
+        });
+    } else if (_button) {
+        _button->SetInteractable(!data.BlockInput);
+        _button->onClick.Subscribe(this, &GodBoxMark::Tapped);
+    }
+
+    element.OnGodBoxElementFocus();
+    Follow();
+}
+
+void GodBoxMark::Tapped() {
+    const QPointer<QQuickItem> shown = _element ? _element->parentItem() : nullptr;
+    OnTapped();
+    if (!_data.DestroyOnClick) return;
+    if (!_data.BringToFront) engine::Destroy(shown);
+    Release();
+}
+
+void GodBoxMark::Release() {
+    if (_element) {
+        _element->TogglePointer(false);
+        _element->ToggleHighlight(false);
+        _element->AdditionalToggles(_data.AdditionalToggles, false);
+    }
+    if (_button && !_data.BringToFront) {
+        _button->SetInteractable(true);
+        _button->onClick.Unsubscribe(this);
+    }
+    _element = nullptr;
+    _button = nullptr;
+    Follow();
+}
+
+void GodBoxMark::Follow() {
+    SetActive(_element && _element->isVisible());
+    if (!isVisible()) return;
+
+    const QRectF place = _element->StageRect();
+    setPosition(place.topLeft());
+    setSize(place.size());
+    _standIn->SetActive(_data.BringToFront && OffersButton());
+}
+
+}  // namespace progression

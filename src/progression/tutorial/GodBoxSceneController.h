@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "progression/narrative/NarrativeSceneController.h"
+#include "progression/tutorial/GodBoxMark.h"
+
+namespace progression {
+
+/// One step of the tutorial: marks elements of the screen below, and waits for a tap on one of them, a tap anywhere or
+/// a game event.
+class GodBoxSceneController : public NarrativeSceneController {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Takes taps anywhere while no shown button and no event is to advance the box.
+    Q_PROPERTY(QQuickItem* frontOverlay MEMBER _frontOverlay REQUIRED)
+    Q_PROPERTY(QQuickItem* godBoxElementHolder MEMBER _godBoxElementHolder REQUIRED)
+    Q_PROPERTY(QQmlComponent* markTemplate MEMBER _markTemplate REQUIRED)
+    /// Encloses all that is marked, so that the dialogue can keep clear of it. Empty when nothing is.
+    Q_PROPERTY(QRectF markedArea MEMBER _markedArea NOTIFY markedAreaChanged)
+
+public:
+    void OnExit() override;
+    void PostInitialization() override;
+
+signals:
+    void markedAreaChanged();
+
+protected:
+    void Present() override;
+    void LateUpdate() override;
+
+private:
+    GodBoxData& Box() const { return static_cast<GodBoxData&>(*Model()->Config); }
+    void ShowElement(const GodBoxElementData& data);
+    void FollowMarks();
+    engine::Routine AdvanceOnEndEvent();
+
+    QQuickItem* _frontOverlay = nullptr;
+    QQuickItem* _godBoxElementHolder = nullptr;
+    QQmlComponent* _markTemplate = nullptr;
+    QRectF _markedArea;
+    std::vector<GodBoxMark*> _marks;
+    /// A copy that ends with this scene, however the scene ends.
+    std::optional<tools::GameTriggerBase> _endTrigger;
+};
+
+}  // namespace progression
