@@ -25,4 +25,9 @@ StudentSkinID StudentSkinID::Parse(const std::string& id) {
     return {parts[0].toStdString(), parts.value(1).toStdString()};
 }
 
+RoomSkinID RoomSkinID::Parse(const std::string& id) {
+    const QString text = QString::fromStdString(id);
+    return {text.section('.', 0, 0).toStdString(), text.section('.', 1, 1).toStdString(), text.section('.', 2).toStdString()};
+}
+
 }  // namespace progression

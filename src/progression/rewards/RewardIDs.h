@@ -26,4 +26,15 @@ struct StudentSkinID {
     static StudentSkinID Parse(const std::string& id);
 };
 
+/// The id of a room's skin: "SorelDo.CardGenerator.Garden.Maple".
+struct RoomSkinID {
+    std::string dojo;
+    std::string roomType;
+    std::string skinID;
+
+    static RoomSkinID Parse(const std::string& id);
+    std::string NameKey() const { return "Skin." + roomType + "." + skinID; }
+    std::string ThumbnailKey() const { return roomType + "." + dojo + "." + skinID + ".Thumbnail"; }
+};
+
 }  // namespace progression

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "progression/missions/MissionSetState.h"
+
+namespace progression {
+
+struct MissionData;
+
+/// One row of the missions screen.
+class MissionItem : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString missionID MEMBER _missionID NOTIFY changed)
+    Q_PROPERTY(QString title MEMBER _title NOTIFY changed)
+    /// "2/3". It may pass the goal.
+    Q_PROPERTY(QString currentAmount MEMBER _currentAmount NOTIFY changed)
+    Q_PROPERTY(float progress MEMBER _progress NOTIFY changed)
+    Q_PROPERTY(QString requirementIcon MEMBER _requirementIcon NOTIFY changed)
+    Q_PROPERTY(QString rewardIcon MEMBER _rewardIcon NOTIFY changed)
+    /// The amount of the first reward, and how many others come with it.
+    Q_PROPERTY(int rewardAmount MEMBER _rewardAmount NOTIFY changed)
+    Q_PROPERTY(int otherRewards MEMBER _otherRewards NOTIFY changed)
+    Q_PROPERTY(bool ready READ IsReady NOTIFY changed)
+    Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
+
+public:
+    engine::Event<const MissionData&> OnClaim;
+
+    void Setup(const MissionData& mission);
+    Q_INVOKABLE void Claim();
+
+signals:
+    void changed();
+
+private:
+    bool IsReady() const { return _state.Completed(); }
+    bool IsClaimed() const { return _state.Claimed(); }
+
+    const MissionData* _mission = nullptr;
+    MissionState _state;
+    QString _missionID;
+    QString _title;
+    QString _currentAmount;
+    QString _requirementIcon;
+    QString _rewardIcon;
+    float _progress = 0;
+    int _rewardAmount = 0;
+    int _otherRewards = 0;
+};
+
+}  // namespace progression
