@@ -49,8 +49,8 @@ TEST(SeasonPassRewardData, LosesPastDaysButNeverTheFinalOne) {
         bool received;
         DailyRewardItemState state;
     } cases[] = {
-        {1, 2, false, Lost},    {1, 2, true, Claimed},  {2, 2, false, Current}, {2, 2, true, Claimed},
-        {3, 2, false, Pending}, {3, 6, false, Lost},    {4, 6, false, Current}, {4, 3, false, Pending},
+        {1, 2, false, Lost},    {1, 2, true, Claimed}, {2, 2, false, Current}, {2, 2, true, Claimed},
+        {3, 2, false, Pending}, {3, 6, false, Lost},   {4, 6, false, Current}, {4, 3, false, Pending},
     };
     for (const auto& [index, today, received, state] : cases) {
         EXPECT_EQ(season.StateOfDay(index, today, received), state) << "day " << index << " on day " << today;

@@ -1,6 +1,6 @@
-#include "progression/deck/WorkingDeck.h"
-
 #include <gtest/gtest.h>
+
+#include "progression/deck/WorkingDeck.h"
 
 namespace progression {
 
@@ -8,7 +8,8 @@ namespace {
 
 using enum fight::CardClass;
 
-constexpr DeckConfiguration kSmallLimits{.AmountOfCards = 6, .MaxPerColorCard = 3, .MaxPerMoveCard = 2, .MaxWildCards = 1};
+constexpr DeckConfiguration kSmallLimits{
+    .AmountOfCards = 6, .MaxPerColorCard = 3, .MaxPerMoveCard = 2, .MaxWildCards = 1};
 
 TEST(WorkingDeck, RefusesACardAtTheFirstLimitItMeets) {
     using enum DeckRefusal;

@@ -4,7 +4,9 @@
 
 namespace progression {
 
-void DailyRewardItem::RefreshState() { SetState(DailyRewardManager::Instance()->GetDailyRewardState(DayIndex(), false)); }
+void DailyRewardItem::RefreshState() {
+    SetState(DailyRewardManager::Instance()->GetDailyRewardState(DayIndex(), false));
+}
 
 void DailyRewardItem::Tapped() {
     if (State() == DailyRewardItemState::Current) StartCoroutine(Claim());

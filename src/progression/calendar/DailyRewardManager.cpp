@@ -22,7 +22,9 @@ bool AreCalendarsUnlocked() {
     return !MissionsManager::Instance()->IsInFirstChapter() && shell::GameConfig::GodBoxConfig().HasSeenLastFTUE();
 }
 
-const SeasonPassRewardData* RunningSeason() { return shell::GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent(); }
+const SeasonPassRewardData* RunningSeason() {
+    return shell::GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent();
+}
 
 store::PushNotificationEntry& Reminder(store::PushNotificationIdentifier identifier) {
     return *store::GameNotifications::Instance()->Entry(identifier);

@@ -7,13 +7,14 @@
 
 namespace progression {
 
-QColor EnergyColorsConfig::ValueColor(float value) const {
-    return value > static_cast<float>(shell::GameConfig::PlayerConfig().CapMaxEnergy) ? energyLimitSurpassedColor : Qt::white;
+QColor EnergyColorsConfig::ColorOf(float value) const {
+    return value > static_cast<float>(shell::GameConfig::PlayerConfig().CapMaxEnergy) ? energyLimitSurpassedColor
+                                                                                      : Qt::white;
 }
 
 void EnergyColorsConfig::RefreshEnergyColor(float value, engine::Picture* energyBar, engine::Label* energyValue) const {
     if (energyBar) energyBar->SetColor(energyNormalColor);
-    if (energyValue) energyValue->SetColor(ValueColor(value));
+    if (energyValue) energyValue->SetColor(ColorOf(value));
 }
 
 }  // namespace progression

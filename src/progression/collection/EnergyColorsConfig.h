@@ -14,8 +14,10 @@ struct EnergyColorsConfig {
     QColor energyNormalColor{0x4c, 0xc9, 0xf0};
     QColor energyLimitSurpassedColor{0xff, 0xd1, 0x66};
 
-    /// White up to and including the cap.
-    QColor ValueColor(float value) const;
+    static EnergyColorsConfig Get() { return {}; }
+
+    /// The colour of the number: white up to and including the cap.
+    QColor ColorOf(float value) const;
     /// Either widget may be null.
     void RefreshEnergyColor(float value, engine::Picture* energyBar, engine::Label* energyValue) const;
 };

@@ -7,7 +7,8 @@ namespace progression {
 namespace {
 
 auto FindDeckLine(auto& lines, const std::string& cardID, fight::CardClass cardClass) {
-    return std::ranges::find_if(lines, [&](const auto& line) { return line.cardID == cardID && line.cardClass == cardClass; });
+    return std::ranges::find_if(lines,
+                                [&](const auto& line) { return line.cardID == cardID && line.cardClass == cardClass; });
 }
 
 }  // namespace
@@ -29,7 +30,9 @@ int WorkingDeck::CopiesOf(const std::string& cardID, fight::CardClass cardClass)
     return line == _lines.end() ? 0 : line->amount;
 }
 
-bool WorkingDeck::DiffersFrom(const Lines& saved) const { return !std::ranges::is_permutation(_lines, saved); }
+bool WorkingDeck::DiffersFrom(const Lines& saved) const {
+    return !std::ranges::is_permutation(_lines, saved);
+}
 
 std::optional<DeckRefusal> WorkingDeck::Add(const std::string& cardID, fight::CardClass cardClass) {
     const bool isWild = cardClass == fight::CardClass::wild;

@@ -5,6 +5,8 @@
 
 namespace progression {
 
-void MissionUnlockedObject::Start() { SetActive(ReadQmlRecord<DojoChapter>(_unlockingCondition).IsConditionMet()); }
+void MissionUnlockedObject::Start() {
+    SetActive(ReadQmlRecord<DojoChapter>(_unlockingCondition).IsConditionMet());
+}
 
 }  // namespace progression

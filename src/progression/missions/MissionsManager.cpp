@@ -1,8 +1,7 @@
 #include "progression/missions/MissionsManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 #include "building/scene/BuildingSceneModel.h"
 #include "player/account/PlayerProfile.h"
@@ -21,7 +20,9 @@ namespace progression {
 using ChapterState = MissionSetState::State;
 using shell::GameConfig;
 
-bool DojoChapter::IsConditionMet() const { return MissionsManager::Instance()->IsChapterComplete(Dojo, Chapter); }
+bool DojoChapter::IsConditionMet() const {
+    return MissionsManager::Instance()->IsChapterComplete(Dojo, Chapter);
+}
 
 int MissionsManager::GetCurrentChapterIndex(StaffDojo dojo) const {
     return CollectionUtilities::TryGetValueWithDefaultReturn(_currentMissionSetIndex, dojo, 0);

@@ -83,18 +83,21 @@ void MissionsSceneController::InitializeContent() {
 
 void MissionsSceneController::MissionClaim(const MissionData& mission) {
     if (std::exchange(_isClaimingReward, true)) return;
-    tools::CallEvent(tools::GameEvents::OnMissionClaim,
-                     tools::MissionEventParams(Chapter().ID, mission.missionID)
-                         .Finally(engine::Guard(this, [this, &mission] { GiveReward(mission); })));
+    tools::CallEvent(
+        tools::GameEvents::OnMissionClaim,
+        tools::MissionEventParams(Chapter().ID, mission.missionID).Finally(engine::Guard(this, [this, &mission] {
+            GiveReward(mission);
+        })));
 }
 
 void MissionsSceneController::GiveReward(const MissionData& mission) {
     if (MissionsManager::Instance()->ClaimMission(mission)) {
         RewardsBundle rewards = mission.Rewards;
-        rewards.ProcessAndDisplayRewardBundle(true, engine::Guard(this, [this] {
-            _isClaimingReward = false;
-            InitializeContent();  // Cards that came from the backend meanwhile may have met another mission.
-        }));
+        rewards.ProcessAndDisplayRewardBundle(
+            true, engine::Guard(this, [this] {
+                _isClaimingReward = false;
+                InitializeContent();  // Cards that came from the backend meanwhile may have met another mission.
+            }));
     } else {
         _isClaimingReward = false;
     }

@@ -6,7 +6,9 @@
 
 namespace progression {
 
-std::string NarrativeStep::GetCharacterName() const { return tools::Text(Character); }
+std::string NarrativeStep::GetCharacterName() const {
+    return tools::Text(Character);
+}
 
 void Narrative::SetupTrigger() {
     Trigger.TriggerID = NarrativeID;
@@ -15,8 +17,12 @@ void Narrative::SetupTrigger() {
     Trigger.SubscribeOnConditions();
 }
 
-void Narrative::InvokeTrigger(const tools::GeneralEventParams&) { NarrativeManager::Instance()->ExecuteNarrative(*this); }
+void Narrative::InvokeTrigger(const tools::GeneralEventParams&) {
+    NarrativeManager::Instance()->ExecuteNarrative(*this);
+}
 
-void Narrative::NotifyTriggerFinished() { tools::EventsManager::Instance()->NotifyTriggerFinished(Trigger); }
+void Narrative::NotifyTriggerFinished() {
+    tools::EventsManager::Instance()->NotifyTriggerFinished(Trigger);
+}
 
 }  // namespace progression

@@ -16,7 +16,8 @@ void NarrativeDialogueController::Initialize(bool isFullScreen) {
 int NarrativeDialogueController::SlotFor(const std::string& character) const {
     const auto first = [this](auto matches) { return std::ranges::find_if(_charPortraits, matches); };
     auto slot = first([&](const NarrativePortrait* portrait) { return portrait->isInHistory(character); });
-    if (slot == _charPortraits.end()) slot = first([](const auto* portrait) { return portrait->CurrentChar().empty(); });
+    if (slot == _charPortraits.end())
+        slot = first([](const auto* portrait) { return portrait->CurrentChar().empty(); });
     if (slot == _charPortraits.end()) slot = first(&NarrativePortrait::IsActive);
     return slot == _charPortraits.end() ? 0 : static_cast<int>(slot - _charPortraits.begin());
 }

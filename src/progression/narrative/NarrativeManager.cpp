@@ -102,6 +102,8 @@ void NarrativeManager::ToggleFTUEBlocker(bool blocked) {
     blocked ? input.DeactivateInput(false) : input.ActivateInput();
 }
 
-void NarrativeManager::ToggleDarkOverlay(bool dark) { _curtain->SetDark(dark); }
+void NarrativeManager::ToggleDarkOverlay(bool dark) {
+    _curtain->SetDark(dark);
+}
 
 }  // namespace progression

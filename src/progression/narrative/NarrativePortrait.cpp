@@ -28,7 +28,8 @@ void NarrativePortrait::ChangePosition(bool entering) {
     engine::Tween::KillAll(_presenter);
     _presenter->setX(entering ? _outScreenX : 0);
     engine::TweenProperty(_presenter, "x", entering ? 0 : _outScreenX, _animTime).SetEase(engine::Ease::Linear);
-    engine::Fade(_presenter, entering ? 1 : 0, _animTime).SetEase(entering ? engine::Ease::InOutExpo : engine::Ease::Linear);
+    engine::Fade(_presenter, entering ? 1 : 0, _animTime)
+        .SetEase(entering ? engine::Ease::InOutExpo : engine::Ease::Linear);
     if (entering) {
         _presenter->SetColor(Qt::white);
         engine::ScaleTo(_presenter, _maxScale, _animTime);

@@ -9,7 +9,9 @@
 
 namespace progression {
 
-bool NarrativeSceneController::IsCurrent() const { return NarrativeManager::Instance()->IsCurrent(Model()); }
+bool NarrativeSceneController::IsCurrent() const {
+    return NarrativeManager::Instance()->IsCurrent(Model());
+}
 
 engine::Routine NarrativeSceneController::InitializeScene() {
     setZ(engine::Depth::Story);
@@ -63,10 +65,12 @@ void NarrativeSceneController::ShowCurrentStep() {
     const Narrative& narrative = *Model()->Config;
     const int index = _currentIndex++;
     if (index > 0) {
-        tools::CallEvent(tools::GameEvents::OnNarrativeStepEnded, tools::NarrativeEventParams(narrative.NarrativeID, index - 1));
+        tools::CallEvent(tools::GameEvents::OnNarrativeStepEnded,
+                         tools::NarrativeEventParams(narrative.NarrativeID, index - 1));
     }
     Dialogue()->ShowStep(narrative.NarrativeSteps[index]);
-    tools::CallEvent(tools::GameEvents::OnNarrativeStepStarted, tools::NarrativeEventParams(narrative.NarrativeID, index));
+    tools::CallEvent(tools::GameEvents::OnNarrativeStepStarted,
+                     tools::NarrativeEventParams(narrative.NarrativeID, index));
 }
 
 void NarrativeSceneController::OnExit() {

@@ -8,7 +8,8 @@
 namespace progression {
 
 void ButtonStadisticEnabler::Awake() {
-    player::PlayerProfile::Instance()->StatisticsManager().OnStatisticUpdated.Subscribe(this, [this] { ManageButton(true); });
+    player::PlayerProfile::Instance()->StatisticsManager().OnStatisticUpdated.Subscribe(this,
+                                                                                        [this] { ManageButton(true); });
 }
 
 void ButtonStadisticEnabler::ManageButton(bool enable) {

@@ -1,8 +1,7 @@
 #include "progression/requirements/ProfilePath.h"
 
-#include <spdlog/spdlog.h>
-
 #include <QString>
+#include <spdlog/spdlog.h>
 
 #include "fight/cards/CompleteCardState.h"
 #include "player/progress/VZProfile.h"
@@ -14,7 +13,8 @@ namespace {
 
 protocol::Json OwnedStaffDocument() {
     protocol::Json students = protocol::ToJson(player::VZProfile::OwnedStaff());
-    for (const auto& [id, state] : player::VZProfile::OwnedStaff()) students[id]["NaturalLevel"] = state->NaturalLevel();
+    for (const auto& [id, state] : player::VZProfile::OwnedStaff())
+        students[id]["NaturalLevel"] = state->NaturalLevel();
     return students;
 }
 

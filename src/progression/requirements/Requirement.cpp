@@ -12,7 +12,9 @@
 
 namespace progression {
 
-std::string Requirement::GetID() const { return fmt::format("{}_{}", CheckValue, GetStatsID()); }
+std::string Requirement::GetID() const {
+    return fmt::format("{}_{}", CheckValue, GetStatsID());
+}
 
 std::string Requirement::GetStatsID() const {
     return CustomStatID.empty() ? protocol::EnumName(Type) : fmt::format("{}_{}", Type, CustomStatID);
@@ -74,6 +76,8 @@ std::string Requirement::CustomStatIDLocalization() const {
     }
 }
 
-bool RequirementBundle::CheckRequirementBundle() const { return std::ranges::all_of(*this, &Requirement::CheckRequirement); }
+bool RequirementBundle::CheckRequirementBundle() const {
+    return std::ranges::all_of(*this, &Requirement::CheckRequirement);
+}
 
 }  // namespace progression

@@ -21,7 +21,10 @@ void RewardRevealItemImageName::InitSpecializedData(const Reward& reward) {
 }
 
 void RewardRevealItemAvatar::InitSpecializedData(const Reward& reward) {
-    Describe(tools::Text("Reward.Name." + reward.ID), shell::GameConfig::AvatarConfig().PictureKey(reward.ID));
+    const auto* avatar = shell::GameConfig::AvatarConfig().GetAvatar(reward.ID);
+    const player::StaffData* student = shell::GameConfig::StaffConfig().Staff(reward.ID);
+    Describe(student ? StaffConfiguration::GetStaffName(*student) : tools::Text("Reward.Name." + reward.ID),
+             avatar ? engine::Texts::Format(avatar->AvatarAddress, {reward.ID}) : "");
 }
 
 void RewardRevealItemRoomSkin::InitSpecializedData(const Reward& reward) {
@@ -43,7 +46,8 @@ void RewardRevealItemCard::InitSpecializedData(const Reward& reward) {
         spdlog::error("The reward '{}' is not a card of the catalogue", reward.ID);
         return;
     }
-    const auto cardClass = card->IsWildCard() ? fight::CardClass::wild : reward.additionalInfo.value_or(fight::CardClass::class1);
+    const auto cardClass =
+        card->IsWildCard() ? fight::CardClass::wild : reward.additionalInfo.value_or(fight::CardClass::class1);
     std::shared_ptr<fight::CompleteCardState> owned;
     player::VZProfile::Instance()->TryGetCardInDeck(reward.ID, cardClass, owned);
     _cardUIPresenter->Setup(*card, static_cast<const player::CardState&>(*owned));

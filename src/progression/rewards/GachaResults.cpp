@@ -5,7 +5,9 @@
 
 namespace progression {
 
-GachaResults& GachaResults::Current() { return engine::PerRun<GachaResults>(); }
+GachaResults& GachaResults::Current() {
+    return engine::PerRun<GachaResults>();
+}
 
 void GachaResults::Open(const std::string& gachaID) {
     ++Current().awaited;

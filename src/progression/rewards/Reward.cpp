@@ -1,14 +1,13 @@
 #include "progression/rewards/Reward.h"
 
 #include <spdlog/spdlog.h>
-
 #include <stdexcept>
 
 #include "fight/cards/CardData.h"
 #include "player/account/PlayerProfile.h"
-#include "progression/rewards/GachaResults.h"
 #include "player/progress/VZProfile.h"
 #include "progression/reveal/RewardRevealSceneModel.h"
+#include "progression/rewards/GachaResults.h"
 #include "progression/rewards/RewardIDs.h"
 #include "progression/season_pass/SeasonPassRewardsConfig.h"
 #include "progression/season_pass/SeasonPassSceneController.h"
@@ -58,7 +57,9 @@ void Reward::ProcessReward() {
     player::PlayerProfile& account = *player::PlayerProfile::Instance();
     player::VZProfile& progress = *player::VZProfile::Instance();
     switch (Type) {
-        case RewardType::SoftCurrency: account.ModifySoftCurrency(Qty, true, store::ESoftSources::eStorePurchase); return;
+        case RewardType::SoftCurrency:
+            account.ModifySoftCurrency(Qty, true, store::ESoftSources::eStorePurchase);
+            return;
         case RewardType::HardCurrency: account.ModifyHardCurrency(Qty, true, store::EHardSources::eReward); return;
         case RewardType::Energy: account.ModifyEnergy(Qty, true, true); return;
         case RewardType::Gacha: return GachaResults::Open(ID);
@@ -73,9 +74,7 @@ void Reward::ProcessReward() {
         case RewardType::Avatar: return progress.AddAvatar(ID);
         case RewardType::SeasonPass: return GrantSeasonPass(*this);
         case RewardType::RotativeReward: return GrantNextOfCycle(*this);
-        case RewardType::Trophy:
-            progress.AddTrophy(ID);
-            return tools::CallEvent(tools::GameEvents::OnTrophyReceived);
+        case RewardType::Trophy: progress.AddTrophy(ID); return tools::CallEvent(tools::GameEvents::OnTrophyReceived);
         case RewardType::StudentSkin: {
             const StudentSkinID skin = StudentSkinID::Parse(ID);
             return progress.AddStaffSkin(skin.studentID, skin.skinID);

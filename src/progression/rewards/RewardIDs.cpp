@@ -27,7 +27,8 @@ StudentSkinID StudentSkinID::Parse(const std::string& id) {
 
 RoomSkinID RoomSkinID::Parse(const std::string& id) {
     const QString text = QString::fromStdString(id);
-    return {text.section('.', 0, 0).toStdString(), text.section('.', 1, 1).toStdString(), text.section('.', 2).toStdString()};
+    return {text.section('.', 0, 0).toStdString(), text.section('.', 1, 1).toStdString(),
+            text.section('.', 2).toStdString()};
 }
 
 }  // namespace progression

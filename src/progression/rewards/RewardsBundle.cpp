@@ -85,7 +85,8 @@ void RewardsBundle::ProcessAndDisplayRewardBundle(bool display, std::function<vo
     RequestPacks(delivery);
 
     const bool showOthers = display && others.Count() > 0;
-    others.ProcessAndDisplayRewardBundle(showOthers, [delivery] { delivery->FinishStep(); }, cameraDepth, titleOverride);
+    others.ProcessAndDisplayRewardBundle(
+        showOthers, [delivery] { delivery->FinishStep(); }, cameraDepth, titleOverride);
     if (!showOthers) delivery->FinishStep();
 }
 
@@ -119,6 +120,8 @@ void RewardsBundle::PlayNarrativeOfPurchasedStudent(std::function<void()> onFini
     }
 }
 
-void RewardsBundle::StackGacha() const { GachaResults::Current().gachaRewardsStack.push_back(*this); }
+void RewardsBundle::StackGacha() const {
+    GachaResults::Current().gachaRewardsStack.push_back(*this);
+}
 
 }  // namespace progression

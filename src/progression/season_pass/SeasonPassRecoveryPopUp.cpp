@@ -14,7 +14,8 @@ namespace progression {
 engine::Routine SeasonPassRecoveryPopUp::InitializeScene() {
     const std::vector<LostDay>& days = Model()->seasonPassLost;
     for (const LostDay& day : days) {
-        engine::Instantiate<DailyRewardItemBase>(_recoveryItem, _recoveryItemsContainer)->Initialize(day.bundle, day.index);
+        engine::Instantiate<DailyRewardItemBase>(_recoveryItem, _recoveryItemsContainer)
+            ->Initialize(day.bundle, day.index);
     }
     setProperty("cost", shell::GameConfig::SeasonPass().RecoveryDayCost * static_cast<int>(days.size()));
     _buyButton->SetInteractable(player::PlayerProfile::Instance()->HardCurrency() >= _cost);

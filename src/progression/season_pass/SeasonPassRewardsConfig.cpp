@@ -32,7 +32,8 @@ std::vector<LostDay> SeasonPassRewardData::SeasonPassLost(int day) const {
 }
 
 const SeasonPassRewardData* SeasonPassRewardsConfig::SeasonAt(protocol::DateTime moment) const {
-    const auto found = std::ranges::find_if(SeasonPassRewards, [&](const auto& season) { return season.Holds(moment); });
+    const auto found =
+        std::ranges::find_if(SeasonPassRewards, [&](const auto& season) { return season.Holds(moment); });
     return found == SeasonPassRewards.end() ? nullptr : &*found;
 }
 

@@ -59,7 +59,8 @@ void SeasonPassSceneView::DescribeSeason() {
         _currentDayText = SeasonText("DailyLogin.Day", DailyRewardManager::Instance()->DaysPassed() + 1);
     } else {
         _finalRewardText = SeasonText("SeasonPass.LastDaysMessage." + id);
-        _currentDayText = SeasonText(daysLeft == 1 ? "SeasonPass.DaysLeft.Singular" : "SeasonPass.DaysLeft.Plural", daysLeft);
+        _currentDayText =
+            SeasonText(daysLeft == 1 ? "SeasonPass.DaysLeft.Singular" : "SeasonPass.DaysLeft.Plural", daysLeft);
     }
 }
 
@@ -95,9 +96,9 @@ void SeasonPassSceneView::ShowRecoveryPopUp(bool queue) {
 
 void SeasonPassSceneView::BuySeasonPass() {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
-    store::IAPManager::Instance()->Purchaser()->BuyProductByID(
-        SeasonPassSceneController::c_seasonPassItemID,
-        [](bool) { tools::TransitionManager::Instance()->DisplayOverlay(false); });
+    store::IAPManager::Instance()->Purchaser()->BuyProductByID(SeasonPassSceneController::c_seasonPassItemID, [](bool) {
+        tools::TransitionManager::Instance()->DisplayOverlay(false);
+    });
 }
 
 void SeasonPassSceneView::OnSeasonPassBought() {
@@ -114,7 +115,9 @@ void SeasonPassSceneView::ShowSeasonPassItemInfo(int dayIndex) {
     emit changed();
 }
 
-void SeasonPassSceneView::HideSeasonPassItemInfo() { setProperty("dayTitle", QString()); }
+void SeasonPassSceneView::HideSeasonPassItemInfo() {
+    setProperty("dayTitle", QString());
+}
 
 void SeasonPassSceneView::GoToVIP() {
     if (tools::SceneFlowHandler::GetLastSceneOfType<store::VIPSubscriptionSceneController>()) {

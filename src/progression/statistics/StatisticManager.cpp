@@ -8,7 +8,9 @@ namespace progression {
 
 namespace {
 
-std::string DojoStatisticID(player::StaffDojo dojo, const std::string& id) { return fmt::format("{}_{}", dojo, id); }
+std::string DojoStatisticID(player::StaffDojo dojo, const std::string& id) {
+    return fmt::format("{}_{}", dojo, id);
+}
 
 }  // namespace
 

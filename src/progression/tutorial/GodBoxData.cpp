@@ -12,6 +12,8 @@ void GodBoxData::SetupTrigger() {
     if (EndTrigger) EndTrigger->TriggerID = NarrativeID + ".End";
 }
 
-void GodBoxData::InvokeTrigger(const tools::GeneralEventParams&) { NarrativeManager::Instance()->ExecuteGodbox(*this); }
+void GodBoxData::InvokeTrigger(const tools::GeneralEventParams&) {
+    NarrativeManager::Instance()->ExecuteGodbox(*this);
+}
 
 }  // namespace progression

@@ -23,7 +23,9 @@ void GodBoxElement::WriteIDs(const QStringList& ids) {
     if (isComponentComplete()) GodBoxElementsManager::AddGodBoxElement(this, _force);
 }
 
-QRectF GodBoxElement::StageRect() const { return mapRectToItem(engine::Stage::Root(), boundingRect()); }
+QRectF GodBoxElement::StageRect() const {
+    return mapRectToItem(engine::Stage::Root(), boundingRect());
+}
 
 void GodBoxElement::AdditionalToggles(const std::vector<int>& indexes, bool shown) {
     for (const int index : indexes) {

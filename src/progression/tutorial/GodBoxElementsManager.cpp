@@ -33,7 +33,8 @@ void GodBoxElementsManager::RemoveGodBoxElement(const std::string& id, bool remo
 }
 
 void GodBoxElementsManager::RemoveGodBoxElement(GodBoxElement* element) {
-    std::erase_if(engine::PerRun<HighlightRegistry>(), [element](const auto& entry) { return entry.second == element; });
+    std::erase_if(engine::PerRun<HighlightRegistry>(),
+                  [element](const auto& entry) { return entry.second == element; });
 }
 
 GodBoxElement* GodBoxElementsManager::GetGodBoxElement(const std::string& id) {

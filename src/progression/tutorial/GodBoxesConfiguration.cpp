@@ -1,8 +1,7 @@
 #include "progression/tutorial/GodBoxesConfiguration.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 #include "player/account/PlayerProfile.h"
 #include "progression/collection/CollectionUtilities.h"
@@ -12,7 +11,8 @@ namespace progression {
 namespace {
 
 bool IsCountedAsSeen(const std::string& id) {
-    return CollectionUtilities::TryGetValueWithDefaultReturn(player::PlayerProfile::Instance()->TriggersCounter(), id) > 0;
+    return CollectionUtilities::TryGetValueWithDefaultReturn(player::PlayerProfile::Instance()->TriggersCounter(), id) >
+           0;
 }
 
 }  // namespace
@@ -20,17 +20,23 @@ bool IsCountedAsSeen(const std::string& id) {
 void GodBoxesConfiguration::SetupTriggersForGodBoxes() {
     for (GodBoxData& box : GodBoxes) box.SetupTrigger();
 
-    lastFtueMarker = tools::GameTriggerBase::CreateExecuteAlways(
-        tools::GameEvents::OnNarrativeEnded, "LastFTUE", [](const auto&) { spdlog::info("FTUE ended"); });
+    lastFtueMarker = tools::GameTriggerBase::CreateExecuteAlways(tools::GameEvents::OnNarrativeEnded, "LastFTUE",
+                                                                 [](const auto&) { spdlog::info("FTUE ended"); });
     lastFtueMarker.AdditionalParams[tools::EventParamsConstants::NarrativeIDKey] = LastFTUEGodboxID;
     lastFtueMarker.TriggerCount = 1;
     lastFtueMarker.SubscribeOnConditions();
 }
 
-bool GodBoxesConfiguration::HasSeenLastFTUE() const { return IsCountedAsSeen(LastFTUEGodboxID); }
+bool GodBoxesConfiguration::HasSeenLastFTUE() const {
+    return IsCountedAsSeen(LastFTUEGodboxID);
+}
 
-bool GodBoxesConfiguration::HasSeenLastRushFTUE() const { return IsCountedAsSeen(LastRushFTUEGodboxID); }
+bool GodBoxesConfiguration::HasSeenLastRushFTUE() const {
+    return IsCountedAsSeen(LastRushFTUEGodboxID);
+}
 
-bool GodBoxesConfiguration::HasSeenAllFTUE() const { return std::ranges::all_of(GodboxSegments, IsCountedAsSeen); }
+bool GodBoxesConfiguration::HasSeenAllFTUE() const {
+    return std::ranges::all_of(GodboxSegments, IsCountedAsSeen);
+}
 
 }  // namespace progression
