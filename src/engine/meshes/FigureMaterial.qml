@@ -13,6 +13,6 @@ CustomMaterial {
     property real inkWidth
 
     shadingMode: CustomMaterial.Unshaded
-    vertexShader: "figure.vert"
-    fragmentShader: inkWidth > 0 ? "outline.frag" : "figure.frag"
+    vertexShader: Qt.resolvedUrl("figure.vert")
+    fragmentShader: Qt.resolvedUrl(inkWidth > 0 ? "outline.frag" : "figure.frag")
 }

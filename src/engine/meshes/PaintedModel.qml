@@ -17,8 +17,8 @@ Model {
         property vector4d tint: Qt.vector4d(model.tint.r, model.tint.g, model.tint.b, model.tint.a)
 
         shadingMode: CustomMaterial.Unshaded
-        vertexShader: "painted.vert"
-        fragmentShader: "painted.frag"
+        vertexShader: Qt.resolvedUrl("painted.vert")
+        fragmentShader: Qt.resolvedUrl("painted.frag")
         sourceBlend: model.translucent || model.glowing ? CustomMaterial.One : CustomMaterial.NoBlend
         destinationBlend: model.glowing ? CustomMaterial.One : model.translucent ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
     }

@@ -19,8 +19,8 @@ Model {
         property vector3d glow: model.flash ? Qt.vector3d(model.flash.color.r, model.flash.color.g, model.flash.color.b) : Qt.vector3d(0, 0, 0)
 
         shadingMode: CustomMaterial.Unshaded
-        vertexShader: "effect.vert"
-        fragmentShader: "effect.frag"
+        vertexShader: Qt.resolvedUrl("effect.vert")
+        fragmentShader: Qt.resolvedUrl("effect.frag")
         cullMode: Material.NoCulling
         sourceBlend: CustomMaterial.One
         destinationBlend: CustomMaterial.OneMinusSrcAlpha

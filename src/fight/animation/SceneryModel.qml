@@ -16,8 +16,8 @@ Model {
         property real time: model.time
 
         shadingMode: CustomMaterial.Unshaded
-        vertexShader: "scenery.vert"
-        fragmentShader: "../../engine/meshes/painted.frag"
+        vertexShader: Qt.resolvedUrl("scenery.vert")
+        fragmentShader: Qt.resolvedUrl("../../engine/meshes/painted.frag")
         sourceBlend: model.glowing ? CustomMaterial.One : CustomMaterial.NoBlend
         destinationBlend: model.glowing ? CustomMaterial.One : CustomMaterial.NoBlend
     }
