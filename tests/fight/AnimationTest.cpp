@@ -31,13 +31,17 @@ protected:
     }
 
     support::Driver game{{.start = false}};
-    AnimationHandler* handler = engine::FindInChildren<AnimationHandler>(game.Show("AnimationHandlerView { muted: true }"));
+    AnimationHandler* handler =
+        engine::FindInChildren<AnimationHandler>(game.Show("AnimationHandlerView { muted: true }"));
     AnimationsConfiguration config = Assets::Read<AnimationsConfiguration>("AnimationsConfiguration");
     std::vector<std::string> notes;
 };
 
 TEST(CameraChain, CoversTheSegmentWithTheNearestNumberOfClips) {
-    const struct { float seconds, clip; int available, needed; } cases[] = {
+    const struct {
+        float seconds, clip;
+        int available, needed;
+    } cases[] = {
         {2.4f, 1, 5, 2}, {1.5f, 1, 5, 2}, {2.5f, 1, 5, 2},  // Halves go to the even number.
         {1, 3, 5, 1},    {9, 1, 3, 3},
     };
@@ -144,7 +148,9 @@ TEST_F(Animation, EverySegmentHasItsClipsEffectsAndSounds) {
 }
 
 TEST_F(Animation, EveryCardAndStudentHasItsModelAndPictures) {
-    const auto title = [](const char* name) { return protocol::ReadJsonFile(Assets::ContentFolder() / "title" / name); };
+    const auto title = [](const char* name) {
+        return protocol::ReadJsonFile(Assets::ContentFolder() / "title" / name);
+    };
     const auto cards = title("CardsConfig.json")["Cards"];
     ASSERT_FALSE(cards.empty());
     for (const auto& [id, card] : cards.items()) {

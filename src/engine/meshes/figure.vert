@@ -7,14 +7,15 @@ VARYING float finish;
 
 const float firstFace = 16.0;
 
-vec4 boneRow(int row)
+vec4 boneRow(int row, ivec2 pair, float share)
 {
-    return mix(texelFetch(bones, ivec2(row, int(UV0.x)), 0), texelFetch(bones, ivec2(row, int(UV0.y)), 0), UV1.x);
+    return mix(texelFetch(bones, ivec2(row, pair.x), 0), texelFetch(bones, ivec2(row, pair.y), 0), share);
 }
 
 void MAIN()
 {
-    mat3x4 bone = mat3x4(boneRow(0), boneRow(1), boneRow(2));
+    ivec2 pair = ivec2(UV0);
+    mat3x4 bone = mat3x4(boneRow(0, pair, UV1.x), boneRow(1, pair, UV1.x), boneRow(2, pair, UV1.x));
     vec3 world = (MODEL_MATRIX * vec4(vec4(VERTEX, 1.0) * bone, 1.0)).xyz;
     vec3 normal = normalize(mat3(MODEL_MATRIX) * (vec4(NORMAL, 0.0) * bone));
     world += normal * inkWidth * COLOR.a;
