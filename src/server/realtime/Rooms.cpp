@@ -1,0 +1,208 @@
+#include "server/realtime/Rooms.h"
+
+#include <algorithm>
+
+#include "server/realtime/LobbyFilter.h"
+
+namespace server {
+namespace {
+
+constexpr int kMaxRoomPlayers = 2;
+constexpr int kMaxActorNumber = 255;  // It travels as one byte.
+constexpr std::size_t kMaxPlaceBytes = 128;
+constexpr std::size_t kMaxBufferedBytes = 4096;
+constexpr std::size_t kMaxPropertyBytes = 24 << 10;  // A room's and a player's together still fit one frame.
+
+bool ArePropertiesAcceptable(const protocol::Json& properties) {
+    return properties.is_object() && protocol::DumpJson(properties).size() <= kMaxPropertyBytes;
+}
+
+bool MergeProperties(protocol::Json& properties, const protocol::Json& changes) {
+    if (!changes.is_object()) {
+        return false;
+    }
+    protocol::Json merged = properties;
+    merged.update(changes);
+    if (!ArePropertiesAcceptable(merged)) {
+        return false;
+    }
+    properties = std::move(merged);
+    return true;
+}
+
+/// A friend room is named after its two players, and is theirs alone.
+bool IsNamedAfter(const std::string& roomName, const std::string& userId) {
+    return roomName.starts_with(userId + "_") || roomName.ends_with("_" + userId);
+}
+
+}  // namespace
+
+Rooms::Seat& Rooms::Room::SeatOf(const Peer& peer) {
+    return *std::ranges::find(seats, &peer, &Seat::peer);
+}
+
+Peer* Rooms::Room::PeerOf(const std::string& userId) const {
+    const auto seat = std::ranges::find_if(seats, [&](const Seat& each) { return each.peer->UserId() == userId; });
+    return seat == seats.end() ? nullptr : seat->peer;
+}
+
+void Rooms::Room::SendToOthers(const Peer& sender, const std::string& frame) const {
+    for (const Seat& seat : seats) {
+        if (seat.peer != &sender) {
+            seat.peer->Send(frame);
+        }
+    }
+}
+
+bool Rooms::OnFrame(Peer& peer, std::string_view frame) {
+    const auto seated = _roomOf.find(&peer);
+    if (seated == _roomOf.end()) {
+        return OnSeatRequest(peer, frame);
+    }
+    Room& room = *seated->second;
+    switch (protocol::KindOf(frame)) {
+        case protocol::FrameKind::Relay:
+            return Relay(peer, room, frame);
+        case protocol::FrameKind::RoomProperties:
+            return ChangeRoomProperties(peer, room, frame);
+        case protocol::FrameKind::PlayerProperties:
+            return ChangePlayerProperties(peer, room, frame);
+        default:
+            return false;
+    }
+}
+
+void Rooms::OnGone(Peer& peer) {
+    const auto seated = _roomOf.extract(&peer);
+    if (!seated) {
+        return;
+    }
+    const RoomPointer& room = seated.mapped();
+    room->SendToOthers(peer, protocol::EncodeFrame(protocol::PlayerLeftFrame{room->SeatOf(peer).actor}));
+    std::erase_if(room->seats, [&](const Seat& seat) { return seat.peer == &peer; });
+    if (room->seats.empty() && room->named) {
+        _named.erase(room->place);
+    } else if (room->seats.empty()) {
+        StopOffering(room);
+    }
+}
+
+bool Rooms::OnSeatRequest(Peer& peer, std::string_view frame) {
+    auto request = protocol::DecodeFrame<protocol::SeatRequestFrame>(frame);
+    if (!request || request->maxPlayers != kMaxRoomPlayers || request->place.size() > kMaxPlaceBytes ||
+        !ArePropertiesAcceptable(request->roomProperties) || !ArePropertiesAcceptable(request->playerProperties)) {
+        return false;
+    }
+    const std::optional<LobbyFilter> filter = LobbyFilter::Parse(request->filter);
+    if (!filter) {
+        return false;
+    }
+
+    const Place place{peer.Version(), request->place};
+    RoomPointer room;
+    if (request->method == protocol::SeatMethod::Named) {
+        room = FindOrCreateNamed(peer, *request);
+    } else if (request->method == protocol::SeatMethod::Create) {
+        room = std::make_shared<Room>(Room{place, false, kMaxRoomPlayers, request->roomProperties});
+        _offered[place].push_back(room);
+    } else if (const auto lobby = _offered.find(place); lobby != _offered.end()) {
+        const auto found = std::ranges::find_if(lobby->second, [&](const RoomPointer& each) {
+            return filter->Accepts(each->properties) && !each->PeerOf(peer.UserId());
+        });
+        room = found == lobby->second.end() ? nullptr : *found;
+    }
+
+    if (room) {
+        TakeSeat(peer, room, std::move(request->playerProperties));
+    } else {
+        peer.Send(protocol::EncodeFrame(protocol::SeatRefusedFrame{request->method}));
+    }
+    return true;
+}
+
+Rooms::RoomPointer Rooms::FindOrCreateNamed(Peer& peer, const protocol::SeatRequestFrame& request) {
+    if (!IsNamedAfter(request.place, peer.UserId())) {
+        return nullptr;
+    }
+    const Place place{peer.Version(), request.place};
+    if (const auto existing = _named.find(place); existing != _named.end()) {
+        // The player's earlier connection may be dead without having timed out yet.
+        if (Peer* earlier = existing->second->PeerOf(peer.UserId())) {
+            earlier->Detach();
+            earlier->Close();
+        }
+    }
+    RoomPointer& room = _named[place];
+    if (!room) {
+        room = std::make_shared<Room>(Room{place, true, kMaxRoomPlayers, request.roomProperties});
+    }
+    return room->seats.size() < room->maxPlayers && room->lastActor < kMaxActorNumber ? room : nullptr;
+}
+
+void Rooms::TakeSeat(Peer& peer, const RoomPointer& room, protocol::Json properties) {
+    protocol::SeatedFrame seated{++room->lastActor, room->properties, {}};
+    for (const Seat& seat : room->seats) {
+        seated.others.push_back({seat.actor, seat.peer->UserId(), seat.properties});
+    }
+    room->SendToOthers(peer, protocol::EncodeFrame(protocol::PlayerEnteredFrame{seated.actor, peer.UserId(), properties}));
+    room->seats.push_back({&peer, seated.actor, std::move(properties)});
+    _roomOf[&peer] = room;
+    peer.Send(protocol::EncodeFrame(seated));
+    for (const std::string& frame : room->bufferedFrames) {
+        peer.Send(frame);
+    }
+    if (!room->named && room->seats.size() == room->maxPlayers) {
+        StopOffering(room);
+    }
+}
+
+void Rooms::StopOffering(const RoomPointer& room) {
+    if (const auto lobby = _offered.find(room->place); lobby != _offered.end()) {
+        lobby->second.remove(room);
+        if (lobby->second.empty()) {
+            _offered.erase(lobby);
+        }
+    }
+}
+
+bool Rooms::Relay(Peer& peer, Room& room, std::string_view frame) {
+    using enum protocol::RelayTarget;
+    const auto target = static_cast<protocol::RelayTarget>(frame.size() < 2 ? '\0' : frame[1]);
+    if (target != Others && target != All && target != AllBuffered) {
+        return false;
+    }
+    std::string relayed(frame);
+    relayed[0] = static_cast<char>(protocol::FrameKind::Relayed);
+    relayed[1] = static_cast<char>(room.SeatOf(peer).actor);
+    if (target == AllBuffered && room.bufferedBytes + relayed.size() <= kMaxBufferedBytes) {
+        room.bufferedBytes += relayed.size();
+        room.bufferedFrames.push_back(relayed);
+    }
+    room.SendToOthers(peer, relayed);
+    if (target != Others) {
+        peer.Send(std::move(relayed));
+    }
+    return true;
+}
+
+bool Rooms::ChangeRoomProperties(Peer& peer, Room& room, std::string_view frame) {
+    const auto change = protocol::DecodeFrame<protocol::RoomPropertiesFrame>(frame);
+    if (!change || !MergeProperties(room.properties, change->properties)) {
+        return false;
+    }
+    room.SendToOthers(peer, protocol::EncodeFrame(*change));
+    return true;
+}
+
+bool Rooms::ChangePlayerProperties(Peer& peer, Room& room, std::string_view frame) {
+    auto change = protocol::DecodeFrame<protocol::PlayerPropertiesFrame>(frame);
+    Seat& seat = room.SeatOf(peer);
+    if (!change || !MergeProperties(seat.properties, change->properties)) {
+        return false;
+    }
+    change->actor = seat.actor;
+    room.SendToOthers(peer, protocol::EncodeFrame(*change));
+    return true;
+}
+
+}  // namespace server

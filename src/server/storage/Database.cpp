@@ -1,0 +1,145 @@
+#include "server/storage/Database.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <map>
+
+#include "server/storage/Migrations.h"
+
+namespace server {
+namespace {
+
+std::string NamePlaceholders(std::string_view sql) {
+    std::string named;
+    int count = 0;
+    for (const char c : sql) {
+        named += c == '?' ? ":p" + std::to_string(++count) : std::string(1, c);
+    }
+    return named;
+}
+
+/// The driver's own message, without the statement and the bound values, which may hold a player's data.
+[[noreturn]] void ThrowStorageError(const soci::soci_error& error) {
+    const std::string message = error.get_error_message();
+    throw StorageError(message.substr(0, message.find('\n')));
+}
+
+}  // namespace
+
+struct Database::Connection {
+    /// A statement with the variables that it is bound to.
+    struct Prepared {
+        Prepared(soci::session& session, std::string_view sql, std::vector<Parameter> first, std::size_t columns)
+            : parameters(std::move(first)), row(columns), statement(session) {
+            for (Parameter& parameter : parameters) {
+                std::visit([this](auto& value) { statement.exchange(soci::use(value)); }, parameter);
+            }
+            for (std::string& cell : row) {
+                statement.exchange(soci::into(cell));
+            }
+            statement.alloc();
+            statement.prepare(NamePlaceholders(sql));
+            statement.define_and_bind();
+        }
+
+        std::vector<Parameter> parameters;
+        std::vector<std::string> row;
+        soci::statement statement;
+    };
+
+    soci::session session;
+    std::map<std::string, Prepared, std::less<>> statements;
+};
+
+Database::Database(std::string url) : _url(std::move(url)) {
+    Connect();
+    Migrate(*this);
+}
+
+Database::~Database() = default;
+
+void Database::Connect() {
+    if (IsPostgres() && !_url.starts_with("postgresql://") && !_url.starts_with("postgres://")) {
+        throw StorageError("a database is named sqlite:PATH or postgresql://...");
+    }
+    auto connection = std::make_unique<Connection>();
+    try {
+        if (IsPostgres()) {
+            connection->session.open(*soci::factory_postgresql(), _url);
+            connection->session << "SET client_min_messages = warning";
+        } else {
+            connection->session.open(*soci::factory_sqlite3(), "db=\"" + _url.substr(_url.find(':') + 1) + "\" timeout=10");
+            std::string journalMode;
+            connection->session << "PRAGMA journal_mode = WAL", soci::into(journalMode);
+            connection->session << "PRAGMA synchronous = FULL";
+            connection->session << "PRAGMA foreign_keys = ON";
+            connection->session << "PRAGMA cache_size = -16000";
+        }
+    } catch (const soci::soci_error& error) {
+        ThrowStorageError(error);
+    }
+    _connection = std::move(connection);
+}
+
+Database::Outcome Database::Run(std::string_view sql, std::vector<Parameter> parameters, std::size_t columns) {
+    auto& statements = _connection->statements;
+    try {
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            found = statements.try_emplace(std::string(sql), _connection->session, sql, std::move(parameters), columns).first;
+        } else {
+            std::ranges::move(parameters, found->second.parameters.begin());
+        }
+        auto& [bound, row, statement] = found->second;
+        Outcome outcome;
+        if (columns == 0) {
+            statement.execute(true);
+            outcome.changedRows = statement.get_affected_rows();
+            return outcome;
+        }
+        statement.execute(false);
+        while (statement.fetch()) {
+            std::ranges::move(row, std::back_inserter(outcome.cells));
+        }
+        return outcome;
+    } catch (const soci::soci_error& error) {
+        if (!IsPostgres()) {
+            statements.erase(std::string(sql));  // A failed statement would keep its transaction from ending.
+        }
+        ThrowStorageError(error);
+    }
+}
+
+void Database::ExecuteScript(const std::string& sql) {
+    try {
+        _connection->session << sql;
+    } catch (const soci::soci_error& error) {
+        ThrowStorageError(error);
+    }
+}
+
+void Database::Begin() {
+    if (!_connection) {
+        Connect();
+    }
+    Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+void Database::Commit() {
+    Execute("COMMIT");
+}
+
+void Database::Rollback() noexcept {
+    if (!_connection) {
+        return;
+    }
+    try {
+        ExecuteScript("ROLLBACK");
+    } catch (const StorageError&) {
+        _connection.reset();  // Closing it rolls back just as well.
+    }
+}
+
+}  // namespace server
