@@ -61,7 +61,8 @@ private:
     void Enqueue(Call call);
     void SendNext();
     void OnReply(const std::optional<std::string>& body);
-    bool TryRenewSession(Call& call, const protocol::PlayFabError& error);
+    void RepeatAfterLogin(Call call);
+    void Succeed(const Call& call, const protocol::Json& result);
     void Fail(const Call& call, protocol::PlayFabError error);
     void Deliver(const Call& call, std::function<void()> answer);
 

@@ -29,12 +29,11 @@ public:
     /// Gets the answer's body, or nothing when none came. Called once, possibly from inside `Post`.
     using Reply = std::function<void(const std::optional<std::string>& body)>;
 
-    /// The link of this run, which the application sets before the game starts.
+    /// The link of this run, which the application gives to `engine::Provide<ServerLink>` before the game starts.
     static ServerLink& Instance();
-    static void Install(std::shared_ptr<ServerLink> link);
 
     virtual ~ServerLink() = default;
-    virtual void Post(const std::string& call, const std::string& body, Reply reply) = 0;
+    virtual void Post(std::string call, const std::string& body, Reply reply) = 0;
     /// `service` is `protocol::kRoomsService` or `protocol::kChatService`.
     virtual std::unique_ptr<ServerChannel> Open(std::string_view service, ServerChannel::Listener listener) = 0;
 };

@@ -84,7 +84,10 @@ private:
 
     bool RequestSeat(std::string frame);
     void OnFrame(std::string_view frame);
-    void OnRelayed(std::string_view payload);
+    void OnSeated(std::string_view frame);
+    void OnRelayed(std::string_view frame);
+    bool Relay(CallTarget target, const std::string& payload);
+    std::vector<RoomPlayer>::iterator FindOther(int actorNumber);
     void Reset();
 
     State _state = State::Disconnected;
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<ServerChannel> _channel;
     AuthValues _auth;
     RoomPlayer _localPlayer;
+    bool _propertiesChangedWhileJoining = false;
     std::vector<RoomPlayer> _otherPlayers;
     protocol::RoomProperties _roomProperties;
 };

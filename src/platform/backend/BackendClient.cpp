@@ -1,0 +1,107 @@
+#include "platform/backend/BackendClient.h"
+
+#include <QUuid>
+
+#include "engine/core/Event.h"
+#include "engine/core/Objects.h"
+#include "engine/core/PerRun.h"
+#include "platform/backend/ServerLink.h"
+#include "protocol/backend/AccountCalls.h"
+#include "protocol/backend/Envelope.h"
+
+namespace platform {
+namespace {
+
+using protocol::PlayFabError;
+using protocol::PlayFabErrorCode;
+
+constexpr std::string_view kLoginCall = protocol::LoginWithAndroidDeviceIDRequest::CallName;
+
+/// What is no answer of our server, such as a proxy's error page, says nothing of whether the call was applied.
+protocol::AnswerEnvelope ReadAnswer(const std::optional<std::string>& body) {
+    try {
+        auto answer = protocol::FromJsonText<protocol::AnswerEnvelope>(body.value_or("{}"));
+        if (answer.error || answer.result.is_object()) return answer;
+        return {nullptr, PlayFabError{PlayFabErrorCode::ServiceUnavailable, "the server did not answer"}};
+    } catch (const protocol::JsonError&) {
+        return {nullptr, PlayFabError{PlayFabErrorCode::ServiceUnavailable, "the answer could not be read"}};
+    }
+}
+
+}  // namespace
+
+BackendClient& BackendClient::Instance() {
+    return engine::PerRun<BackendClient>();
+}
+
+std::string BackendClient::NewRequestId() {
+    return QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
+
+void BackendClient::Enqueue(Call call) {
+    if (call.requestId.empty()) call.requestId = NewRequestId();
+    ++_unanswered;
+    _queue.push_back(std::move(call));
+    SendNext();
+}
+
+void BackendClient::SendNext() {
+    if (_sending || _queue.empty()) return;
+    _sending = true;
+    const Call& call = _queue.front();
+    ServerLink::Instance().Post(call.name,
+                                protocol::ToJsonText(protocol::RequestEnvelope{_session, call.requestId, call.arguments}),
+                                engine::Guard(this, [this](const std::optional<std::string>& body) { OnReply(body); }));
+}
+
+void BackendClient::OnReply(const std::optional<std::string>& body) {
+    Call call = std::move(_queue.front());
+    _queue.pop_front();
+    const protocol::AnswerEnvelope answer = ReadAnswer(body);
+    if (!answer.error) {
+        Succeed(call, answer.result);
+    } else if (answer.error->code == PlayFabErrorCode::NotAuthenticated && _loginArguments && !call.sessionRenewed) {
+        RepeatAfterLogin(std::move(call));
+    } else {
+        Fail(call, *answer.error);
+    }
+    _sending = false;
+    SendNext();
+}
+
+void BackendClient::RepeatAfterLogin(Call call) {
+    call.sessionRenewed = true;
+    _queue.push_front(std::move(call));
+    // A server that has forgotten the player must not slip a new account under the running game.
+    protocol::Json arguments = *_loginArguments;
+    arguments["CreateAccount"] = false;
+    const auto ignoreResult = [](const protocol::Json&) { return std::function<void()>(); };
+    ++_unanswered;
+    _queue.push_front({std::string(kLoginCall), arguments, NewRequestId(), this, ignoreResult, {}, true});
+}
+
+void BackendClient::Succeed(const Call& call, const protocol::Json& result) {
+    try {
+        if (call.name == kLoginCall) {
+            _session = protocol::FromJson<protocol::LoginResult>(result).Session;
+            _loginArguments = call.arguments;
+        }
+        Deliver(call, call.read(result));
+    } catch (const protocol::JsonError& error) {
+        Fail(call, {PlayFabErrorCode::ServiceUnavailable, error.what()});
+    }
+}
+
+void BackendClient::Fail(const Call& call, PlayFabError error) {
+    error.call = call.name;
+    Deliver(call, call.onError ? std::bind_front(call.onError, std::move(error)) : std::function<void()>());
+}
+
+void BackendClient::Deliver(const Call& call, std::function<void()> answer) {
+    engine::Post(this, [this, owner = call.owner, answer = std::move(answer)] {
+        --_unanswered;
+        if (owner && answer) answer();
+    });
+}
+
+}  // namespace platform

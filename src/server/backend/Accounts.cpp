@@ -1,0 +1,157 @@
+#include "server/backend/Accounts.h"
+
+#include "protocol/backend/StandInReceipts.h"
+#include "server/backend/Economy.h"
+#include "server/backend/Secrets.h"
+#include "server/content/FoldCase.h"
+
+namespace server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr std::size_t kPlayerIdBytes = 8;
+constexpr std::ptrdiff_t kMaxNameCharacters = 25;
+constexpr std::size_t kMaxAddressBytes = 2048;
+constexpr int kAnswersKept = 500;
+constexpr std::string_view kCreatingLogin = "creating login";
+
+void CreateAccount(CallContext& context, const std::string& deviceDigest) {
+    context.playerId = SecureRandomHex(kPlayerIdBytes);
+    context.database.Execute("INSERT INTO players (id, device_digest, last_login, country) VALUES (?, ?, ?, ?)",
+                             context.playerId, deviceDigest, context.now.Ticks, context.settings.country);
+    GiveStartingBalances(context);
+    context.Claim(kCreatingLogin, context.requestId);
+}
+
+bool RepeatsCreatingLogin(CallContext& context) {
+    return context.database
+        .Value<int>("SELECT 1 FROM claims WHERE player_id = ? AND kind = ? AND name = ?", context.playerId,
+                    kCreatingLogin, context.requestId)
+        .has_value();
+}
+
+/// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
+void ForgetOldAnswers(CallContext& context) {
+    context.database.Execute(
+        "DELETE FROM answers WHERE player_id = ? AND answered < "
+        "(SELECT answered FROM answers WHERE player_id = ? ORDER BY answered DESC LIMIT 1 OFFSET ?)",
+        context.playerId, context.playerId, kAnswersKept);
+}
+
+bool IsAcceptableName(const std::string& name) {
+    const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    return characters >= 1 && characters <= kMaxNameCharacters &&
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+}
+
+std::optional<std::string> OwnerOfName(CallContext& context, const std::string& name) {
+    return context.database.Value<std::string>("SELECT id FROM players WHERE name_key = ? AND name_key <> ''", FoldCase(name));
+}
+
+}  // namespace
+
+LoginResult Serve(CallContext& context, const LoginWithAndroidDeviceIDRequest& request) {
+    RequireShortText(request.AndroidDeviceId, "the device id");
+    RequireShortText(context.requestId, "the request id");
+    const std::string deviceDigest = Digest(request.AndroidDeviceId);
+    const auto known = context.database.Rows<std::string, std::int64_t>(
+        "SELECT id, last_login FROM players WHERE device_digest = ?", deviceDigest);
+
+    LoginResult result;
+    if (known.empty()) {
+        RefuseUnless(request.CreateAccount, Code::AccountNotFound, "this device has no account");
+        CreateAccount(context, deviceDigest);
+    } else {
+        context.playerId = std::get<0>(known.front());
+        if (!RepeatsCreatingLogin(context)) {
+            result.LastLoginTime = DateTime{std::get<1>(known.front())};
+        }
+        context.database.Execute("UPDATE players SET last_login = ? WHERE id = ?", context.now.Ticks, context.playerId);
+        ForgetOldAnswers(context);
+    }
+    result.PlayerId = context.playerId;
+    result.Session = IssueSecret(context, kSessionSecret);
+    return result;
+}
+
+PlayerProfileView ProfileOf(CallContext& context, const std::string& playerId) {
+    const auto rows = context.database.Rows<std::string, std::string, std::string>(
+        "SELECT display_name, avatar_url, country FROM players WHERE id = ?", playerId);
+    RefuseUnless(!rows.empty(), Code::AccountNotFound, "no such player");
+    const auto& [name, avatar, country] = rows.front();
+    return {name, avatar, country.empty() ? std::nullopt : std::optional(country), {}};
+}
+
+PlayerProfileView Serve(CallContext& context, const GetPlayerProfileRequest& request) {
+    return ProfileOf(context, request.PlayerId.empty() ? context.playerId : request.PlayerId);
+}
+
+RealtimeToken Serve(CallContext& context, const GetPhotonAuthenticationTokenRequest&) {
+    return {IssueSecret(context, kRealtimeSecret)};
+}
+
+DisplayNameResult Serve(CallContext& context, const UpdateUserTitleDisplayNameRequest& request) {
+    RefuseUnless(IsAcceptableName(request.DisplayName), Code::InvalidName, "a name has 1 to 25 printable characters");
+    RefuseUnless(OwnerOfName(context, request.DisplayName).value_or(context.playerId) == context.playerId,
+                 Code::NameTaken, "another player has this name");
+    context.database.Execute("UPDATE players SET display_name = ?, name_key = ? WHERE id = ?", request.DisplayName,
+                             FoldCase(request.DisplayName), context.playerId);
+    return {request.DisplayName};
+}
+
+EmptyResult Serve(CallContext& context, const UpdateAvatarUrlRequest& request) {
+    RefuseUnless(request.ImageUrl.size() <= kMaxAddressBytes, Code::InvalidRequest, "the address is too long");
+    context.database.Execute("UPDATE players SET avatar_url = ? WHERE id = ?", request.ImageUrl, context.playerId);
+    return {};
+}
+
+AccountInfo Serve(CallContext& context, const GetAccountInfoRequest& request) {
+    const auto playerId = request.TitleDisplayName ? OwnerOfName(context, *request.TitleDisplayName) : context.playerId;
+    RefuseUnless(playerId.has_value(), Code::AccountNotFound, "no player has this name");
+    if (*playerId != context.playerId) {
+        return {*playerId};
+    }
+    const auto [socialId, socialName] =
+        context.database.Rows<std::string, std::string>("SELECT social_id, social_name FROM players WHERE id = ?", *playerId).at(0);
+    return {*playerId, socialId, socialName};
+}
+
+CombinedInfo Serve(CallContext& context, const GetPlayerCombinedInfoRequest&) {
+    return {context.playerId};
+}
+
+EmptyResult Serve(CallContext& context, const SetProfileLanguageRequest& request) {
+    RefuseUnless(request.EntityId == context.playerId && request.EntityType == "title_player_account", Code::NotAllowed,
+                 "only the caller's own language can be set");
+    RequireShortText(request.Language, "the language");
+    context.database.Execute("UPDATE players SET language = ? WHERE id = ?", request.Language, context.playerId);
+    return {};
+}
+
+EmptyResult Serve(CallContext& context, const LinkFacebookAccountRequest& request) {
+    RequireShortText(request.AccessToken, "the access token");
+    const auto identity = ReadSocialAccessToken(request.AccessToken);
+    RefuseUnless(identity.has_value(), Code::InvalidSocialToken, "the access token is not valid");
+    const auto taken = context.database.Execute(
+        "UPDATE players SET social_id = '', social_name = '' WHERE social_id = ? AND social_id <> '' AND id <> ?",
+        identity->id, context.playerId);
+    RefuseUnless(taken == 0 || request.ForceLink, Code::NotAllowed, "the account is linked to another player");
+    context.database.Execute("UPDATE players SET social_id = ?, social_name = ? WHERE id = ?", identity->id,
+                             identity->fullName, context.playerId);
+    return {};
+}
+
+EmptyResult Serve(CallContext& context, const UnlinkFacebookAccountRequest&) {
+    context.database.Execute("UPDATE players SET social_id = '', social_name = '' WHERE id = ?", context.playerId);
+    return {};
+}
+
+EmptyResult Serve(CallContext& context, const RegisterPushDeviceRequest& request) {
+    RequireShortText(request.DeviceToken, "the device token");
+    context.database.Execute("UPDATE players SET push_token = ? WHERE id = ?", request.DeviceToken, context.playerId);
+    return {};
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "server/backend/BackendSettings.h"
+#include "server/content/Content.h"
+#include "server/storage/Database.h"
+
+namespace server {
+
+/// A call as it arrived: its name and the text of its `protocol::RequestEnvelope`.
+struct PostedCall {
+    std::string name;
+    std::string body;
+};
+
+/// Answers backend calls on one database connection, for one thread at a time. It keeps nothing about players in
+/// memory, so any number of backends, in any number of processes, can share a database.
+class Backend {
+public:
+    /// Throws `StorageError` when the database cannot be opened.
+    Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings);
+
+    /// The text of the call's `protocol::AnswerEnvelope`. What the call changed is durable by then.
+    std::string Answer(const PostedCall& call);
+    /// Answers calls in order, each all or nothing, for the price of one write to the disk.
+    std::vector<std::string> AnswerTogether(std::span<const PostedCall> calls);
+
+    /// Whether the token was issued to this player for the rooms and the chat, and still holds.
+    bool IsRealtimeToken(const std::string& playerId, const std::string& token);
+    bool IsStorageReachable();
+
+private:
+    std::string AnswerOrRefuse(const PostedCall& call);
+
+    std::shared_ptr<const Content> _content;
+    BackendSettings _settings;
+    Database _database;
+    std::mt19937_64 _random;
+};
+
+}  // namespace server

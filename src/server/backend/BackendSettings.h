@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "protocol/time/DateTime.h"
+
+namespace server {
+
+struct BackendSettings {
+    /// The present time in UTC.
+    std::function<protocol::DateTime()> clock;
+    /// Whether real-money items are delivered on the word of the purchase stand-in, which moves no money.
+    bool allowTestPurchases = false;
+    /// The location given to new players; empty for none.
+    std::string country;
+    /// Fixes what packs and gachas hold. Secrets never come from it.
+    std::optional<std::uint64_t> drawSeed;
+};
+
+protocol::DateTime SystemTime();
+
+}  // namespace server

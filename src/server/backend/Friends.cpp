@@ -1,0 +1,54 @@
+#include "server/backend/Friends.h"
+
+#include "server/backend/Accounts.h"
+#include "server/backend/Statistics.h"
+
+// Two players share one row, under their ids in order, so their two lists can never disagree.
+
+namespace server {
+
+using namespace protocol;
+
+FriendsList Serve(CallContext& context, const GetFriendsListRequest&) {
+    FriendsList list;
+    for (const auto& [first, second, requester, confirmed] : context.database.Rows<std::string, std::string, std::string, bool>(
+             "SELECT first_id, second_id, requester_id, confirmed FROM friendships WHERE first_id = ? OR second_id = ? "
+             "ORDER BY since, first_id, second_id",
+             context.playerId, context.playerId)) {
+        const std::string& other = first == context.playerId ? second : first;
+        PlayerProfileView profile = ProfileOf(context, other);
+        profile.Statistics = StatisticsOf(context, other);
+        const char* tag = confirmed ? kFriendConfirmedTag : requester == other ? kFriendSenderTag : kFriendReceiverTag;
+        list.Friends.push_back({other, profile.DisplayName, std::vector<std::string>{tag}, profile});
+    }
+    return list;
+}
+
+std::string SendFriendRequest(CallContext& context, const std::string& receiverId) {
+    Database& database = context.database;
+    if (receiverId == context.playerId || !database.Value<int>("SELECT 1 FROM players WHERE id = ?", receiverId)) {
+        return "notFound";
+    }
+    const auto [first, second] = std::minmax(context.playerId, receiverId);
+    if (const auto confirmed =
+            database.Value<bool>("SELECT confirmed FROM friendships WHERE first_id = ? AND second_id = ?", first, second)) {
+        return *confirmed ? "alreadyFriends" : "pendingResponse";
+    }
+    database.Execute("INSERT INTO friendships VALUES (?, ?, ?, 0, ?)", first, second, context.playerId, context.now.Ticks);
+    return "success";
+}
+
+void AcceptFriendRequest(CallContext& context, const std::string& friendId) {
+    const auto [first, second] = std::minmax(context.playerId, friendId);
+    const auto accepted = context.database.Execute(
+        "UPDATE friendships SET confirmed = 1 WHERE first_id = ? AND second_id = ? AND requester_id = ? AND confirmed = 0",
+        first, second, friendId);
+    RefuseUnless(accepted > 0, Code::NoFriendRequest, "that player has not asked");
+}
+
+void DeclineFriendRequest(CallContext& context, const std::string& friendId) {
+    const auto [first, second] = std::minmax(context.playerId, friendId);
+    context.database.Execute("DELETE FROM friendships WHERE first_id = ? AND second_id = ?", first, second);
+}
+
+}  // namespace server

@@ -1,0 +1,136 @@
+#include "server/backend/Statistics.h"
+
+#include "server/backend/Accounts.h"
+#include "server/backend/DailyRanking.h"
+
+namespace server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kMaxLeaderboardRows = 100;
+constexpr int kMaxStatisticsPerPlayer = 4096;
+
+/// Only the daily ranking is ever reset.
+std::uint32_t OpenStatistic(CallContext& context, const std::string& name) {
+    return name == kDailyRankingStatistic ? OpenTodaysRanking(context) : 0;
+}
+
+LeaderboardResult OpenLeaderboard(CallContext& context, const std::string& name, int count) {
+    RefuseUnless(count >= 0 && count <= kMaxLeaderboardRows, Code::InvalidRequest, "a leaderboard has at most 100 rows");
+    OpenStatistic(context, name);
+    return {{}, name == kDailyRankingStatistic ? std::optional(NextRankingReset(context.now)) : std::nullopt};
+}
+
+void AppendEntry(CallContext& context, LeaderboardResult& board, int firstPosition, const std::string& playerId, int value) {
+    const PlayerProfileView profile = ProfileOf(context, playerId);
+    const int position = firstPosition + static_cast<int>(board.Leaderboard.size());
+    board.Leaderboard.push_back({position, value, playerId, profile.DisplayName, profile});
+}
+
+void AppendEntries(CallContext& context, LeaderboardResult& board, const std::string& name, int first, int count) {
+    for (const auto& [playerId, value] : context.database.Rows<std::string, int>(
+             "SELECT player_id, amount FROM statistic_values WHERE name = ? "
+             "ORDER BY amount DESC, reached, player_id LIMIT ? OFFSET ?",
+             name, count, first)) {
+        AppendEntry(context, board, first, playerId, value);
+    }
+}
+
+/// Nothing when the caller lacks the statistic.
+std::optional<int> CallersPosition(CallContext& context, const std::string& name) {
+    Database& database = context.database;
+    const auto own = database.Rows<int, std::int64_t>(
+        "SELECT amount, reached FROM statistic_values WHERE player_id = ? AND name = ?", context.playerId, name);
+    if (own.empty()) {
+        return std::nullopt;
+    }
+    const auto [amount, reached] = own.front();
+    return *database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE name = ? AND amount > ?", name, amount) +
+           *database.Value<int>(
+               "SELECT COUNT(*) FROM statistic_values WHERE name = ? AND amount = ? AND (reached, player_id) < (?, ?)",
+               name, amount, reached, context.playerId);
+}
+
+}  // namespace
+
+std::vector<StatisticValue> StatisticsOf(CallContext& context, const std::string& playerId) {
+    const std::uint32_t rankingVersion = OpenTodaysRanking(context);
+    std::vector<StatisticValue> statistics;
+    for (const auto& [name, value] : context.database.Rows<std::string, int>(
+             "SELECT name, amount FROM statistic_values WHERE player_id = ? ORDER BY name", playerId)) {
+        statistics.push_back({name, value, name == kDailyRankingStatistic ? rankingVersion : 0});
+    }
+    return statistics;
+}
+
+EmptyResult Serve(CallContext& context, const UpdatePlayerStatisticsRequest& request) {
+    for (const auto& [name, value, version] : request.Statistics) {
+        RequireShortText(name, "a statistic's name");
+        const std::uint32_t present = OpenStatistic(context, name);
+        RefuseUnless(version.value_or(present) == present, Code::StaleStatisticVersion, "the statistic has been reset");
+        // An unchanged value keeps its moment, and with it its place among equals.
+        context.database.Execute(
+            "INSERT INTO statistic_values VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) DO UPDATE "
+            "SET amount = excluded.amount, reached = excluded.reached WHERE statistic_values.amount <> excluded.amount",
+            context.playerId, name, value, context.now.Ticks);
+    }
+    RefuseUnless(context.database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE player_id = ?",
+                                             context.playerId) <= kMaxStatisticsPerPlayer,
+                 Code::InvalidRequest, "too many statistics");
+    return {};
+}
+
+PlayerStatistics Serve(CallContext& context, const GetPlayerStatisticsRequest& request) {
+    auto statistics = StatisticsOf(context, context.playerId);
+    std::erase_if(statistics, [&](const StatisticValue& statistic) {
+        return std::ranges::count(request.StatisticNames, statistic.StatisticName) == 0;
+    });
+    return {statistics};
+}
+
+LeaderboardResult Serve(CallContext& context, const GetLeaderboardRequest& request) {
+    RefuseUnless(request.StartPosition >= 0, Code::InvalidRequest, "positions start at 0");
+    LeaderboardResult board = OpenLeaderboard(context, request.StatisticName, request.MaxResultsCount);
+    AppendEntries(context, board, request.StatisticName, request.StartPosition, request.MaxResultsCount);
+    return board;
+}
+
+LeaderboardResult Serve(CallContext& context, const GetLeaderboardAroundPlayerRequest& request) {
+    const std::string& name = request.StatisticName;
+    const int count = request.MaxResultsCount;
+    RefuseUnless(count > 0, Code::InvalidRequest, "the caller's row needs room");
+    LeaderboardResult board = OpenLeaderboard(context, name, count);
+    const auto position = CallersPosition(context, name);
+    if (!position) {
+        const int ranked = *context.database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE name = ?", name);
+        const int first = std::max(0, ranked - (count - 1));
+        AppendEntries(context, board, name, first, ranked - first);
+        AppendEntry(context, board, first, context.playerId, 0);
+        return board;
+    }
+    // Near the end of the list the rows above make up for those missing below, so read a little more than is shown.
+    const int first = std::max(0, *position - (count - 1));
+    AppendEntries(context, board, name, first, std::max(0, *position - count / 2) + count - first);
+    auto& rows = board.Leaderboard;
+    rows.erase(rows.begin(), rows.end() - std::min<std::ptrdiff_t>(count, std::ssize(rows)));
+    return board;
+}
+
+LeaderboardResult Serve(CallContext& context, const GetFriendLeaderboardRequest& request) {
+    LeaderboardResult board = OpenLeaderboard(context, request.StatisticName, request.MaxResultsCount);
+    for (const auto& [playerId, value] : context.database.Rows<std::string, int>(
+             "SELECT circle.id, COALESCE(amount, 0) AS score FROM ("
+             "  SELECT id FROM players WHERE id = ?"
+             "  UNION SELECT second_id FROM friendships WHERE first_id = ? AND confirmed = 1"
+             "  UNION SELECT first_id FROM friendships WHERE second_id = ? AND confirmed = 1) AS circle "
+             "LEFT JOIN statistic_values ON player_id = circle.id AND name = ? "
+             "ORDER BY score DESC, reached NULLS LAST, circle.id LIMIT ?",
+             context.playerId, context.playerId, context.playerId, request.StatisticName, request.MaxResultsCount)) {
+        AppendEntry(context, board, 0, playerId, value);
+    }
+    return board;
+}
+
+}  // namespace server

@@ -1,0 +1,42 @@
+#include "server/embedded/EmbeddedServer.h"
+
+#include "protocol/realtime/Frames.h"
+
+namespace server {
+namespace {
+
+class DirectPeer final : public Peer {
+public:
+    DirectPeer(RealtimeService& service, const TokenCheck& checkToken, std::function<void(std::string)> onFrame,
+               std::function<void()> onClosed)
+        : Peer(service, checkToken), _onFrame(std::move(onFrame)), _onClosed(std::move(onClosed)) {}
+
+    void Send(std::string frame) override { _onFrame(std::move(frame)); }
+
+    void Close() override {
+        if (_onClosed) {
+            std::exchange(_onClosed, nullptr)();
+        }
+    }
+
+private:
+    std::function<void(std::string)> _onFrame;
+    std::function<void()> _onClosed;
+};
+
+}  // namespace
+
+EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl,
+                               BackendSettings settings)
+    : _backend(std::move(content), databaseUrl, std::move(settings)),
+      _checkToken([this](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
+          answer(_backend.IsRealtimeToken(userId, token));
+      }) {}
+
+std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,
+                                              std::function<void()> onClosed) {
+    RealtimeService& target = service == protocol::kChatService ? static_cast<RealtimeService&>(_chat) : _rooms;
+    return std::make_shared<DirectPeer>(target, _checkToken, std::move(onFrame), std::move(onClosed));
+}
+
+}  // namespace server

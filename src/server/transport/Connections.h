@@ -1,0 +1,57 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <chrono>
+#include <unordered_set>
+
+#include "server/realtime/Chat.h"
+#include "server/realtime/Rooms.h"
+#include "server/transport/StorageWorkers.h"
+
+namespace server {
+
+/// With the executor's type spelled out, no operation pays for a type-erased one.
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+class Connection;
+
+/// What the connections of one server share. Only the network thread touches it.
+struct Hub {
+    Rooms rooms;
+    Chat chat;
+    TokenCheck checkToken;
+    std::unordered_set<Connection*> connections;
+    std::chrono::milliseconds patience{};  ///< How long a peer may keep the server waiting.
+    SteadyTime now;                        ///< As of the last sweep: exact enough for time-outs, and free to read.
+    bool stopping = false;
+    boost::asio::io_context io{1};  // After what its handlers use, since destroying it destroys them.
+    std::unique_ptr<StorageWorkers> workers;
+
+    /// Wraps a step so that a storage worker can call it, once: it then runs on the network thread, which stays
+    /// alive for it.
+    template <class Result, class Step>
+    std::function<void(Result)> BackOnNetworkThread(Step step) {
+        return [work = boost::asio::make_work_guard(io), step = std::move(step)](Result result) mutable {
+            boost::asio::post(work.get_executor(), std::bind_front(std::move(step), std::move(result)));
+        };
+    }
+};
+
+/// A socket that the hub can time out and wind down. It lives as long as an operation on it is pending.
+class Connection {
+public:
+    explicit Connection(Hub& hub) : _hub(hub) { _hub.connections.insert(this); }
+    Connection(const Connection&) = delete;
+    virtual ~Connection() { _hub.connections.erase(this); }
+
+    /// Called several times within the hub's patience, and at once when the server is stopping.
+    virtual void Sweep() = 0;
+
+protected:
+    Hub& _hub;
+};
+
+}  // namespace server

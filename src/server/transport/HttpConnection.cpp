@@ -1,0 +1,79 @@
+#include "server/transport/HttpConnection.h"
+
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "protocol/backend/Envelope.h"
+#include "protocol/realtime/Frames.h"
+
+namespace server {
+
+namespace http = boost::beast::http;
+using protocol::PlayFabErrorCode;
+
+void HttpConnection::Read() {
+    _activity = Activity::Reading;
+    _since = _hub.now;
+    _keepAlive = false;
+    _parser.emplace().body_limit(protocol::kMaxRequestBytes);
+    http::async_read(_socket, _buffer, *_parser, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+        if (!error) {
+            Route(_parser->release());
+        } else if (error == http::error::body_limit) {
+            Refuse(http::status::payload_too_large, PlayFabErrorCode::InvalidRequest, "the body is too large");
+        }
+    });
+}
+
+void HttpConnection::Route(HttpRequest request) {
+    const std::string_view path = request.target();
+    _activity = Activity::Working;
+    _keepAlive = request.keep_alive();
+
+    if (path == protocol::kRoomsService || path == protocol::kChatService) {
+        RealtimeService& service = path == protocol::kChatService ? static_cast<RealtimeService&>(_hub.chat) : _hub.rooms;
+        std::make_shared<SocketPeer>(_hub, service, std::move(_socket))->Accept(request);
+    } else if (request.method() == http::verb::post && path.starts_with(protocol::kBackendPath)) {
+        _hub.workers->Answer({std::string(path.substr(protocol::kBackendPath.size())), std::move(request.body())},
+                             _hub.BackOnNetworkThread<std::string>(
+                                 [self = shared_from_this()](std::string answer) { self->Respond(http::status::ok, std::move(answer)); }));
+    } else if (request.method() == http::verb::get && path == "/healthz") {
+        auto report = _hub.BackOnNetworkThread<bool>([self = shared_from_this()](bool healthy) {
+            self->Respond(healthy ? http::status::ok : http::status::service_unavailable,
+                          protocol::DumpJson({{"healthy", healthy}}));
+        });
+        _hub.workers->Run([report = std::move(report)](Backend& backend) { report(backend.IsStorageReachable()); });
+    } else {
+        Refuse(http::status::not_found, PlayFabErrorCode::UnknownCall, "no such path");
+    }
+}
+
+void HttpConnection::Refuse(http::status status, PlayFabErrorCode code, const char* message) {
+    Respond(status, protocol::ToJsonText(protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, message}}));
+}
+
+void HttpConnection::Respond(http::status status, std::string body) {
+    constexpr unsigned kHttp11 = 11;
+    _activity = Activity::Writing;
+    _since = _hub.now;
+    _response = {status, kHttp11, std::move(body)};
+    _response.set(http::field::content_type, "application/json");
+    _response.keep_alive(_keepAlive && !_hub.stopping);
+    _response.prepare_payload();
+    http::async_write(_socket, _response, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+        if (!error && _response.keep_alive() && !_hub.stopping) {
+            _response = {};
+            Read();
+        }
+    });
+}
+
+void HttpConnection::Sweep() {
+    const bool overdue = _activity != Activity::Working && _hub.now - _since > _hub.patience;
+    if (overdue || (_hub.stopping && _activity == Activity::Reading)) {
+        boost::beast::error_code ignored;
+        _socket.close(ignored);
+    }
+}
+
+}  // namespace server

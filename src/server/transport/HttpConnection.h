@@ -1,0 +1,35 @@
+#pragma once
+
+#include <boost/beast/http/parser.hpp>
+#include <optional>
+
+#include "protocol/backend/PlayFabError.h"
+#include "server/transport/SocketPeer.h"
+
+namespace server {
+
+/// Serves one request after another on a socket, until one of them turns it into a `SocketPeer`.
+class HttpConnection final : public Connection, public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(Hub& hub, Socket socket) : Connection(hub), _socket(std::move(socket)) {}
+
+    void Read();
+    void Sweep() override;
+
+private:
+    enum class Activity { Reading, Working, Writing };
+
+    void Route(HttpRequest request);
+    void Respond(boost::beast::http::status status, std::string body);
+    void Refuse(boost::beast::http::status status, protocol::PlayFabErrorCode code, const char* message);
+
+    Socket _socket;
+    boost::beast::flat_buffer _buffer;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _parser;
+    boost::beast::http::response<boost::beast::http::string_body> _response;
+    Activity _activity = Activity::Reading;
+    SteadyTime _since;
+    bool _keepAlive = false;
+};
+
+}  // namespace server

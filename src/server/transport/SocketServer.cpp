@@ -1,0 +1,101 @@
+#include "server/transport/SocketServer.h"
+
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "server/transport/HttpConnection.h"
+
+namespace server {
+
+namespace asio = boost::asio;
+
+class SocketServer::Listener {
+public:
+    Listener(const std::shared_ptr<const Content>& content, const SocketServerSettings& settings,
+             const BackendSettings& backendSettings) {
+        _hub.patience = settings.patience;
+        _hub.workers = std::make_unique<StorageWorkers>(content, settings.databaseUrl, backendSettings);
+        _hub.checkToken = [this](std::string userId, std::string token, std::function<void(bool)> answer) {
+            _hub.workers->Run([userId = std::move(userId), token = std::move(token),
+                               report = _hub.BackOnNetworkThread<bool>(std::move(answer))](Backend& backend) {
+                report(backend.IsRealtimeToken(userId, token));
+            });
+        };
+        const auto found = asio::ip::tcp::resolver(_hub.io).resolve(settings.host, std::to_string(settings.port));
+        _acceptor = Acceptor(_hub.io.get_executor(), found.begin()->endpoint());
+    }
+
+    std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
+
+    void Run() {
+        _signals.async_wait([this](boost::system::error_code, int) { Stop(); });
+        Sweep();
+        _hub.io.run();
+    }
+
+private:
+    using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, asio::io_context::executor_type>;
+
+    void Accept() {
+        _accepting = true;
+        _acceptor.async_accept([this](boost::system::error_code error, Socket socket) {
+            _accepting = false;
+            if (_hub.stopping) {
+                return;
+            }
+            if (error) {  // Most likely out of file descriptors: the next sweep tries again.
+                spdlog::warn("Cannot accept a connection: {}", error.message());
+                return;
+            }
+            socket.set_option(asio::ip::tcp::no_delay(true), error);
+            std::make_shared<HttpConnection>(_hub, std::move(socket))->Read();
+            Accept();
+        });
+    }
+
+    void Sweep() {
+        _hub.now = std::chrono::steady_clock::now();
+        for (Connection* connection : _hub.connections) {
+            connection->Sweep();
+        }
+        if (_hub.stopping && _hub.connections.empty()) {
+            return;
+        }
+        if (!_accepting && !_hub.stopping) {
+            Accept();
+        }
+        constexpr int kSweepsPerPatience = 20;
+        constexpr std::chrono::milliseconds kPauseWhileStopping(10);
+        _sweepTimer.expires_after(_hub.stopping ? kPauseWhileStopping : _hub.patience / kSweepsPerPatience);
+        _sweepTimer.async_wait([this](boost::system::error_code) { Sweep(); });
+    }
+
+    void Stop() {
+        spdlog::info("Stopping");
+        _hub.stopping = true;
+        _acceptor.close();
+        _sweepTimer.cancel();  // Which sweeps at once.
+    }
+
+    Hub _hub;
+    Acceptor _acceptor{_hub.io.get_executor()};
+    asio::steady_timer _sweepTimer{_hub.io};
+    asio::signal_set _signals{_hub.io, SIGTERM, SIGINT};
+    bool _accepting = false;
+};
+
+SocketServer::SocketServer(const std::shared_ptr<const Content>& content, const SocketServerSettings& settings,
+                           const BackendSettings& backendSettings)
+    : _listener(std::make_unique<Listener>(content, settings, backendSettings)) {}
+
+SocketServer::~SocketServer() = default;
+
+std::uint16_t SocketServer::Port() const {
+    return _listener->Port();
+}
+
+void SocketServer::Run() {
+    _listener->Run();
+}
+
+}  // namespace server
