@@ -1,0 +1,175 @@
+#include "matchmaking/match/BackToLobby.h"
+#include "matchmaking/match/MatchmakingManager.h"
+#include "platform/chat/ChatClient.h"
+#include "platform/device/Device.h"
+#include "player/backend/PlayFabManager.h"
+#include "player/progress/VZProfile.h"
+#include "protocol/backend/UntrustedJson.h"
+#include "shell/popups/MasterPopupSceneModel.h"
+#include "social/challenge/ChallengeFriendNotificationPopUpController.h"
+#include "social/presence/PhotonChatManager.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace social {
+
+void PhotonChatManager::SendPrivateMessage(const std::string& target, const PhotonChatMessage& message) {
+    if (platform::ChatClient::Instance().SendPrivateMessage(target, protocol::ToJsonText(message))) {
+        spdlog::info("Private message sent.");
+    } else {
+        spdlog::warn("A private message was not sent: the chat is not connected.");
+    }
+}
+
+void PhotonChatManager::SendPrivateMessage(const std::string& target, PhotonChatMessageType type) {
+    SendPrivateMessage(target, PhotonChatMessage{._messageType = type});
+}
+
+void PhotonChatManager::NotifyToMyFriendThatIHaveAcceptedTheFriendRequest(const std::string& friendId) {
+    SendPrivateMessage(friendId, PhotonChatMessageType::FriendRequestAccepted);
+}
+
+void PhotonChatManager::OnPrivateMessage(const std::string& sender, const std::string& text) {
+    if (sender == platform::ChatClient::Instance().UserId()) return;
+    const auto message = protocol::ReadUntrusted<PhotonChatMessage>(text);
+    if (!message) {
+        spdlog::warn("Dropped a private message from {} that cannot be read.", sender);
+        return;
+    }
+    using enum PhotonChatMessageType;
+    switch (message->_messageType) {
+        case ChallengeRequest:
+            return OnChallengeRequest(sender, *message);
+        case ChallengeAccepted:
+            return OnChallengeAnswered(sender, {.accepted = true});
+        case ChallengeDeclined:
+            return OnChallengeAnswered(sender, {.declineRecord = message->_message.value_or("")});
+        case ChallengeCancelled:
+            return OnChallengeCancelled(sender);
+        case FriendRequest:
+            return OnReceiveFriendRequest(sender);
+        case FriendRequestAccepted:
+            return OnFriendRequestAcceptedCallback(sender);
+        case FriendRemoved:
+            return OnFriendRemovedCallback(sender);
+        case None:
+            return;
+    }
+}
+
+PhotonChatMessage PhotonChatManager::ChallengeMessage() {
+    const auto* backend = player::PlayFabManager::Instance();
+    return {backend->DisplayName(), backend->AvatarURL(), player::VZProfile::Instance()->PublicProfile().SelectedAvatarFrame(),
+            PhotonChatMessageType::ChallengeRequest};
+}
+
+void PhotonChatManager::SendChallengeRequest(const std::string& friendId) {
+    isThePlayerSearching = true;
+    waitingResponseOfFriendId = friendId;
+    _latestAnswer.reset();
+    PhotonChatMessage message = ChallengeMessage();
+    message._message = platform::Device::Instance().ApplicationVersion();
+    SendPrivateMessage(friendId, message);
+}
+
+void PhotonChatManager::SendCancelChallengeRequest(const std::string& friendId) {
+    SendPrivateMessage(friendId, PhotonChatMessageType::ChallengeCancelled);
+}
+
+void PhotonChatManager::OnChallengeAnswered(const std::string& sender, ChallengeAnswer answer) {
+    if (sender != waitingResponseOfFriendId) return;
+    StopSearching();
+    ResetWaitingResponseOfFriendId();
+    _latestAnswer = answer;
+    if (answer.accepted) {
+        spdlog::info("Friend Challenge: OnChallengeAcceptedByFriend: {}", sender);
+        OnFriendAcceptedChallenge();
+        return;
+    }
+    spdlog::info("Challenge declined.");
+    ChangeUserStatusFromPlayingToOnline();
+    matchmaking::MatchmakingManager::Instance()->CancelFriendFight();
+    spdlog::info("Friend Challenge: OnChallengeDeclinedByFriend");
+    OnFriendDeclineChallenge(answer.declineRecord);
+}
+
+void PhotonChatManager::EnterAcceptedFight(const std::string& friendId) {
+    const std::string& me = player::PlayFabManager::Instance()->PlayerID();
+    // When each challenged the other, both take the smaller id for the challenger's.
+    const bool challengerIsMe = !(_latestAnswer && _latestAnswer->mutual) || me < friendId;
+    matchmaking::MatchmakingManager::Instance()->EnterFriendFight(challengerIsMe ? me : friendId,
+                                                                  challengerIsMe ? friendId : me, challengerIsMe);
+}
+
+void PhotonChatManager::OnChallengeRequest(const std::string& sender, const PhotonChatMessage& message) {
+    if (isThePlayerRespondingAChallengeRequest || (isThePlayerSearching && waitingResponseOfFriendId != sender)) {
+        DeclineChallengeOf(sender, ChallengeRequestDeclinedData::kUserIsSearching);
+    } else if (message._message != platform::Device::Instance().ApplicationVersion()) {
+        DeclineChallengeOf(sender, ChallengeRequestDeclinedData::kForVersion);
+    } else if (isThePlayerSearching) {
+        OnChallengeAnswered(sender, {.accepted = true, .mutual = true});
+    } else {
+        StartCoroutine(ShowChallenge(sender, message));
+    }
+}
+
+engine::Routine PhotonChatManager::ShowChallenge(std::string challenger, PhotonChatMessage message) {
+    isThePlayerRespondingAChallengeRequest = true;
+    watchingChallengeRequestOfFriendId = challenger;
+
+    ChallengeFriendNotificationPopUpSceneModel model;
+    model.challengerDisplayName = message._challengerDisplayName.value_or("");
+    model.challengerAvatarAddress = message._challengerAvatarAddress.value_or("");
+    model.challengerAvatarFrameAddress = message._challengerAvatarFrameAddress.value_or("");
+    model.challengerID = challenger;
+    model.challengedID = platform::ChatClient::Instance().UserId();
+    model.OnAccept = model.OnDecline = engine::Guard(this, [this] { StopResponding(); });
+    co_await tools::OpenPopup(tools::SceneIdentifier::ChallengeFriendNotificationPopUp, std::move(model));
+
+    // During another transition the pop-up does not open. The challenger has no time-out, and so is told.
+    if (IsRespondingTo(challenger) && !openChallengeFriendNotificationPopUpSceneModel) {
+        StopResponding();
+        DeclineChallengeOf(challenger, ChallengeRequestDeclinedData::kUserIsSearching);
+    }
+}
+
+void PhotonChatManager::DeclineChallengeOf(const std::string& challenger, const std::string& reason) {
+    const ChallengeRequestDeclinedData record{platform::Device::Instance().ApplicationVersion(), reason};
+    SendPrivateMessage(challenger, PhotonChatMessage{._messageType = PhotonChatMessageType::ChallengeDeclined,
+                                                     ._message = protocol::ToJsonText(record)});
+}
+
+bool PhotonChatManager::IsRespondingTo(const std::string& challenger) const {
+    return isThePlayerRespondingAChallengeRequest && watchingChallengeRequestOfFriendId == challenger;
+}
+
+void PhotonChatManager::StopResponding() {
+    watchingChallengeRequestOfFriendId.clear();
+    isThePlayerRespondingAChallengeRequest = false;
+}
+
+void PhotonChatManager::OnChallengeCancelled(const std::string& sender) {
+    const bool wasOnScreen = IsRespondingTo(sender);
+    if (wasOnScreen) StopResponding();
+    spdlog::info("Challenge cancelled.");
+
+    auto* popUp = qobject_cast<ChallengeFriendNotificationPopUpController*>(openChallengeFriendNotificationPopUpSceneModel);
+    if (wasOnScreen && popUp) {
+        ChangeUserStatusFromPlayingToOnline();
+        popUp->CloseChallengeFriendNotificationPopUp();
+    } else if (matchmaking::MatchmakingManager::Instance()->friendOpponentID == sender) {
+        const auto quit = engine::Guard(this, [this] { QuitFriendFight(); });
+        shell::MasterPopupSceneModel notice(tools::Text("ChallengeCancelled.Title"),
+                                            tools::Text("ChallengeCancelled.Description"), quit, quit);
+        notice.pivot = "Mid";
+        // Queued, because the fight menu may still be opening.
+        tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, notice, {.useTransitionOverlay = true, .queueOnWorking = true});
+    }
+}
+
+void PhotonChatManager::QuitFriendFight() {
+    matchmaking::MatchmakingManager::Instance()->CancelFriendFight();
+    ChangeUserStatusFromPlayingToOnline();
+    matchmaking::BackToLobby::ToLobby();
+}
+
+}  // namespace social
