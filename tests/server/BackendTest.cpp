@@ -1,0 +1,329 @@
+#include "BackendFixture.h"
+#include "protocol/backend/DataCalls.h"
+#include "protocol/backend/EconomyCalls.h"
+#include "protocol/backend/FriendCalls.h"
+#include "protocol/backend/StandInReceipts.h"
+#include "protocol/backend/StatisticCalls.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using Balances = std::map<std::string, int>;
+using Texts = std::map<std::string, std::string>;
+
+Balances BalancesOf(Account& player) {
+    return player.Call(GetUserInventoryRequest{}).VirtualCurrency;
+}
+
+void Score(Account& player, const std::string& statistic, int value) {
+    player.Call(UpdatePlayerStatisticsRequest{{{statistic, value, {}}}});
+}
+
+/// "position:value" of each row.
+std::vector<std::string> Rows(const LeaderboardResult& board) {
+    std::vector<std::string> rows;
+    for (const auto& entry : board.Leaderboard) rows.push_back(fmt::format("{}:{}", entry.Position, entry.StatValue));
+    return rows;
+}
+
+std::string FriendTag(Account& player) {
+    const auto friends = player.Call(GetFriendsListRequest{}).Friends;
+    return friends.empty() ? "" : friends.front().Tags->at(0);
+}
+
+ON_BOTH_DATABASES(Accounts);
+
+TEST_P(Accounts, OnlyTheCreatingLoginAndItsRepeatLackALastLoginTime) {
+    Account player = Player("first");
+    const LoginWithAndroidDeviceIDRequest login{.AndroidDeviceId = "second"};
+    const LoginResult created = player.Call(login, "lost");
+    EXPECT_FALSE(created.LastLoginTime);
+    EXPECT_FALSE(player.Call(login, "lost").LastLoginTime);
+    EXPECT_THAT(created.PlayerId, testing::MatchesRegex("[0-9A-F]{16}"));
+
+    const DateTime then = std::exchange(now, now.AddDays(1));
+    const LoginResult returning = player.Call(login);
+    EXPECT_EQ(returning.PlayerId, created.PlayerId);
+    EXPECT_EQ(returning.LastLoginTime, then);
+    EXPECT_EQ(BalancesOf(player), (Balances{{"SC", 500}, {"HC", 60}, {"EN", 20}}));
+}
+
+TEST_P(Accounts, SecretsExpireServeOnePurposeAndAreStoredOnlyAsDigests) {
+    Account player = Player("the device");
+    const std::string token = player.Call(GetPhotonAuthenticationTokenRequest{}).Token;
+    Database database(url);
+    EXPECT_EQ(database.Value<std::string>("SELECT device_digest FROM players"), Digest("the device"));
+    EXPECT_THAT(database.Rows<std::string>("SELECT digest FROM secrets ORDER BY purpose"),
+                ElementsAre(std::tuple(Digest(token)), std::tuple(Digest(player.login.Session))));
+    EXPECT_THAT(database.Rows<std::string>("SELECT body FROM answers"), IsEmpty());
+
+    Account impostor = player;
+    impostor.login.Session = token;
+    EXPECT_EQ(impostor.Refusal(GetUserInventoryRequest{}), "NotAuthenticated");
+    now = now.AddDays(31);
+    EXPECT_EQ(player.Refusal(GetUserInventoryRequest{}), "NotAuthenticated");
+}
+
+TEST_P(Accounts, NamesAreUniqueAndFoundWhateverTheirCase) {
+    Account first = Player("1");
+    Account second = Player("2");
+    const std::string name = "émile'); drop table--";
+    first.Call(UpdateUserTitleDisplayNameRequest{name});
+    EXPECT_EQ(first.Refusal(UpdateUserTitleDisplayNameRequest{name}), "");
+    EXPECT_EQ(second.Refusal(UpdateUserTitleDisplayNameRequest{"Émile'); DROP TABLE--"}), "NameTaken");
+    EXPECT_EQ(second.Refusal(UpdateUserTitleDisplayNameRequest{std::string(26, 'a')}), "InvalidName");
+    EXPECT_EQ(second.Call(GetAccountInfoRequest{"ÉMILE'); drop table--"}).PlayerId, first.Id());
+    EXPECT_EQ(first.Refusal(GetAccountInfoRequest{""}), "AccountNotFound") << "a player without a name is not named \"\"";
+
+    first.Call(UpdateAvatarUrlRequest{"::AvatarFrame.Plain"});
+    const PlayerProfileView profile = second.Call(GetPlayerProfileRequest{first.Id()});
+    EXPECT_EQ(std::tie(profile.DisplayName, profile.AvatarUrl, profile.CountryCode), std::tuple(name, "::AvatarFrame.Plain", "NL"));
+}
+
+TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
+    Account owner = Player("1");
+    Account other = Player("2");
+    owner.Call(UpdateUserDataRequest{{{"PlayerData", std::string(1 << 20, 'x')}, {"Language", "en"}}});
+    owner.Call(UpdateUserDataRequest{{{"PublicProfile", "banner"}}, true});
+    owner.Call(UpdateUserDataRequest{{{"Language", ""}}});
+    owner.Call(UpdateUserTitleDisplayNameRequest{"owner"});
+    owner.Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+    const std::string instance = owner.Call(PurchaseItemRequest{"gift", 0, "SC"}).Items.at(0).ItemInstanceId;
+
+    EXPECT_EQ(owner.Call(GetUserDataRequest{"", {"Language", "Missing"}}).Data, (Texts{{"Language", ""}}));
+    EXPECT_EQ(owner.Call(GetUserDataRequest{}).Data.at("PlayerData").size(), 1u << 20);
+    EXPECT_EQ(other.Call(GetUserDataRequest{owner.Id()}).Data, (Texts{{"PublicProfile", "banner"}}));
+    EXPECT_EQ(other.Call(GetAccountInfoRequest{"owner"}).FacebookFullName, "");
+    EXPECT_EQ(other.Refusal(ConsumeItemRequest{instance}), "UnknownItem");
+    EXPECT_EQ(other.Refusal(SetProfileLanguageRequest{owner.Id(), "title_player_account", "de"}), "NotAllowed");
+    EXPECT_EQ(other.Refusal(ExecuteCloudScriptRequest{"ResetProfile", {{"playfabID", owner.Id()}}}), "NotAllowed");
+
+    owner.Function("ResetProfile", {{"playfabID", owner.Id()}});
+    EXPECT_THAT(owner.Call(GetUserDataRequest{}).Data, IsEmpty());
+}
+
+TEST_P(Accounts, ASocialAccountMovesToWhoeverLinksItLast) {
+    Account first = Player("1");
+    Account second = Player("2");
+    const LinkFacebookAccountRequest link{SocialAccessToken({"7", "A: B"})};
+    first.Call(link);
+    second.Call(link);
+    EXPECT_EQ(first.Call(GetAccountInfoRequest{}).FacebookId, "");
+    EXPECT_EQ(second.Call(GetAccountInfoRequest{}).FacebookFullName, "A: B");
+    EXPECT_EQ(first.Refusal(LinkFacebookAccountRequest{"forged"}), "InvalidSocialToken");
+    second.Call(UnlinkFacebookAccountRequest{});
+    EXPECT_EQ(second.Call(GetAccountInfoRequest{}).FacebookId, "");
+}
+
+TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
+    Account player = Player("1");
+    const auto envelope = [&](std::string_view arguments, std::string_view requestId = "r") {
+        return fmt::format(R"({{"session":"{}","requestId":"{}","arguments":{}}})", player.login.Session, requestId, arguments);
+    };
+    const std::string add = "AddUserVirtualCurrency";
+    const struct {
+        std::string call, body, error;
+    } cases[] = {
+        {"DropEverything", envelope("{}"), "UnknownCall"},
+        {"ExecuteCloudScript", envelope(R"({"FunctionName":"eval"})"), "UnknownCall"},
+        {"ExecuteCloudScript", envelope(R"({"FunctionName":"getCardGacha","FunctionParameter":{"context":7}})"), "InvalidRequest"},
+        {add, "", "InvalidRequest"},
+        {add, "[]", "InvalidRequest"},
+        {add, "{\"session\":\"\xff\"}", "InvalidRequest"},
+        {add, std::string(100000, '['), "InvalidRequest"},
+        {add, envelope("7"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC","Amount":5})", ""), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC","Amount":"5"})"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC","Amount":-5})"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC","Amount":18446744073709551615})"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC","Amount":1e999})"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"RM","Amount":5})"), "InvalidRequest"},
+        {add, envelope(R"({"VirtualCurrency":"SC\u0000x","Amount":5})"), "InvalidRequest"},
+        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"{}"}}}})", std::string(kMaxRequestBytes, 'x'))), "InvalidRequest"},
+        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"1","{}":"2"}}}})", std::string(300, 'k'))), "InvalidRequest"},
+    };
+    for (const auto& [call, body, error] : cases) {
+        EXPECT_EQ(FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError()).CodeName(), error) << body.substr(0, 200);
+    }
+    EXPECT_EQ(BalancesOf(player)["SC"], 500);
+    EXPECT_THAT(player.Call(GetUserDataRequest{}).Data, IsEmpty());
+}
+
+ON_BOTH_DATABASES(Economy);
+
+TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
+    Account player = Player("1");
+    EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
+    EXPECT_EQ(player.Call(SubtractUserVirtualCurrencyRequest{"SC", 9000}).Balance, 0);
+    EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"HC", INT32_MAX}).Balance, INT32_MAX);
+
+    now = now.AddDays(400);
+    Account later(StartBackend(), "1");
+    EXPECT_EQ(later.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
+    EXPECT_EQ(BalancesOf(later)["SC"], 0);
+    EXPECT_EQ(Player("2").Call(AddUserVirtualCurrencyRequest{"SC", 1}, "push").Balance, 501) << "ids are each player's own";
+}
+
+TEST_P(Economy, APurchaseTakesThePriceCreditsCurrenciesAndAddsOneInstance) {
+    Account player = Player("1");
+    const ItemInstance bought = player.Call(PurchaseItemRequest{"pack", 200, "SC"}).Items.back();
+    player.Call(PurchaseItemRequest{"offer.0", 1, "HC"});
+    player.Call(PurchaseItemRequest{"pack", 200, "SC"});
+    const struct {
+        PurchaseItemRequest request;
+        const char* error;
+    } refused[] = {
+        {{"pack", 200, "SC"}, "InsufficientFunds"}, {{"pack", 1, "SC"}, "WrongPrice"},  {{"pack", 200, "HC"}, "WrongPrice"},
+        {{"gems", 199, "RM"}, "WrongPrice"},        {{"Jab", 0, "SC"}, "WrongPrice"},   {{"offer.9", 1, "HC"}, "UnknownItem"},
+    };
+    for (const auto& [request, error] : refused) EXPECT_EQ(player.Refusal(request), error) << request.ItemId;
+
+    EXPECT_EQ(player.Call(ConsumeItemRequest{bought.ItemInstanceId}).RemainingUses, 0);
+    EXPECT_EQ(player.Refusal(ConsumeItemRequest{bought.ItemInstanceId}), "UnknownItem");
+    const UserInventory inventory = player.Call(GetUserInventoryRequest{});
+    EXPECT_EQ(inventory.VirtualCurrency, (Balances{{"SC", 100}, {"HC", 59}, {"EN", 30}}));
+    EXPECT_THAT(inventory.Inventory, ElementsAre(testing::Field(&ItemInstance::ItemId, "offer.0"), testing::Field(&ItemInstance::ItemId, "pack")));
+}
+
+TEST_P(Economy, RealMoneyIsDeliveredOnlyWhereAllowedAndForItsOwnTransaction) {
+    Account player = Player("1");
+    const GrantRealMoneyPurchaseRequest grant{"gems", TestTransactionId("gems", "1")};
+    EXPECT_EQ(Account(StartBackend(false), "1").Refusal(grant), "NotAllowed");
+    EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"gems", TestTransactionId("pack", "1")}), "InvalidTransaction");
+    EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"pack", TestTransactionId("pack", "1")}), "WrongPrice");
+    Race(player, [&](Account& racer) { EXPECT_EQ(racer.Refusal(grant), ""); });
+    EXPECT_EQ(BalancesOf(player)["HC"], 160);
+    EXPECT_EQ(Player("2").Refusal(grant), "InvalidTransaction");
+}
+
+TEST_P(Economy, BackendsOnOneDatabaseNeitherOverdrawNorRepeat) {
+    Account player = Player("1");
+    player.Call(AddUserVirtualCurrencyRequest{"SC", 1600});
+    Race(player, [](Account& racer) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            racer.Try(PurchaseItemRequest{"pack", 200, "SC"});
+            racer.Try(AddUserVirtualCurrencyRequest{"HC", 1}, "shared" + std::to_string(attempt));
+        }
+    });
+    EXPECT_EQ(BalancesOf(player), (Balances{{"SC", 100}, {"HC", 68}, {"EN", 70}}));
+    EXPECT_EQ(player.Call(GetUserInventoryRequest{}).Inventory.size(), 10u);
+}
+
+TEST_P(Economy, ARefusalAmongCallsAnsweredTogetherUndoesOnlyItself) {
+    Account player = Player("1");
+    const auto setBalances = [&](const char* requestId, const char* currencies) {
+        const ExecuteCloudScriptRequest request{"UpdateCurrencies", {{"PlayfabID", player.Id()}, {"Currencies", currencies}}};
+        return PostedCall{"ExecuteCloudScript", ToJsonText(RequestEnvelope{player.login.Session, requestId, ToJson(request)})};
+    };
+    const PostedCall calls[] = {setBalances("a", R"([{"id":"SC","amount":1}])"),
+                                setBalances("b", R"([{"id":"HC","amount":2},{"id":"XX","amount":2}])"),
+                                setBalances("c", R"([{"id":"EN","amount":3}])")};
+    Backend(std::make_shared<Content>(scratch.Folder(), now), url, {[this] { return now; }}).AnswerTogether(calls);
+    EXPECT_EQ(BalancesOf(player), (Balances{{"SC", 1}, {"HC", 60}, {"EN", 3}}));
+}
+
+TEST_P(Economy, PacksAndGachasAreDrawnFromTheirTablesAndCreditNothing) {
+    Account player = Player("1");
+    EXPECT_EQ(player.Function("openGacha", {{"gachaID", "unknown"}}), R"([{"id":"coins","amount":150,"weight":1}])");
+    EXPECT_EQ(ParseJson(*player.Function("openGacha", {{"gachaID", "Chest"}})).size(), 2u);
+
+    const Json packs = ParseJson(*player.Function("getCardGacha", ParseJson(R"({
+        "context": ["card_generator", "wild", null, "gold"], "students": ["Tobiah", null],
+        "validCards": ["Jab", "Hook", "block", "NoSuchCard"]})")));
+    ASSERT_EQ(packs.size(), 4u);
+    EXPECT_EQ(packs[0][0]["id"], "Hook");
+    EXPECT_EQ(packs[1][0]["id"], "block");
+    EXPECT_EQ(packs[2][0]["amount"], 2);
+    EXPECT_EQ(std::set({packs[3][0]["id"], packs[3][1]["id"], packs[3][2]["id"]}), std::set<Json>({"Jab", "Hook", "block"}));
+    EXPECT_EQ(ParseJson(*player.Function("getCardGacha", ParseJson(R"({"context": ["gold"]})")))[0].size(), 3u);
+    EXPECT_EQ(BalancesOf(player)["SC"], 500);
+}
+
+TEST_P(Economy, CodesAndCompensationsAreGivenOnceWithinTheirDates) {
+    Account player = Player("1");
+    const auto claim = [&](const char* code) { return player.Function("ClaimPromotionalCode", {{"PlayfabID", player.Id()}, {"code", code}}); };
+    EXPECT_EQ(claim(" hARBOUR "), R"({"rewards":[{"Type":0,"Qty":300}]})");
+    for (const char* refused : {"Harbour", "old", "", "unknown"}) EXPECT_EQ(claim(refused), std::nullopt) << refused;
+
+    const ExecuteCloudScriptRequest check{"CheckForCompensation", {{"PlayfabID", player.Id()}}};
+    EXPECT_EQ(player.Call(check).FunctionResult, "[]");
+    now = now.AddDays(1);
+    const auto due = player.Call(check, "lost").FunctionResult;
+    EXPECT_THAT(*due, testing::HasSubstr("outage"));
+    EXPECT_EQ(player.Call(check).FunctionResult, "[]");
+    EXPECT_EQ(player.Call(check, "lost").FunctionResult, due);
+    EXPECT_EQ(player.Function("GetServerTime"), "640291824000000000");
+}
+
+ON_BOTH_DATABASES(Standings);
+
+TEST_P(Standings, LeaderboardsRankByValueAndThenByWhoGotThereFirst) {
+    std::vector<Account> players;
+    for (const int medals : {50, 40, 40, 30, 20, 10}) {
+        now = now.AddSeconds(1);
+        Score(players.emplace_back(Player(std::to_string(players.size()))), "Medals", medals);
+    }
+    Score(players[1], "Medals", 40);  // Uploaded again, as every save does.
+    const auto around = [](Account player, int count) { return player.Call(GetLeaderboardAroundPlayerRequest{"Medals", count}); };
+
+    EXPECT_THAT(Rows(around(players[1], 1)), ElementsAre("1:40"));
+    EXPECT_EQ(around(players[2], 1).Leaderboard.at(0).PlayerId, players[2].Id());
+    EXPECT_THAT(Rows(around(players[0], 3)), ElementsAre("0:50", "1:40", "2:40"));
+    EXPECT_THAT(Rows(around(players[3], 3)), ElementsAre("2:40", "3:30", "4:20"));
+    EXPECT_THAT(Rows(around(players[5], 3)), ElementsAre("3:30", "4:20", "5:10"));
+    EXPECT_THAT(Rows(around(Player("new"), 3)), ElementsAre("4:20", "5:10", "6:0"));
+    Score(players[0], "Medals", 0);
+    EXPECT_THAT(Rows(players[0].Call(GetLeaderboardRequest{"Medals", 4, 10})), ElementsAre("4:10", "5:0"));
+}
+
+TEST_P(Standings, TheDailyRankingPaysEachClosedDayOnce) {
+    Account winner = Player("1");
+    Account second = Player("2");
+    Account idle = Player("3");
+    Score(winner, "DailyRanking", 9);
+    Score(second, "DailyRanking", 3);
+    Score(idle, "DailyRanking", 0);
+    const StatisticValue yesterdays = second.Call(GetPlayerStatisticsRequest{{"DailyRanking"}}).Statistics.at(0);
+    EXPECT_EQ(winner.Call(GetLeaderboardRequest{"DailyRanking", 0, 3}).NextReset, DateTime::FromParts(2030, 1, 2));
+    EXPECT_EQ(winner.Function("CheckForDailyRankingReward"), std::nullopt);
+
+    now = now.AddDays(3);
+    EXPECT_EQ(second.Refusal(UpdatePlayerStatisticsRequest{{{"DailyRanking", 5, yesterdays.Version}}}), "StaleStatisticVersion");
+    Race(idle, [](Account& racer) { EXPECT_THAT(racer.Call(GetPlayerStatisticsRequest{{"DailyRanking"}}).Statistics, IsEmpty()); });
+    Score(second, "DailyRanking", 1);
+    now = now.AddDays(1);
+
+    const std::string firstPlace = R"({"Type":10,"Qty":50},{"Type":82,"ID":"gold","Qty":1},{"Type":82,"ID":"gold","Qty":1})";
+    EXPECT_EQ(winner.Function("CheckForDailyRankingReward"), "[" + firstPlace + "]");
+    EXPECT_EQ(second.Function("CheckForDailyRankingReward"), R"([{"Type":10,"Qty":20},)" + firstPlace + "]");
+    for (Account* player : {&winner, &second, &idle}) EXPECT_EQ(player->Function("CheckForDailyRankingReward"), std::nullopt);
+}
+
+TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
+    Account asker = Player("1");
+    Account asked = Player("2");
+    Score(asked, "Medals", 7);
+    const auto ask = [](Account& from, const std::string& id) { return from.Function("SendFriendRequest", {{"receiverID", id}}); };
+    EXPECT_EQ(ask(asker, asker.Id()), "notFound");
+    EXPECT_EQ(ask(asker, "nobody"), "notFound");
+    EXPECT_EQ(ask(asker, asked.Id()), "success");
+    EXPECT_EQ(ask(asked, asker.Id()), "pendingResponse");
+    EXPECT_EQ(FriendTag(asker), kFriendReceiverTag);
+    EXPECT_EQ(FriendTag(asked), kFriendSenderTag);
+    EXPECT_THAT(Rows(asker.Call(GetFriendLeaderboardRequest{"Medals"})), ElementsAre("0:0"));
+    EXPECT_EQ(asker.Refusal(ExecuteCloudScriptRequest{"AcceptFriendRequest", {{"friendID", asked.Id()}}}), "NoFriendRequest");
+
+    asked.Function("AcceptFriendRequest", {{"friendID", asker.Id()}});
+    EXPECT_EQ(ask(asker, asked.Id()), "alreadyFriends");
+    EXPECT_EQ(FriendTag(asked), kFriendConfirmedTag);
+    EXPECT_EQ(asker.Call(GetFriendsListRequest{}).Friends.at(0).Profile->Statistics.at(0).Value, 7);
+    EXPECT_THAT(Rows(asker.Call(GetFriendLeaderboardRequest{"Medals"})), ElementsAre("0:7", "1:0"));
+
+    asker.Function("DeclineFriendRequest", {{"friendID", asked.Id()}});
+    asker.Function("DeclineFriendRequest", {{"friendID", asked.Id()}});
+    EXPECT_EQ(FriendTag(asker) + FriendTag(asked), "");
+}
+
+}  // namespace
+}  // namespace server

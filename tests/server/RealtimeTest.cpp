@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "server/embedded/EmbeddedServer.h"
+#include "server_support/Account.h"
+#include "server_support/ScratchContent.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using server_support::Account;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Client {
+    ~Client() { peer->Detach(); }
+
+    template <class Frame>
+    void Send(const Frame& frame) {
+        peer->Receive(EncodeFrame(frame));
+    }
+    std::vector<std::string> Take() { return std::exchange(frames, {}); }
+    bool Seat(SeatMethod method, const std::string& place, const std::string& filter = "", Json properties = Json::object()) {
+        Send(SeatRequestFrame{method, place, filter, 2, std::move(properties), {{"name", id}}});
+        return !frames.empty() && KindOf(frames.front()) == FrameKind::Seated;
+    }
+
+    std::string id;
+    std::shared_ptr<Peer> peer;
+    std::vector<std::string> frames;
+    bool closed = false;
+};
+
+class Realtime : public testing::Test {
+protected:
+    Account Player(const std::string& device) {
+        return {[this](const std::string& call, const std::string& body) { return server.Answer({call, body}); }, device};
+    }
+
+    std::unique_ptr<Client> Open(std::string_view service) {
+        auto client = std::make_unique<Client>();
+        client->peer = server.Connect(
+            service, [&frames = client->frames](std::string frame) { frames.push_back(std::move(frame)); },
+            [&closed = client->closed] { closed = true; });
+        return client;
+    }
+
+    std::unique_ptr<Client> SignIn(std::string_view service, const std::string& device, const std::string& version = "1") {
+        Account player = Player(device);
+        auto client = Open(service);
+        client->id = player.Id();
+        client->peer->Receive(player.SignInFrame(version));
+        EXPECT_THAT(client->Take(), ElementsAre(EncodeFrame(SignedInFrame{player.Id()})));
+        return client;
+    }
+
+    server_support::ScratchContent scratch;
+    EmbeddedServer server{std::make_shared<Content>(scratch.Folder(), SystemTime()), scratch.SqliteUrl(), {SystemTime}};
+};
+
+TEST_F(Realtime, ATokenSignsInOnlyThePlayerItWasIssuedTo) {
+    Account owner = Player("1");
+    const std::string token = owner.Call(GetPhotonAuthenticationTokenRequest{}).Token;
+    for (const std::string& frame : {EncodeFrame(SignInFrame{Player("2").Id(), token, "1"}),
+                                     EncodeFrame(SignInFrame{owner.Id(), owner.login.Session, "1"}), EncodeFrame(StatusFrame{})}) {
+        const auto client = Open(kChatService);
+        client->peer->Receive(frame);
+        EXPECT_TRUE(client->closed && client->frames.empty()) << frame;
+    }
+}
+
+TEST_F(Realtime, ARandomJoinFindsOnlyAFreeRoomOfItsVersionLobbyAndFilter) {
+    const auto host = SignIn(kRoomsService, "host");
+    ASSERT_TRUE(host->Seat(SeatMethod::Create, "Ranked", "", {{"C0", 199}, {"C1", 3}}));
+    const struct {
+        const char *device, *version, *lobby, *filter;
+    } misses[] = {
+        {"guest", "2", "Ranked", ""},         {"guest", "1", "SingleFight", ""},
+        {"guest", "1", "Ranked", "C1 = 4"},   {"guest", "1", "Ranked", "C0 BETWEEN 200 AND 299 AND C1 = 3"},
+        {"host", "1", "Ranked", ""},
+    };
+    for (const auto& [device, version, lobby, filter] : misses) {
+        const auto seeker = SignIn(kRoomsService, device, version);
+        EXPECT_FALSE(seeker->Seat(SeatMethod::Random, lobby, filter) || seeker->closed) << lobby << filter;
+    }
+
+    auto guest = SignIn(kRoomsService, "guest");
+    host->Take();
+    ASSERT_TRUE(guest->Seat(SeatMethod::Random, "Ranked", "C0 BETWEEN 100 AND 199 AND C1 = 3"));
+    EXPECT_EQ(DecodeFrame<SeatedFrame>(guest->Take().at(0))->others.at(0).properties["name"], host->id);
+    EXPECT_THAT(host->Take(), ElementsAre(EncodeFrame(PlayerEnteredFrame{2, guest->id, {{"name", guest->id}}})));
+
+    guest.reset();
+    EXPECT_THAT(host->Take(), ElementsAre(EncodeFrame(PlayerLeftFrame{2})));
+    EXPECT_FALSE(SignIn(kRoomsService, "late")->Seat(SeatMethod::Random, "Ranked")) << "the match in it has begun";
+}
+
+TEST_F(Realtime, AFriendRoomIsItsTwoPlayersAloneAndRelaysWithTheSendersStamp) {
+    const auto first = SignIn(kRoomsService, "1");
+    const auto second = SignIn(kRoomsService, "2");
+    const std::string room = first->id + "_" + second->id;
+    ASSERT_TRUE(first->Seat(SeatMethod::Named, room));
+    first->peer->Receive(">bkept");
+    first->peer->Receive(">olost");
+    EXPECT_FALSE(SignIn(kRoomsService, "3")->Seat(SeatMethod::Named, room));
+    EXPECT_FALSE(SignIn(kRoomsService, "3")->Seat(SeatMethod::Random, room));
+
+    ASSERT_TRUE(second->Seat(SeatMethod::Named, room));
+    EXPECT_THAT(second->Take(), ElementsAre(testing::_, "<\1kept"));
+    first->Take();
+    second->peer->Receive(">oone");
+    second->peer->Receive(">atwo");
+    EXPECT_THAT(first->Take(), ElementsAre("<\2one", "<\2two"));
+    EXPECT_THAT(second->Take(), ElementsAre("<\2two"));
+
+    EXPECT_TRUE(SignIn(kRoomsService, "2")->Seat(SeatMethod::Named, room)) << "a dead connection keeps no seat";
+    EXPECT_TRUE(second->closed);
+}
+
+TEST_F(Realtime, AFrameThatBreaksTheProtocolEndsOnlyItsOwnConnection) {
+    const auto filtered = [](const char* filter) { return EncodeFrame(SeatRequestFrame{.filter = filter}); };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {kRoomsService, ""},
+        {kRoomsService, ">onot in a room"},
+        {kRoomsService, filtered("C1 = 1 OR 1 = 1")},
+        {kRoomsService, filtered("C1 = 99999999999")},
+        {kRoomsService, filtered("C0 BETWEEN 1 AND 2")},
+        {kRoomsService, R"(j{"playerProperties":7})"},
+        {kRoomsService, R"(j{"maxPlayers":200})"},
+        {kChatService, R"(s{"status":7})"},
+        {kChatService, "f" + std::string(5000, '[')},
+        {kChatService, EncodeFrame(PrivateMessageFrame{"x", std::string(kMaxFrameBytes, 'x')})},
+    };
+    const auto bystander = SignIn(kChatService, "bystander");
+    for (const auto& [service, frame] : cases) {
+        const auto client = SignIn(service, "1");
+        client->peer->Receive(frame);
+        EXPECT_TRUE(client->closed) << frame.substr(0, 100);
+    }
+    EXPECT_FALSE(bystander->closed);
+}
+
+TEST_F(Realtime, TheChatPushesPresenceToFollowersAndStampsMessages) {
+    const auto follower = SignIn(kChatService, "1");
+    auto followed = SignIn(kChatService, "2");
+    const std::string id = followed->id;
+    const auto status = [&](int value) { return EncodeFrame(StatusFrame{id, value}); };
+    followed->Send(StatusFrame{"someone else", 2});
+    follower->Send(FollowFrame{{id}, {}});
+    follower->Send(FollowFrame{{id}, {}});
+    followed->Send(StatusFrame{"", 6});
+    EXPECT_THAT(follower->Take(), ElementsAre(status(2), status(2), status(6)));
+
+    follower->Send(PrivateMessageFrame{"absent", "lost"});
+    follower->Send(PrivateMessageFrame{id, "hello"});
+    EXPECT_THAT(followed->Take(), ElementsAre(EncodeFrame(PrivateMessageFrame{follower->id, "hello"})));
+
+    auto reconnected = SignIn(kChatService, "2");
+    followed.reset();
+    EXPECT_THAT(follower->Take(), IsEmpty());
+    reconnected.reset();
+    EXPECT_THAT(follower->Take(), ElementsAre(status(0)));
+
+    follower->Send(FollowFrame{{}, {id}});
+    SignIn(kChatService, "2")->Send(StatusFrame{"", 2});
+    EXPECT_THAT(follower->Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace server

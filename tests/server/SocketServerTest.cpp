@@ -1,0 +1,136 @@
+#include <csignal>
+
+#include "BackendFixture.h"
+#include "protocol/backend/EconomyCalls.h"
+#include "server_support/ServerProcess.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using namespace server_support;
+
+std::vector<std::string> Arguments(const ScratchContent& scratch, const std::string& url, const char* timeout = "20") {
+    return {"--content", scratch.Folder(), "--database", url, "--timeout", timeout};
+}
+
+ON_BOTH_DATABASES(StoppedServer);
+
+TEST_P(StoppedServer, KilledInAStreamOfPurchasesItHasEveryAnsweredOneExactlyOnce) {
+    constexpr int kBuyers = 4;
+    std::vector<std::vector<std::string>> answered(kBuyers);
+    const auto buy = [](Account& buyer, std::size_t number) {
+        return buyer.Call(PurchaseItemRequest{"gift", 0, "SC"}, "buy" + std::to_string(number)).Items.at(0).ItemInstanceId;
+    };
+    {
+        ServerProcess server(Arguments(scratch, url));
+        std::atomic<int> busyBuyers = 0;
+        std::vector<std::jthread> buyers;
+        for (int index = 0; index < kBuyers; ++index) {
+            buyers.emplace_back([&, &mine = answered[index], buyer = Account(OverHttp(server.Port()), std::to_string(index))]() mutable {
+                try {
+                    while (true) {
+                        mine.push_back(buy(buyer, mine.size()));
+                        busyBuyers += mine.size() == 25;
+                    }
+                } catch (const std::exception&) {
+                    busyBuyers = kBuyers;  // The server has gone.
+                }
+            });
+        }
+        while (busyBuyers < kBuyers) std::this_thread::yield();
+        server.Stop(SIGKILL);
+    }
+
+    const ServerProcess server(Arguments(scratch, url));
+    for (int index = 0; index < kBuyers; ++index) {
+        Account buyer(OverHttp(server.Port()), std::to_string(index));
+        EXPECT_GE(answered[index].size(), 25u);
+        answered[index].push_back(buy(buyer, answered[index].size()));  // The one that was cut off, sent again.
+        std::vector<std::string> stored;
+        for (const auto& item : buyer.Call(GetUserInventoryRequest{}).Inventory) stored.push_back(item.ItemInstanceId);
+        EXPECT_EQ(stored, answered[index]);
+    }
+}
+
+TEST(SocketServer, RelaysWhileStorageWaitsAndAnswersTheWaitingCallAfterSigterm) {
+    const ScratchContent scratch;
+    ServerProcess server(Arguments(scratch, scratch.SqliteUrl()));
+    Account player(OverHttp(server.Port()), "1");
+    const auto chat = player.Connect(server.Port(), kChatService);
+
+    Database blocker(scratch.SqliteUrl());
+    blocker.Begin();
+    HttpClient waiting(server.Port());
+    waiting.WriteRaw("GET /healthz HTTP/1.1\r\n\r\n");
+    for (int round = 0; round < 20; ++round) {
+        chat->Send(EncodeFrame(PrivateMessageFrame{player.Id(), "echo"}));
+        ASSERT_TRUE(chat->Receive());
+    }
+
+    kill(server.Id(), SIGTERM);
+    EXPECT_FALSE(chat->Receive());
+    blocker.Rollback();
+    EXPECT_EQ(waiting.Read().status, 200);
+    EXPECT_EQ(server.Stop(0), 0);
+}
+
+TEST(SocketServer, RefusesWhatIsNoCallAndStaysUp) {
+    const ScratchContent scratch;
+    const ServerProcess server(Arguments(scratch, scratch.SqliteUrl()));
+    EXPECT_THAT(HttpClient(server.Port()).Exchange("/../etc/passwd").body, testing::HasSubstr("no such path"));
+
+    HttpClient oversized(server.Port());
+    oversized.WriteRaw("POST /api/UpdateUserData HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n");
+    EXPECT_EQ(oversized.Read().status, 413);
+    HttpClient garbage(server.Port());
+    garbage.WriteRaw("\x16\x03\x01 hello\r\n\r\n");
+    EXPECT_ANY_THROW(garbage.Read());
+    EXPECT_EQ(HttpClient(server.Port()).Exchange(std::string(kRoomsService)).status, 400);
+
+    Account player(OverHttp(server.Port()), "1");
+    const auto rooms = player.Connect(server.Port(), kRoomsService);
+    rooms->Send(std::string(kMaxFrameBytes + 1, 'j'));
+    EXPECT_FALSE(rooms->Receive());
+    EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"gems", "test:gems:1"}), "NotAllowed");
+}
+
+TEST(SocketServer, DropsASilentPeerAndTellsItsOpponent) {
+    const ScratchContent scratch;
+    const ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "3"));
+    HttpClient slow(server.Port());
+    slow.WriteRaw("POST /api/");
+    FrameClient anonymous(server.Port(), kChatService);
+
+    const auto patient = Account(OverHttp(server.Port()), "1").Connect(server.Port(), kRoomsService);
+    patient->Send(EncodeFrame(SeatRequestFrame{SeatMethod::Create}));
+    patient->Receive();
+    const auto silent = Account(OverHttp(server.Port()), "2").Connect(server.Port(), kRoomsService);
+    silent->Send(EncodeFrame(SeatRequestFrame{SeatMethod::Random}));
+    EXPECT_EQ(KindOf(*patient->Receive()), FrameKind::PlayerEntered);
+
+    EXPECT_EQ(patient->Receive(), EncodeFrame(PlayerLeftFrame{2}));
+    EXPECT_FALSE(anonymous.Receive());
+    EXPECT_ANY_THROW(slow.Read());
+}
+
+TEST(SocketServer, DropsAPeerThatDoesNotReadAndNotTheOneThatWrites) {
+    const ScratchContent scratch;
+    const ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "600"));
+    Account deaf(OverHttp(server.Port()), "1");
+    const auto deafChat = deaf.Connect(server.Port(), kChatService);
+    deafChat->Send(EncodeFrame(StatusFrame{"", 2}));
+    const auto writer = Account(OverHttp(server.Port()), "2").Connect(server.Port(), kChatService);
+
+    const std::string message = EncodeFrame(PrivateMessageFrame{deaf.Id(), std::string(4000, 'x')});
+    std::optional<StatusFrame> status;
+    for (int round = 0; round < 200 && (!status || status->status != 0); ++round) {
+        for (int count = 0; count < 50; ++count) ASSERT_TRUE(writer->Send(message));
+        writer->Send(EncodeFrame(FollowFrame{{deaf.Id()}, {}}));
+        status = DecodeFrame<StatusFrame>(writer->Receive().value());
+    }
+    EXPECT_EQ(status->status, 0);
+}
+
+}  // namespace
+}  // namespace server
