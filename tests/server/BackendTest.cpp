@@ -74,11 +74,13 @@ TEST_P(Accounts, NamesAreUniqueAndFoundWhateverTheirCase) {
     EXPECT_EQ(second.Refusal(UpdateUserTitleDisplayNameRequest{"Émile'); DROP TABLE--"}), "NameTaken");
     EXPECT_EQ(second.Refusal(UpdateUserTitleDisplayNameRequest{std::string(26, 'a')}), "InvalidName");
     EXPECT_EQ(second.Call(GetAccountInfoRequest{"ÉMILE'); drop table--"}).PlayerId, first.Id());
-    EXPECT_EQ(first.Refusal(GetAccountInfoRequest{""}), "AccountNotFound") << "a player without a name is not named \"\"";
+    EXPECT_EQ(first.Refusal(GetAccountInfoRequest{""}), "AccountNotFound")
+        << "a player without a name is not named \"\"";
 
     first.Call(UpdateAvatarUrlRequest{"::AvatarFrame.Plain"});
     const PlayerProfileView profile = second.Call(GetPlayerProfileRequest{first.Id()});
-    EXPECT_EQ(std::tie(profile.DisplayName, profile.AvatarUrl, profile.CountryCode), std::tuple(name, "::AvatarFrame.Plain", "NL"));
+    EXPECT_EQ(std::tie(profile.DisplayName, profile.AvatarUrl, profile.CountryCode),
+              std::tuple(name, "::AvatarFrame.Plain", "NL"));
 }
 
 TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
@@ -119,7 +121,8 @@ TEST_P(Accounts, ASocialAccountMovesToWhoeverLinksItLast) {
 TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
     Account player = Player("1");
     const auto envelope = [&](std::string_view arguments, std::string_view requestId = "r") {
-        return fmt::format(R"({{"session":"{}","requestId":"{}","arguments":{}}})", player.login.Session, requestId, arguments);
+        return fmt::format(R"({{"session":"{}","requestId":"{}","arguments":{}}})", player.login.Session, requestId,
+                           arguments);
     };
     const std::string add = "AddUserVirtualCurrency";
     const struct {
@@ -127,7 +130,8 @@ TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
     } cases[] = {
         {"DropEverything", envelope("{}"), "UnknownCall"},
         {"ExecuteCloudScript", envelope(R"({"FunctionName":"eval"})"), "UnknownCall"},
-        {"ExecuteCloudScript", envelope(R"({"FunctionName":"getCardGacha","FunctionParameter":{"context":7}})"), "InvalidRequest"},
+        {"ExecuteCloudScript", envelope(R"({"FunctionName":"getCardGacha","FunctionParameter":{"context":7}})"),
+         "InvalidRequest"},
         {add, "", "InvalidRequest"},
         {add, "[]", "InvalidRequest"},
         {add, "{\"session\":\"\xff\"}", "InvalidRequest"},
@@ -140,11 +144,14 @@ TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
         {add, envelope(R"({"VirtualCurrency":"SC","Amount":1e999})"), "InvalidRequest"},
         {add, envelope(R"({"VirtualCurrency":"RM","Amount":5})"), "InvalidRequest"},
         {add, envelope(R"({"VirtualCurrency":"SC\u0000x","Amount":5})"), "InvalidRequest"},
-        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"{}"}}}})", std::string(kMaxRequestBytes, 'x'))), "InvalidRequest"},
-        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"1","{}":"2"}}}})", std::string(300, 'k'))), "InvalidRequest"},
+        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"{}"}}}})", std::string(kMaxRequestBytes, 'x'))),
+         "InvalidRequest"},
+        {"UpdateUserData", envelope(fmt::format(R"({{"Data":{{"a":"1","{}":"2"}}}})", std::string(300, 'k'))),
+         "InvalidRequest"},
     };
     for (const auto& [call, body, error] : cases) {
-        EXPECT_EQ(FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError()).CodeName(), error) << body.substr(0, 200);
+        EXPECT_EQ(FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError()).CodeName(), error)
+            << body.substr(0, 200);
     }
     EXPECT_EQ(BalancesOf(player)["SC"], 500);
     EXPECT_THAT(player.Call(GetUserDataRequest{}).Data, IsEmpty());
@@ -162,7 +169,8 @@ TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
     Account later(StartBackend(), "1");
     EXPECT_EQ(later.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
     EXPECT_EQ(BalancesOf(later)["SC"], 0);
-    EXPECT_EQ(Player("2").Call(AddUserVirtualCurrencyRequest{"SC", 1}, "push").Balance, 501) << "ids are each player's own";
+    EXPECT_EQ(Player("2").Call(AddUserVirtualCurrencyRequest{"SC", 1}, "push").Balance, 501)
+        << "ids are each player's own";
 }
 
 TEST_P(Economy, APurchaseTakesThePriceCreditsCurrenciesAndAddsOneInstance) {
@@ -174,8 +182,9 @@ TEST_P(Economy, APurchaseTakesThePriceCreditsCurrenciesAndAddsOneInstance) {
         PurchaseItemRequest request;
         const char* error;
     } refused[] = {
-        {{"pack", 200, "SC"}, "InsufficientFunds"}, {{"pack", 1, "SC"}, "WrongPrice"},  {{"pack", 200, "HC"}, "WrongPrice"},
-        {{"gems", 199, "RM"}, "WrongPrice"},        {{"Jab", 0, "SC"}, "WrongPrice"},   {{"offer.9", 1, "HC"}, "UnknownItem"},
+        {{"pack", 200, "SC"}, "InsufficientFunds"}, {{"pack", 1, "SC"}, "WrongPrice"},
+        {{"pack", 200, "HC"}, "WrongPrice"},        {{"gems", 199, "RM"}, "WrongPrice"},
+        {{"Jab", 0, "SC"}, "WrongPrice"},           {{"offer.9", 1, "HC"}, "UnknownItem"},
     };
     for (const auto& [request, error] : refused) EXPECT_EQ(player.Refusal(request), error) << request.ItemId;
 
@@ -183,14 +192,16 @@ TEST_P(Economy, APurchaseTakesThePriceCreditsCurrenciesAndAddsOneInstance) {
     EXPECT_EQ(player.Refusal(ConsumeItemRequest{bought.ItemInstanceId}), "UnknownItem");
     const UserInventory inventory = player.Call(GetUserInventoryRequest{});
     EXPECT_EQ(inventory.VirtualCurrency, (Balances{{"SC", 100}, {"HC", 59}, {"EN", 30}}));
-    EXPECT_THAT(inventory.Inventory, ElementsAre(testing::Field(&ItemInstance::ItemId, "offer.0"), testing::Field(&ItemInstance::ItemId, "pack")));
+    EXPECT_THAT(inventory.Inventory, ElementsAre(testing::Field(&ItemInstance::ItemId, "offer.0"),
+                                                 testing::Field(&ItemInstance::ItemId, "pack")));
 }
 
 TEST_P(Economy, RealMoneyIsDeliveredOnlyWhereAllowedAndForItsOwnTransaction) {
     Account player = Player("1");
     const GrantRealMoneyPurchaseRequest grant{"gems", TestTransactionId("gems", "1")};
     EXPECT_EQ(Account(StartBackend(false), "1").Refusal(grant), "NotAllowed");
-    EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"gems", TestTransactionId("pack", "1")}), "InvalidTransaction");
+    EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"gems", TestTransactionId("pack", "1")}),
+              "InvalidTransaction");
     EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"pack", TestTransactionId("pack", "1")}), "WrongPrice");
     Race(player, [&](Account& racer) { EXPECT_EQ(racer.Refusal(grant), ""); });
     EXPECT_EQ(BalancesOf(player)["HC"], 160);
@@ -213,8 +224,10 @@ TEST_P(Economy, BackendsOnOneDatabaseNeitherOverdrawNorRepeat) {
 TEST_P(Economy, ARefusalAmongCallsAnsweredTogetherUndoesOnlyItself) {
     Account player = Player("1");
     const auto setBalances = [&](const char* requestId, const char* currencies) {
-        const ExecuteCloudScriptRequest request{"UpdateCurrencies", {{"PlayfabID", player.Id()}, {"Currencies", currencies}}};
-        return PostedCall{"ExecuteCloudScript", ToJsonText(RequestEnvelope{player.login.Session, requestId, ToJson(request)})};
+        const ExecuteCloudScriptRequest request{"UpdateCurrencies",
+                                                {{"PlayfabID", player.Id()}, {"Currencies", currencies}}};
+        return PostedCall{"ExecuteCloudScript",
+                          ToJsonText(RequestEnvelope{player.login.Session, requestId, ToJson(request)})};
     };
     const PostedCall calls[] = {setBalances("a", R"([{"id":"SC","amount":1}])"),
                                 setBalances("b", R"([{"id":"HC","amount":2},{"id":"XX","amount":2}])"),
@@ -235,14 +248,17 @@ TEST_P(Economy, PacksAndGachasAreDrawnFromTheirTablesAndCreditNothing) {
     EXPECT_EQ(packs[0][0]["id"], "Hook");
     EXPECT_EQ(packs[1][0]["id"], "block");
     EXPECT_EQ(packs[2][0]["amount"], 2);
-    EXPECT_EQ(std::set({packs[3][0]["id"], packs[3][1]["id"], packs[3][2]["id"]}), std::set<Json>({"Jab", "Hook", "block"}));
+    EXPECT_EQ(std::set({packs[3][0]["id"], packs[3][1]["id"], packs[3][2]["id"]}),
+              std::set<Json>({"Jab", "Hook", "block"}));
     EXPECT_EQ(ParseJson(*player.Function("getCardGacha", ParseJson(R"({"context": ["gold"]})")))[0].size(), 3u);
     EXPECT_EQ(BalancesOf(player)["SC"], 500);
 }
 
 TEST_P(Economy, CodesAndCompensationsAreGivenOnceWithinTheirDates) {
     Account player = Player("1");
-    const auto claim = [&](const char* code) { return player.Function("ClaimPromotionalCode", {{"PlayfabID", player.Id()}, {"code", code}}); };
+    const auto claim = [&](const char* code) {
+        return player.Function("ClaimPromotionalCode", {{"PlayfabID", player.Id()}, {"code", code}});
+    };
     EXPECT_EQ(claim(" hARBOUR "), R"({"rewards":[{"Type":0,"Qty":300}]})");
     for (const char* refused : {"Harbour", "old", "", "unknown"}) EXPECT_EQ(claim(refused), std::nullopt) << refused;
 
@@ -265,7 +281,9 @@ TEST_P(Standings, LeaderboardsRankByValueAndThenByWhoGotThereFirst) {
         Score(players.emplace_back(Player(std::to_string(players.size()))), "Medals", medals);
     }
     Score(players[1], "Medals", 40);  // Uploaded again, as every save does.
-    const auto around = [](Account player, int count) { return player.Call(GetLeaderboardAroundPlayerRequest{"Medals", count}); };
+    const auto around = [](Account player, int count) {
+        return player.Call(GetLeaderboardAroundPlayerRequest{"Medals", count});
+    };
 
     EXPECT_THAT(Rows(around(players[1], 1)), ElementsAre("1:40"));
     EXPECT_EQ(around(players[2], 1).Leaderboard.at(0).PlayerId, players[2].Id());
@@ -289,22 +307,29 @@ TEST_P(Standings, TheDailyRankingPaysEachClosedDayOnce) {
     EXPECT_EQ(winner.Function("CheckForDailyRankingReward"), std::nullopt);
 
     now = now.AddDays(3);
-    EXPECT_EQ(second.Refusal(UpdatePlayerStatisticsRequest{{{"DailyRanking", 5, yesterdays.Version}}}), "StaleStatisticVersion");
-    Race(idle, [](Account& racer) { EXPECT_THAT(racer.Call(GetPlayerStatisticsRequest{{"DailyRanking"}}).Statistics, IsEmpty()); });
+    EXPECT_EQ(second.Refusal(UpdatePlayerStatisticsRequest{{{"DailyRanking", 5, yesterdays.Version}}}),
+              "StaleStatisticVersion");
+    Race(idle, [](Account& racer) {
+        EXPECT_THAT(racer.Call(GetPlayerStatisticsRequest{{"DailyRanking"}}).Statistics, IsEmpty());
+    });
     Score(second, "DailyRanking", 1);
     now = now.AddDays(1);
 
-    const std::string firstPlace = R"({"Type":10,"Qty":50},{"Type":82,"ID":"gold","Qty":1},{"Type":82,"ID":"gold","Qty":1})";
+    const std::string firstPlace =
+        R"({"Type":10,"Qty":50},{"Type":82,"ID":"gold","Qty":1},{"Type":82,"ID":"gold","Qty":1})";
     EXPECT_EQ(winner.Function("CheckForDailyRankingReward"), "[" + firstPlace + "]");
     EXPECT_EQ(second.Function("CheckForDailyRankingReward"), R"([{"Type":10,"Qty":20},)" + firstPlace + "]");
-    for (Account* player : {&winner, &second, &idle}) EXPECT_EQ(player->Function("CheckForDailyRankingReward"), std::nullopt);
+    for (Account* player : {&winner, &second, &idle})
+        EXPECT_EQ(player->Function("CheckForDailyRankingReward"), std::nullopt);
 }
 
 TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
     Account asker = Player("1");
     Account asked = Player("2");
     Score(asked, "Medals", 7);
-    const auto ask = [](Account& from, const std::string& id) { return from.Function("SendFriendRequest", {{"receiverID", id}}); };
+    const auto ask = [](Account& from, const std::string& id) {
+        return from.Function("SendFriendRequest", {{"receiverID", id}});
+    };
     EXPECT_EQ(ask(asker, asker.Id()), "notFound");
     EXPECT_EQ(ask(asker, "nobody"), "notFound");
     EXPECT_EQ(ask(asker, asked.Id()), "success");
@@ -312,7 +337,8 @@ TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
     EXPECT_EQ(FriendTag(asker), kFriendReceiverTag);
     EXPECT_EQ(FriendTag(asked), kFriendSenderTag);
     EXPECT_THAT(Rows(asker.Call(GetFriendLeaderboardRequest{"Medals"})), ElementsAre("0:0"));
-    EXPECT_EQ(asker.Refusal(ExecuteCloudScriptRequest{"AcceptFriendRequest", {{"friendID", asked.Id()}}}), "NoFriendRequest");
+    EXPECT_EQ(asker.Refusal(ExecuteCloudScriptRequest{"AcceptFriendRequest", {{"friendID", asked.Id()}}}),
+              "NoFriendRequest");
 
     asked.Function("AcceptFriendRequest", {{"friendID", asker.Id()}});
     EXPECT_EQ(ask(asker, asked.Id()), "alreadyFriends");

@@ -21,7 +21,8 @@ struct Client {
         peer->Receive(EncodeFrame(frame));
     }
     std::vector<std::string> Take() { return std::exchange(frames, {}); }
-    bool Seat(SeatMethod method, const std::string& place, const std::string& filter = "", Json properties = Json::object()) {
+    bool Seat(SeatMethod method, const std::string& place, const std::string& filter = "",
+              Json properties = Json::object()) {
         Send(SeatRequestFrame{method, place, filter, 2, std::move(properties), {{"name", id}}});
         return !frames.empty() && KindOf(frames.front()) == FrameKind::Seated;
     }
@@ -35,7 +36,10 @@ struct Client {
 class Realtime : public testing::Test {
 protected:
     Account Player(const std::string& device) {
-        return {[this](const std::string& call, const std::string& body) { return server.Answer({call, body}); }, device};
+        return {[this](const std::string& call, const std::string& body) {
+                    return server.Answer({call, body});
+                },
+                device};
     }
 
     std::unique_ptr<Client> Open(std::string_view service) {
@@ -46,7 +50,8 @@ protected:
         return client;
     }
 
-    std::unique_ptr<Client> SignIn(std::string_view service, const std::string& device, const std::string& version = "1") {
+    std::unique_ptr<Client> SignIn(std::string_view service, const std::string& device,
+                                   const std::string& version = "1") {
         Account player = Player(device);
         auto client = Open(service);
         client->id = player.Id();
@@ -62,8 +67,9 @@ protected:
 TEST_F(Realtime, ATokenSignsInOnlyThePlayerItWasIssuedTo) {
     Account owner = Player("1");
     const std::string token = owner.Call(GetPhotonAuthenticationTokenRequest{}).Token;
-    for (const std::string& frame : {EncodeFrame(SignInFrame{Player("2").Id(), token, "1"}),
-                                     EncodeFrame(SignInFrame{owner.Id(), owner.login.Session, "1"}), EncodeFrame(StatusFrame{})}) {
+    for (const std::string& frame :
+         {EncodeFrame(SignInFrame{Player("2").Id(), token, "1"}),
+          EncodeFrame(SignInFrame{owner.Id(), owner.login.Session, "1"}), EncodeFrame(StatusFrame{})}) {
         const auto client = Open(kChatService);
         client->peer->Receive(frame);
         EXPECT_TRUE(client->closed && client->frames.empty()) << frame;
@@ -76,8 +82,8 @@ TEST_F(Realtime, ARandomJoinFindsOnlyAFreeRoomOfItsVersionLobbyAndFilter) {
     const struct {
         const char *device, *version, *lobby, *filter;
     } misses[] = {
-        {"guest", "2", "Ranked", ""},         {"guest", "1", "SingleFight", ""},
-        {"guest", "1", "Ranked", "C1 = 4"},   {"guest", "1", "Ranked", "C0 BETWEEN 200 AND 299 AND C1 = 3"},
+        {"guest", "2", "Ranked", ""},       {"guest", "1", "SingleFight", ""},
+        {"guest", "1", "Ranked", "C1 = 4"}, {"guest", "1", "Ranked", "C0 BETWEEN 200 AND 299 AND C1 = 3"},
         {"host", "1", "Ranked", ""},
     };
     for (const auto& [device, version, lobby, filter] : misses) {

@@ -20,14 +20,17 @@ TEST_P(StoppedServer, KilledInAStreamOfPurchasesItHasEveryAnsweredOneExactlyOnce
     constexpr int kBuyers = 4;
     std::vector<std::vector<std::string>> answered(kBuyers);
     const auto buy = [](Account& buyer, std::size_t number) {
-        return buyer.Call(PurchaseItemRequest{"gift", 0, "SC"}, "buy" + std::to_string(number)).Items.at(0).ItemInstanceId;
+        return buyer.Call(PurchaseItemRequest{"gift", 0, "SC"}, "buy" + std::to_string(number))
+            .Items.at(0)
+            .ItemInstanceId;
     };
     {
         ServerProcess server(Arguments(scratch, url));
         std::atomic<int> busyBuyers = 0;
         std::vector<std::jthread> buyers;
         for (int index = 0; index < kBuyers; ++index) {
-            buyers.emplace_back([&, &mine = answered[index], buyer = Account(OverHttp(server.Port()), std::to_string(index))]() mutable {
+            buyers.emplace_back([&, &mine = answered[index],
+                                 buyer = Account(OverHttp(server.Port()), std::to_string(index))]() mutable {
                 try {
                     while (true) {
                         mine.push_back(buy(buyer, mine.size()));

@@ -8,13 +8,14 @@ ScratchContent::ScratchContent() {
     _folder = name;
 
     for (const std::string key : {"FightingConfig", "DailyLogin", "RotativeRewardsConfig", "RoomsConfig", "SkinsConfig",
-                                  "BannerConfig", "AvatarConfig", "MissionsConfig", "NarrativesConfig", "GodBoxesConfig",
-                                  "GameVersionsInTheStores", "SeasonPass"}) {
+                                  "BannerConfig", "AvatarConfig", "MissionsConfig", "NarrativesConfig",
+                                  "GodBoxesConfig", "GameVersionsInTheStores", "SeasonPass"}) {
         Write("title/" + key + ".json", "{}");
     }
     Write("title/ForceUpdateVersion.json", R"("1.0.0")");
     Write("title/PlayerConfig.json", R"({"startingSC": 500, "startingHC": 60, "CapMaxEnergy": 20})");
-    Write("title/CardsConfig.json", R"({"Cards": {"Jab": {}, "Hook": {}, "Suplex": {}, "block": {"cardType": "Wild"}}})");
+    Write("title/CardsConfig.json",
+          R"({"Cards": {"Jab": {}, "Hook": {}, "Suplex": {}, "block": {"cardType": "Wild"}}})");
     Write("title/StudentsConfig.json", R"({"StaffList": [{"id": "Tobiah", "cardID": "Hook"}]})");
     Write("title/GachaProbabilities.json", R"({"default": {"coins": 1}, "Chest": {"coins": 1, "Jab": 3}})");
     Write("title/FightingModes.json", R"({"DailyRanking": {"topRankingsRewards": [
@@ -33,8 +34,9 @@ ScratchContent::ScratchContent() {
     Write("server/gachas.json", R"({"default": {"amounts": {"coins": 150}}, "Chest": {"draws": 5}})");
     Write("server/codes.json", R"({"Harbour": {"bundle": {"rewards": [{"Type": 0, "Qty": 300}]}},
         "OLD": {"until": "2029-01-01", "bundle": {"rewards": [{"Type": 0, "Qty": 1}]}}})");
-    Write("server/compensations.json",
-          R"({"outage": {"from": "2030-01-02", "bundle": {"rewards": [{"Type": 10, "Qty": 9}], "AnalyticID": "outage"}}})");
+    Write(
+        "server/compensations.json",
+        R"({"outage": {"from": "2030-01-02", "bundle": {"rewards": [{"Type": 10, "Qty": 9}], "AnalyticID": "outage"}}})");
 }
 
 ScratchContent::~ScratchContent() {

@@ -1,11 +1,10 @@
 #include "server_support/ServerProcess.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace server_support {
 

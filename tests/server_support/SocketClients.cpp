@@ -31,7 +31,8 @@ HttpClient::HttpClient(std::uint16_t port) : _stream(new Stream{ConnectTo(port),
 HttpClient::~HttpClient() = default;
 
 HttpClient::Response HttpClient::Exchange(const std::string& path, const std::string& body) {
-    WriteRaw(fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.empty() ? "GET" : "POST", path, body.size(), body));
+    WriteRaw(fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.empty() ? "GET" : "POST", path,
+                         body.size(), body));
     return Read();
 }
 
@@ -49,7 +50,8 @@ struct FrameClient::Stream : boost::beast::websocket::stream<tcp::socket, false>
     using stream::stream;
 };
 
-FrameClient::FrameClient(std::uint16_t port, std::string_view service) : _stream(std::make_unique<Stream>(ConnectTo(port))) {
+FrameClient::FrameClient(std::uint16_t port, std::string_view service)
+    : _stream(std::make_unique<Stream>(ConnectTo(port))) {
     _stream->handshake("localhost", service);
     _stream->binary(true);
     _stream->auto_fragment(false);

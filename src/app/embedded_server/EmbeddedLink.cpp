@@ -33,9 +33,9 @@ private:
 EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile)
     : _server(std::make_shared<server::EmbeddedServer>(
           std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow()), "sqlite:" + databaseFile.string(),
-          server::BackendSettings{.clock = engine::Clock::UtcNow,
-                                  .allowTestPurchases = true,
-                                  .drawSeed = engine::Random::Generator()()})) {}
+          server::BackendSettings{
+              .clock = engine::Clock::UtcNow, .allowTestPurchases = true, .drawSeed = engine::Random::Generator()()})) {
+}
 
 void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) {
     if (!_reachable) {
@@ -69,7 +69,8 @@ void EmbeddedLink::LoseAnswers(int count, std::string call) {
 bool EmbeddedLink::TakeLoss(const std::string& call, const std::string& body) {
     if (_answersToLose <= 0) return false;
     const protocol::Json::json_pointer function("/arguments/FunctionName");
-    const bool lost = _callToLose.empty() || _callToLose == call || _callToLose == protocol::ParseJson(body).value(function, "");
+    const bool lost =
+        _callToLose.empty() || _callToLose == call || _callToLose == protocol::ParseJson(body).value(function, "");
     _answersToLose -= lost;
     return lost;
 }

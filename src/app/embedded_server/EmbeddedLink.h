@@ -20,6 +20,9 @@ public:
     /// Throws when the content is faulty or the database cannot be opened.
     EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile);
 
+    /// The link of this run, which must be the embedded one.
+    static EmbeddedLink& Instance() { return dynamic_cast<EmbeddedLink&>(ServerLink::Instance()); }
+
     void Post(std::string call, const std::string& body, Reply reply) override;
     std::unique_ptr<platform::ServerChannel> Open(std::string_view service,
                                                   platform::ServerChannel::Listener listener) override;

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "app/embedded_server/EmbeddedLink.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/PerRun.h"
+#include "platform/backend/RemoteLink.h"
 
 namespace app {
 
@@ -23,7 +26,18 @@ Game::Game(const Options& options) : _runtime(options.runtime) {
     _runtime.Window().setTitle(QString::fromStdString(platform::Device::ProductName()));
 }
 
+void Game::LinkToServer() {
+    const platform::Device& device = platform::Device::Instance();
+    if (device.ServerUrl().empty()) {
+        engine::Provide<platform::ServerLink>(
+            std::make_unique<EmbeddedLink>(engine::Assets::ContentFolder(), device.DataFolder() / "server.db"));
+    } else {
+        engine::Provide<platform::ServerLink>(std::make_unique<platform::RemoteLink>(device.ServerUrl()));
+    }
+}
+
 void Game::Start() {
+    LinkToServer();
     engine::Scenes::Load("InitScene", engine::LoadSceneMode::Single);
 }
 

@@ -22,6 +22,8 @@ public:
     /// Throws, with a message for the player, when the content or the data folder cannot be used.
     explicit Game(const Options& options);
 
+    /// Starts the embedded server, or points the game at the shared one. Throws when the content is faulty.
+    static void LinkToServer();
     /// Links to the server and opens the first scene.
     void Start();
     engine::Runtime& Runtime() { return _runtime; }

@@ -1,7 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <sys/resource.h>
-
-#include <CLI/CLI.hpp>
 
 #include "server/transport/SocketServer.h"
 
@@ -35,7 +34,7 @@ std::filesystem::path InstalledContent() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string listen = "127.0.0.1:8640";
+    std::string listen = "127.0.0.1:8470";
     std::string contentFolder = InstalledContent();
     server::SocketServerSettings settings{.databaseUrl = "sqlite:vantor-zel-server.db"};
     server::BackendSettings backend{.clock = server::SystemTime};
@@ -57,9 +56,11 @@ int main(int argc, char** argv) {
     spdlog::set_pattern("%Y-%m-%dT%H:%M:%S.%eZ %l %v", spdlog::pattern_time_type::utc);
     try {
         ReadListenAddress(listen, settings);
-        settings.patience = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(patienceSeconds));
+        settings.patience =
+            std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(patienceSeconds));
         AllowAllTheOpenFiles();
-        server::SocketServer server(std::make_shared<server::Content>(contentFolder, backend.clock()), settings, backend);
+        server::SocketServer server(std::make_shared<server::Content>(contentFolder, backend.clock()), settings,
+                                    backend);
         fmt::print("Listening on http://{}:{}\n", listen.substr(0, listen.rfind(':')), server.Port());
         std::fflush(stdout);
         server.Run();

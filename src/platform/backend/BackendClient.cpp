@@ -49,9 +49,9 @@ void BackendClient::SendNext() {
     if (_sending || _queue.empty()) return;
     _sending = true;
     const Call& call = _queue.front();
-    ServerLink::Instance().Post(call.name,
-                                protocol::ToJsonText(protocol::RequestEnvelope{_session, call.requestId, call.arguments}),
-                                engine::Guard(this, [this](const std::optional<std::string>& body) { OnReply(body); }));
+    ServerLink::Instance().Post(
+        call.name, protocol::ToJsonText(protocol::RequestEnvelope{_session, call.requestId, call.arguments}),
+        engine::Guard(this, [this](const std::optional<std::string>& body) { OnReply(body); }));
 }
 
 void BackendClient::OnReply(const std::optional<std::string>& body) {

@@ -27,7 +27,8 @@ public:
         connect(&_socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
             if (state == QAbstractSocket::UnconnectedState) ReportClosed();
         });
-        connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] { ReportClosed(); });
+        connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                [this] { ReportClosed(); });
         connect(&_watchdog, &QTimer::timeout, this, [this] { CheckLife(); });
         _watchdog.start(kSilenceMilliseconds);
         _socket.open(address);
@@ -87,7 +88,8 @@ QUrl RemoteLink::Address(std::string_view path) const {
 }
 
 void RemoteLink::Post(std::string call, const std::string& body, Reply reply) {
-    Attempt(Address(std::string(protocol::kBackendPath) + call), QByteArray::fromStdString(body), std::move(reply), kAttempts);
+    Attempt(Address(std::string(protocol::kBackendPath) + call), QByteArray::fromStdString(body), std::move(reply),
+            kAttempts);
 }
 
 void RemoteLink::Attempt(const QUrl& address, const QByteArray& body, Reply reply, int attemptsLeft) {

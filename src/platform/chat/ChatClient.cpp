@@ -19,11 +19,11 @@ bool ChatClient::Connect(const std::string& applicationId, const std::string& ap
     _arrived.clear();
     _connected = false;
     _attemptUnreported = true;
-    _channel = ServerLink::Instance().Open(protocol::kChatService,
-                                           {[this](std::string frame) { _arrived.emplace_back(std::move(frame)); },
-                                            [this] { _arrived.emplace_back(); }});
-    _channel->Send(
-        protocol::EncodeFrame(protocol::SignInFrame{_auth.username, _auth.token, applicationId + "/" + applicationVersion}));
+    _channel = ServerLink::Instance().Open(
+        protocol::kChatService,
+        {[this](std::string frame) { _arrived.emplace_back(std::move(frame)); }, [this] { _arrived.emplace_back(); }});
+    _channel->Send(protocol::EncodeFrame(
+        protocol::SignInFrame{_auth.username, _auth.token, applicationId + "/" + applicationVersion}));
     return true;
 }
 

@@ -86,8 +86,9 @@ bool RoomsClient::JoinRandomRoom(const std::string& lobby, const std::string& fi
 }
 
 bool RoomsClient::CreateRoom(const std::string& lobby, int maxPlayers, const RoomProperties& properties) {
-    return RequestSeat(EncodeFrame(SeatRequestFrame{SeatMethod::Create, lobby, "", maxPlayers, EncodeRoomProperties(properties),
-                                                    EncodeRoomProperties(_localPlayer.properties)}));
+    return RequestSeat(
+        EncodeFrame(SeatRequestFrame{SeatMethod::Create, lobby, "", maxPlayers, EncodeRoomProperties(properties),
+                                     EncodeRoomProperties(_localPlayer.properties)}));
 }
 
 bool RoomsClient::JoinOrCreateRoom(const std::string& name, int maxPlayers) {
@@ -163,7 +164,8 @@ void RoomsClient::OnFrame(std::string_view frame) {
         refused->method == SeatMethod::Random ? OnJoinRandomFailed() : OnJoinRoomFailed();
     } else if (const auto entered = DecodeFrame<PlayerEnteredFrame>(frame)) {
         OnPlayerEnteredRoom(_otherPlayers.emplace_back(ReadPlayer(*entered)));
-    } else if (const auto left = DecodeFrame<PlayerLeftFrame>(frame); left && FindOther(left->actor) != _otherPlayers.end()) {
+    } else if (const auto left = DecodeFrame<PlayerLeftFrame>(frame);
+               left && FindOther(left->actor) != _otherPlayers.end()) {
         const RoomPlayer leaver = *FindOther(left->actor);
         _otherPlayers.erase(FindOther(left->actor));
         OnPlayerLeftRoom(leaver);

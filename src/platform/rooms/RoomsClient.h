@@ -42,7 +42,8 @@ public:
     /// Merges into the own properties, connected or not. They travel with every later join.
     void SetPlayerProperties(const protocol::RoomProperties& properties);
 
-    /// Ends in `OnJoinedRoom` or `OnJoinRandomFailed`. The filter is empty, "C1 = n" or "C0 BETWEEN a AND b AND C1 = n".
+    /// Ends in `OnJoinedRoom` or `OnJoinRandomFailed`. The filter is empty, "C1 = n" or "C0 BETWEEN a AND b AND C1 =
+    /// n".
     bool JoinRandomRoom(const std::string& lobby, const std::string& filter, int maxPlayers);
     /// The server names the room. The integer properties are what filters test.
     bool CreateRoom(const std::string& lobby, int maxPlayers, const protocol::RoomProperties& properties);

@@ -22,7 +22,9 @@ void GamesService::Authenticate(const QObject* owner, std::function<void(bool, c
     using enum SignInDialog::Outcome;
     SignInDialog::Ask(owner, "GamesService", [onAnswer = std::move(onAnswer)](SignInDialog::Outcome outcome) {
         if (outcome == Accepted) Preferences::OfDevice().SetInt(kSignedInKey, 1);
-        onAnswer(outcome == Accepted, outcome == Accepted ? "signed in" : outcome == Cancelled ? "cancelled" : "failed");
+        onAnswer(outcome == Accepted, outcome == Accepted    ? "signed in"
+                                      : outcome == Cancelled ? "cancelled"
+                                                             : "failed");
     });
 }
 
@@ -37,7 +39,7 @@ int GamesService::Progress(const std::string& id) {
 }
 
 void GamesService::ShowAchievements() {
-    engine::Scenes::InstantiatePersistent("AchievementsListView", kStandInDepth);
+    engine::Scenes::InstantiatePersistent("AchievementsListView", engine::Depth::System);
 }
 
 QVariantList AchievementsList::Entries() {

@@ -15,7 +15,8 @@ public:
     static constexpr const char* kSignedInKey = "GamesService.SignedIn";
 
     static bool IsAuthenticated();
-    static void Authenticate(const QObject* owner, std::function<void(bool success, const std::string& message)> onAnswer);
+    static void Authenticate(const QObject* owner,
+                             std::function<void(bool success, const std::string& message)> onAnswer);
 
     /// Progress never falls and stops at 100. It is refused while signed out.
     static void ReportProgress(const std::string& id, double percent, std::function<void(bool success)> onAnswer);

@@ -9,7 +9,7 @@ void SignInDialog::Ask(const QObject* owner, const QString& service, std::functi
         if (owner) engine::Post(owner, std::bind_front(onAnswer, outcome));
     };
     auto* dialog = qobject_cast<SignInDialog*>(
-        engine::Scenes::InstantiatePersistent("SignInDialogView", kStandInDepth, {{"service", service}}));
+        engine::Scenes::InstantiatePersistent("SignInDialogView", engine::Depth::System, {{"service", service}}));
     if (dialog) {
         dialog->_onAnswer = std::move(answerLater);
     } else {

@@ -45,15 +45,16 @@ std::optional<SocialLogin> SocialNetwork::CurrentLogin() const {
 void SocialNetwork::LogIn(const QObject* owner, const std::vector<std::string>& permissions,
                           std::function<void(const std::string&)> onAnswer) {
     if (_onShowGame) _onShowGame(false);
-    SignInDialog::Ask(owner, "SocialNetwork", [permissions, onAnswer = std::move(onAnswer)](SignInDialog::Outcome outcome) {
-        Preferences& device = Preferences::OfDevice();
-        if (outcome == SignInDialog::Outcome::Accepted) {
-            const std::string newAccount = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-            device.SetString(kSocialAccountKey, device.GetString(kSocialAccountKey, newAccount));
-            device.SetString(kSocialPermissionsKey, fmt::format("{}", fmt::join(permissions, ",")));
-        }
-        onAnswer(outcome == SignInDialog::Outcome::Failed ? "the stand-in was asked to fail" : "");
-    });
+    SignInDialog::Ask(owner, "SocialNetwork",
+                      [permissions, onAnswer = std::move(onAnswer)](SignInDialog::Outcome outcome) {
+                          Preferences& device = Preferences::OfDevice();
+                          if (outcome == SignInDialog::Outcome::Accepted) {
+                              const std::string newAccount = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+                              device.SetString(kSocialAccountKey, device.GetString(kSocialAccountKey, newAccount));
+                              device.SetString(kSocialPermissionsKey, fmt::format("{}", fmt::join(permissions, ",")));
+                          }
+                          onAnswer(outcome == SignInDialog::Outcome::Failed ? "the stand-in was asked to fail" : "");
+                      });
 }
 
 void SocialNetwork::LogOut() {

@@ -47,7 +47,8 @@ bool IsAcceptableName(const std::string& name) {
 }
 
 std::optional<std::string> OwnerOfName(CallContext& context, const std::string& name) {
-    return context.database.Value<std::string>("SELECT id FROM players WHERE name_key = ? AND name_key <> ''", FoldCase(name));
+    return context.database.Value<std::string>("SELECT id FROM players WHERE name_key = ? AND name_key <> ''",
+                                               FoldCase(name));
 }
 
 }  // namespace
@@ -114,7 +115,9 @@ AccountInfo Serve(CallContext& context, const GetAccountInfoRequest& request) {
         return {*playerId};
     }
     const auto [socialId, socialName] =
-        context.database.Rows<std::string, std::string>("SELECT social_id, social_name FROM players WHERE id = ?", *playerId).at(0);
+        context.database
+            .Rows<std::string, std::string>("SELECT social_id, social_name FROM players WHERE id = ?", *playerId)
+            .at(0);
     return {*playerId, socialId, socialName};
 }
 

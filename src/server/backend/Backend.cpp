@@ -33,6 +33,7 @@ template <class Request>
 bool IsChanging(const Request&) {
     return kAlwaysChanging<Request>;
 }
+using server::IsChanging;  // A server function answers for itself.
 
 std::string ResultText(Json result) {
     Json answer;
@@ -52,9 +53,11 @@ std::string AnswerOnce(CallContext& context, std::string_view callName, const st
         database.Value<int>("SELECT 1 FROM players WHERE id = ? FOR NO KEY UPDATE", context.playerId);
     }
     const auto earlier = database.Rows<std::string, std::string>(
-        "SELECT call_name, body FROM answers WHERE player_id = ? AND request_id = ?", context.playerId, context.requestId);
+        "SELECT call_name, body FROM answers WHERE player_id = ? AND request_id = ?", context.playerId,
+        context.requestId);
     if (!earlier.empty()) {
-        RefuseUnless(std::get<0>(earlier.front()) == callName, Code::InvalidRequest, "the request id is another call's");
+        RefuseUnless(std::get<0>(earlier.front()) == callName, Code::InvalidRequest,
+                     "the request id is another call's");
         return std::get<1>(earlier.front());
     }
     std::string body = answer();
@@ -83,15 +86,16 @@ std::map<std::string_view, Handler> HandlersOf() {
 }
 
 Handler FindHandler(std::string_view name) {
-    static const auto handlers = HandlersOf<
-        LoginWithAndroidDeviceIDRequest, GetPlayerProfileRequest, GetPhotonAuthenticationTokenRequest,
-        UpdateUserTitleDisplayNameRequest, UpdateAvatarUrlRequest, GetAccountInfoRequest, GetPlayerCombinedInfoRequest,
-        SetProfileLanguageRequest, LinkFacebookAccountRequest, UnlinkFacebookAccountRequest, RegisterPushDeviceRequest,
-        GetTitleDataRequest, GetUserDataRequest, UpdateUserDataRequest, GetCatalogItemsRequest,
-        AddUserVirtualCurrencyRequest, SubtractUserVirtualCurrencyRequest, GetUserInventoryRequest, PurchaseItemRequest,
-        GrantRealMoneyPurchaseRequest, ConsumeItemRequest, UpdatePlayerStatisticsRequest, GetPlayerStatisticsRequest,
-        GetLeaderboardRequest, GetLeaderboardAroundPlayerRequest, GetFriendLeaderboardRequest, GetFriendsListRequest,
-        ExecuteCloudScriptRequest>();
+    static const auto handlers =
+        HandlersOf<LoginWithAndroidDeviceIDRequest, GetPlayerProfileRequest, GetPhotonAuthenticationTokenRequest,
+                   UpdateUserTitleDisplayNameRequest, UpdateAvatarUrlRequest, GetAccountInfoRequest,
+                   GetPlayerCombinedInfoRequest, SetProfileLanguageRequest, LinkFacebookAccountRequest,
+                   UnlinkFacebookAccountRequest, RegisterPushDeviceRequest, GetTitleDataRequest, GetUserDataRequest,
+                   UpdateUserDataRequest, GetCatalogItemsRequest, AddUserVirtualCurrencyRequest,
+                   SubtractUserVirtualCurrencyRequest, GetUserInventoryRequest, PurchaseItemRequest,
+                   GrantRealMoneyPurchaseRequest, ConsumeItemRequest, UpdatePlayerStatisticsRequest,
+                   GetPlayerStatisticsRequest, GetLeaderboardRequest, GetLeaderboardAroundPlayerRequest,
+                   GetFriendLeaderboardRequest, GetFriendsListRequest, ExecuteCloudScriptRequest>();
     const auto found = handlers.find(name);
     RefuseUnless(found != handlers.end(), Code::UnknownCall, "no such call");
     return found->second;
@@ -166,7 +170,8 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
     std::string answer;
     try {
         const Handler handler = FindHandler(call.name);
-        const auto envelope = call.body.size() <= kMaxRequestBytes ? ReadUntrusted<RequestEnvelope>(call.body) : std::nullopt;
+        const auto envelope =
+            call.body.size() <= kMaxRequestBytes ? ReadUntrusted<RequestEnvelope>(call.body) : std::nullopt;
         RefuseUnless(envelope.has_value(), Code::InvalidRequest, "the body is not a request");
         CallContext context{_database, *_content, _settings, _random, _settings.clock(), envelope->requestId};
         answer = handler(context, *envelope);

@@ -25,7 +25,8 @@ std::uint32_t OpenTodaysRanking(CallContext& context) {
     const std::int64_t today = context.now.Ticks / protocol::TimeSpan::kTicksPerDay;
     const std::int64_t day = database.Value<std::int64_t>("SELECT day FROM ranking_period").value();
     // Of several processes that see the old day, the update lets one through.
-    if (day < today && database.Execute("UPDATE ranking_period SET day = ?, version = version + 1 WHERE day = ?", today, day) > 0) {
+    if (day < today &&
+        database.Execute("UPDATE ranking_period SET day = ?, version = version + 1 WHERE day = ?", today, day) > 0) {
         CloseRankingDay(context, day);
     }
     return database

@@ -37,7 +37,8 @@ std::vector<DrawnRow> DrawGacha(const Gacha& gacha, std::mt19937_64& random) {
 
 std::vector<DrawnRow> DrawCardPack(const Content& content, const CardPack& pack, const std::string& student,
                                    const std::vector<std::string>& validCards, std::mt19937_64& random) {
-    const bool ownsAny = std::ranges::any_of(validCards, [&](const auto& id) { return content.isWildByCard.contains(id); });
+    const bool ownsAny =
+        std::ranges::any_of(validCards, [&](const auto& id) { return content.isWildByCard.contains(id); });
     Urn moves;
     Urn wilds;
     for (const auto& [id, isWild] : content.isWildByCard) {

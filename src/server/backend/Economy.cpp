@@ -21,7 +21,8 @@ int BalanceOf(CallContext& context, const std::string& currency) {
 }
 
 CurrencyBalance ChangeBalance(CallContext& context, const std::string& currency, std::int64_t change) {
-    const auto balance = static_cast<int>(std::clamp<std::int64_t>(BalanceOf(context, currency) + change, 0, kMaxBalance));
+    const auto balance =
+        static_cast<int>(std::clamp<std::int64_t>(BalanceOf(context, currency) + change, 0, kMaxBalance));
     SetBalance(context, currency, balance);
     return {currency, balance};
 }
@@ -55,9 +56,11 @@ ItemInstance Deliver(CallContext& context, const CatalogItem& item) {
 }  // namespace
 
 void SetBalance(CallContext& context, const std::string& currency, int amount) {
-    RefuseUnless(context.content.startingBalances.contains(currency) && amount >= 0, Code::InvalidRequest, "not a balance");
+    RefuseUnless(context.content.startingBalances.contains(currency) && amount >= 0, Code::InvalidRequest,
+                 "not a balance");
     context.database.Execute(
-        "INSERT INTO balances VALUES (?, ?, ?) ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount",
+        "INSERT INTO balances VALUES (?, ?, ?) ON CONFLICT (player_id, currency) DO UPDATE SET amount = "
+        "excluded.amount",
         context.playerId, currency, amount);
 }
 
@@ -128,7 +131,8 @@ ConsumeItemResult Serve(CallContext& context, const ConsumeItemRequest& request)
     const auto uses = context.database.Value<int>("SELECT uses FROM inventory WHERE player_id = ? AND instance_id = ?",
                                                   context.playerId, request.ItemInstanceId);
     RefuseUnless(uses.has_value(), Code::UnknownItem, "the inventory has no such instance");
-    RefuseUnless(request.ConsumeCount > 0 && request.ConsumeCount <= *uses, Code::InvalidRequest, "the count is out of range");
+    RefuseUnless(request.ConsumeCount > 0 && request.ConsumeCount <= *uses, Code::InvalidRequest,
+                 "the count is out of range");
     const int remaining = *uses - request.ConsumeCount;
     context.database.Execute("UPDATE inventory SET uses = ? WHERE player_id = ? AND instance_id = ?", remaining,
                              context.playerId, request.ItemInstanceId);

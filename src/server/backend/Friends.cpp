@@ -11,7 +11,8 @@ using namespace protocol;
 
 FriendsList Serve(CallContext& context, const GetFriendsListRequest&) {
     FriendsList list;
-    for (const auto& [first, second, requester, confirmed] : context.database.Rows<std::string, std::string, std::string, bool>(
+    for (const auto& [first, second, requester, confirmed] :
+         context.database.Rows<std::string, std::string, std::string, bool>(
              "SELECT first_id, second_id, requester_id, confirmed FROM friendships WHERE first_id = ? OR second_id = ? "
              "ORDER BY since, first_id, second_id",
              context.playerId, context.playerId)) {
@@ -30,18 +31,20 @@ std::string SendFriendRequest(CallContext& context, const std::string& receiverI
         return "notFound";
     }
     const auto [first, second] = std::minmax(context.playerId, receiverId);
-    if (const auto confirmed =
-            database.Value<bool>("SELECT confirmed FROM friendships WHERE first_id = ? AND second_id = ?", first, second)) {
+    if (const auto confirmed = database.Value<bool>(
+            "SELECT confirmed FROM friendships WHERE first_id = ? AND second_id = ?", first, second)) {
         return *confirmed ? "alreadyFriends" : "pendingResponse";
     }
-    database.Execute("INSERT INTO friendships VALUES (?, ?, ?, 0, ?)", first, second, context.playerId, context.now.Ticks);
+    database.Execute("INSERT INTO friendships VALUES (?, ?, ?, 0, ?)", first, second, context.playerId,
+                     context.now.Ticks);
     return "success";
 }
 
 void AcceptFriendRequest(CallContext& context, const std::string& friendId) {
     const auto [first, second] = std::minmax(context.playerId, friendId);
     const auto accepted = context.database.Execute(
-        "UPDATE friendships SET confirmed = 1 WHERE first_id = ? AND second_id = ? AND requester_id = ? AND confirmed = 0",
+        "UPDATE friendships SET confirmed = 1 WHERE first_id = ? AND second_id = ? AND requester_id = ? AND confirmed "
+        "= 0",
         first, second, friendId);
     RefuseUnless(accepted > 0, Code::NoFriendRequest, "that player has not asked");
 }

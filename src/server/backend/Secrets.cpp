@@ -30,8 +30,8 @@ std::string IssueSecret(CallContext& context, std::string_view purpose) {
     const auto oldestKept = context.database.Value<std::int64_t>(
         "SELECT expires FROM secrets WHERE player_id = ? AND purpose = ? ORDER BY expires DESC LIMIT 1 OFFSET ?",
         context.playerId, purpose, kSecretsKept - 1);
-    context.database.Execute("DELETE FROM secrets WHERE player_id = ? AND purpose = ? AND expires < ?", context.playerId,
-                             purpose, std::max(context.now.Ticks, oldestKept.value_or(0)));
+    context.database.Execute("DELETE FROM secrets WHERE player_id = ? AND purpose = ? AND expires < ?",
+                             context.playerId, purpose, std::max(context.now.Ticks, oldestKept.value_or(0)));
     std::string secret = SecureRandomHex(kSecretBytes);
     context.database.Execute("INSERT INTO secrets VALUES (?, ?, ?, ?)", Digest(secret), purpose, context.playerId,
                              context.now.AddDays(kSecretLifeDays).Ticks);

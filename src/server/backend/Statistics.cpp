@@ -18,22 +18,24 @@ std::uint32_t OpenStatistic(CallContext& context, const std::string& name) {
 }
 
 LeaderboardResult OpenLeaderboard(CallContext& context, const std::string& name, int count) {
-    RefuseUnless(count >= 0 && count <= kMaxLeaderboardRows, Code::InvalidRequest, "a leaderboard has at most 100 rows");
+    RefuseUnless(count >= 0 && count <= kMaxLeaderboardRows, Code::InvalidRequest,
+                 "a leaderboard has at most 100 rows");
     OpenStatistic(context, name);
     return {{}, name == kDailyRankingStatistic ? std::optional(NextRankingReset(context.now)) : std::nullopt};
 }
 
-void AppendEntry(CallContext& context, LeaderboardResult& board, int firstPosition, const std::string& playerId, int value) {
+void AppendEntry(CallContext& context, LeaderboardResult& board, int firstPosition, const std::string& playerId,
+                 int value) {
     const PlayerProfileView profile = ProfileOf(context, playerId);
     const int position = firstPosition + static_cast<int>(board.Leaderboard.size());
     board.Leaderboard.push_back({position, value, playerId, profile.DisplayName, profile});
 }
 
 void AppendEntries(CallContext& context, LeaderboardResult& board, const std::string& name, int first, int count) {
-    for (const auto& [playerId, value] : context.database.Rows<std::string, int>(
-             "SELECT player_id, amount FROM statistic_values WHERE name = ? "
-             "ORDER BY amount DESC, reached, player_id LIMIT ? OFFSET ?",
-             name, count, first)) {
+    for (const auto& [playerId, value] :
+         context.database.Rows<std::string, int>("SELECT player_id, amount FROM statistic_values WHERE name = ? "
+                                                 "ORDER BY amount DESC, reached, player_id LIMIT ? OFFSET ?",
+                                                 name, count, first)) {
         AppendEntry(context, board, first, playerId, value);
     }
 }

@@ -40,8 +40,8 @@ EmptyResult Serve(CallContext& context, const UpdateUserDataRequest& request) {
             "INSERT INTO user_data VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) "
             "DO UPDATE SET is_public = excluded.is_public, content = excluded.content",
             context.playerId, key, request.Public, content);
-        RefuseUnless(context.database.Value<int>("SELECT COUNT(*) FROM user_data WHERE player_id = ?", context.playerId) <=
-                         kMaxUserDataEntries,
+        RefuseUnless(context.database.Value<int>("SELECT COUNT(*) FROM user_data WHERE player_id = ?",
+                                                 context.playerId) <= kMaxUserDataEntries,
                      Code::InvalidRequest, "too many entries");
     }
     return {};

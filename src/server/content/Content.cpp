@@ -15,11 +15,24 @@ using protocol::Json;
 using protocol::JsonError;
 
 constexpr const char* kTitleKeys[] = {
-    "PlayerConfig",     "FightingConfig", "FightingModes",      "DailyLogin",
-    "SeasonPass",       "RotativeRewardsConfig", "CardsConfig", "StudentsConfig",
-    "RoomsConfig",      "SkinsConfig",    "BannerConfig",       "AvatarConfig",
-    "MissionsConfig",   "NarrativesConfig", "GodBoxesConfig",   "GachaProbabilities",
-    "GameVersionsInTheStores", "ForceUpdateVersion",
+    "PlayerConfig",
+    "FightingConfig",
+    "FightingModes",
+    "DailyLogin",
+    "SeasonPass",
+    "RotativeRewardsConfig",
+    "CardsConfig",
+    "StudentsConfig",
+    "RoomsConfig",
+    "SkinsConfig",
+    "BannerConfig",
+    "AvatarConfig",
+    "MissionsConfig",
+    "NarrativesConfig",
+    "GodBoxesConfig",
+    "GachaProbabilities",
+    "GameVersionsInTheStores",
+    "ForceUpdateVersion",
 };
 
 /// Runs `step`, and blames the file for what it throws.
@@ -29,8 +42,9 @@ void InFile(const fs::path& file, Step step) {
         step();
     } catch (const std::exception& error) {
         const std::string_view reason = error.what();
-        throw ContentError(reason.find(file.string()) == std::string_view::npos ? fmt::format("{}: {}", file.string(), reason)
-                                                                                : std::string(reason));
+        throw ContentError(reason.find(file.string()) == std::string_view::npos
+                               ? fmt::format("{}: {}", file.string(), reason)
+                               : std::string(reason));
     }
 }
 
@@ -55,7 +69,8 @@ CatalogItem ReadCatalogItem(Json entry) {
     CatalogItem item;
     UnderKey(entry["ItemId"], [&] {
         UnderKey("CustomData", [&] {
-            entry["CustomData"] = protocol::ToJsonText(FromJson<protocol::OrderedMap<std::string, std::string>>(entry["CustomData"]));
+            entry["CustomData"] =
+                protocol::ToJsonText(FromJson<protocol::OrderedMap<std::string, std::string>>(entry["CustomData"]));
         });
         item = FromJson<CatalogItem>(entry);
     });
@@ -172,7 +187,8 @@ void Content::ReadGameFacts(const fs::path& folder) {
             const Json type = card.value("cardType", Json());
             isWildByCard[id] = type == kWildCardType || type == "Wild";
         }
-        Require(std::ranges::any_of(isWildByCard, [](const auto& card) { return !card.second; }), "Cards", "no move card");
+        Require(std::ranges::any_of(isWildByCard, [](const auto& card) { return !card.second; }), "Cards",
+                "no move card");
     });
     InFile(folder / "StudentsConfig.json", [&] {
         for (const Json& student : _titleDocuments.at("StudentsConfig").at("StaffList")) {
@@ -224,7 +240,8 @@ void Content::ReadCardPacks(const fs::path& file) {
         for (const auto& [id, pack] : _cardPacks) {
             Require(pack.cards > 0 && pack.copies > 0, id, "a pack holds at least one card");
             for (const auto& [card, weight] : pack.weights) {
-                Require(isWildByCard.contains(card) && weight > 0, id + ".weights." + card, "expected a card with a weight above 0");
+                Require(isWildByCard.contains(card) && weight > 0, id + ".weights." + card,
+                        "expected a card with a weight above 0");
             }
         }
     });
@@ -258,8 +275,10 @@ void Content::ReadGiveaways(const fs::path& folder) {
     InFile(folder / "codes.json", [&] {
         for (const auto& [code, giveaway] : FromJson<decltype(codes)>(protocol::ReadJsonFile(folder / "codes.json"))) {
             const auto packs = CountCardPacks(code, giveaway);
-            Require(packs == 0 || packs == std::ssize(giveaway.bundle["rewards"]), code, "card packs cannot be mixed with other rewards");
-            Require(!code.empty() && codes.emplace(FoldCase(code), giveaway).second, code, "the code is empty or used twice");
+            Require(packs == 0 || packs == std::ssize(giveaway.bundle["rewards"]), code,
+                    "card packs cannot be mixed with other rewards");
+            Require(!code.empty() && codes.emplace(FoldCase(code), giveaway).second, code,
+                    "the code is empty or used twice");
         }
     });
     InFile(folder / "compensations.json", [&] {

@@ -5,16 +5,16 @@ namespace {
 
 constexpr int kCardPackType = 82;
 const std::map<std::string_view, int> kGrantableTypes = {
-    {"SoftCurrency", 0}, {"HardCurrency", 10}, {"Gacha", 20},      {"Energy", 50},      {"Staff", 70},
-    {"Background", 71},  {"CardBack", 72},     {"Quote", 73},      {"Card", 74},        {"Skin", 75},
-    {"Trophy", 76},      {"FightStage", 77},   {"AvatarFrame", 78}, {"Avatar", 79},      {"StudentSkin", 80},
+    {"SoftCurrency", 0}, {"HardCurrency", 10},   {"Gacha", 20},       {"Energy", 50}, {"Staff", 70},
+    {"Background", 71},  {"CardBack", 72},       {"Quote", 73},       {"Card", 74},   {"Skin", 75},
+    {"Trophy", 76},      {"FightStage", 77},     {"AvatarFrame", 78}, {"Avatar", 79}, {"StudentSkin", 80},
     {"SeasonPass", 81},  {"RotativeReward", 83},
 };
 
 bool IsGrantableReward(const protocol::Json& reward) {
     const protocol::Json type = reward.value("Type", protocol::Json());
-    return std::ranges::any_of(kGrantableTypes,
-                               [&](const auto& known) { return type == known.second || type == std::string(known.first); });
+    return std::ranges::any_of(
+        kGrantableTypes, [&](const auto& known) { return type == known.second || type == std::string(known.first); });
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void FillPlaceholders(Json& json, const Occurrence& occurrence) {
             if (close == std::string::npos) {
                 break;
             }
-            if (const auto value = FillPlaceholder(std::string_view(text).substr(open + 1, close - open - 1), occurrence)) {
+            if (const auto value =
+                    FillPlaceholder(std::string_view(text).substr(open + 1, close - open - 1), occurrence)) {
                 text.replace(open, close - open + 1, *value);
             }
         }

@@ -20,7 +20,7 @@ struct CardPack {
     int cards = 1;   ///< Rows, each of another card while there are enough.
     int copies = 1;  ///< Of each card.
     double wildChance = 0;
-    double studentCardChance = 0;            ///< That the first row is the paired student's own card.
+    double studentCardChance = 0;           ///< That the first row is the paired student's own card.
     std::map<std::string, double> weights;  ///< By card id; any other card weighs 1.
 };
 BOOST_DESCRIBE_STRUCT(CardPack, (), (cards, copies, wildChance, studentCardChance, weights))

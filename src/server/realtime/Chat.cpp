@@ -17,14 +17,10 @@ void Chat::OnSignedIn(Peer& peer) {
 
 bool Chat::OnFrame(Peer& peer, std::string_view frame) {
     switch (protocol::KindOf(frame)) {
-        case protocol::FrameKind::Status:
-            return ChangeStatus(peer, frame);
-        case protocol::FrameKind::Follow:
-            return ChangeFollowed(peer, frame);
-        case protocol::FrameKind::PrivateMessage:
-            return Forward(peer, frame);
-        default:
-            return false;
+        case protocol::FrameKind::Status: return ChangeStatus(peer, frame);
+        case protocol::FrameKind::Follow: return ChangeFollowed(peer, frame);
+        case protocol::FrameKind::PrivateMessage: return Forward(peer, frame);
+        default: return false;
     }
 }
 

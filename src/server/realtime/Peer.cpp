@@ -31,7 +31,8 @@ bool Peer::BeginSignIn(std::string_view frame) {
     _state = State::Checking;
     _userId = signIn->username;
     _version = signIn->version;
-    _checkToken(signIn->username, signIn->token, [self = shared_from_this()](bool valid) { self->FinishSignIn(valid); });
+    _checkToken(signIn->username, signIn->token,
+                [self = shared_from_this()](bool valid) { self->FinishSignIn(valid); });
     return true;
 }
 

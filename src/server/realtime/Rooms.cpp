@@ -61,14 +61,10 @@ bool Rooms::OnFrame(Peer& peer, std::string_view frame) {
     }
     Room& room = *seated->second;
     switch (protocol::KindOf(frame)) {
-        case protocol::FrameKind::Relay:
-            return Relay(peer, room, frame);
-        case protocol::FrameKind::RoomProperties:
-            return ChangeRoomProperties(peer, room, frame);
-        case protocol::FrameKind::PlayerProperties:
-            return ChangePlayerProperties(peer, room, frame);
-        default:
-            return false;
+        case protocol::FrameKind::Relay: return Relay(peer, room, frame);
+        case protocol::FrameKind::RoomProperties: return ChangeRoomProperties(peer, room, frame);
+        case protocol::FrameKind::PlayerProperties: return ChangePlayerProperties(peer, room, frame);
+        default: return false;
     }
 }
 
@@ -144,7 +140,8 @@ void Rooms::TakeSeat(Peer& peer, const RoomPointer& room, protocol::Json propert
     for (const Seat& seat : room->seats) {
         seated.others.push_back({seat.actor, seat.peer->UserId(), seat.properties});
     }
-    room->SendToOthers(peer, protocol::EncodeFrame(protocol::PlayerEnteredFrame{seated.actor, peer.UserId(), properties}));
+    room->SendToOthers(peer,
+                       protocol::EncodeFrame(protocol::PlayerEnteredFrame{seated.actor, peer.UserId(), properties}));
     room->seats.push_back({&peer, seated.actor, std::move(properties)});
     _roomOf[&peer] = room;
     peer.Send(protocol::EncodeFrame(seated));

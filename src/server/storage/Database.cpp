@@ -1,10 +1,9 @@
 #include "server/storage/Database.h"
 
+#include <map>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
-
-#include <map>
 
 #include "server/storage/Migrations.h"
 
@@ -70,7 +69,8 @@ void Database::Connect() {
             connection->session.open(*soci::factory_postgresql(), _url);
             connection->session << "SET client_min_messages = warning";
         } else {
-            connection->session.open(*soci::factory_sqlite3(), "db=\"" + _url.substr(_url.find(':') + 1) + "\" timeout=10");
+            connection->session.open(*soci::factory_sqlite3(),
+                                     "db=\"" + _url.substr(_url.find(':') + 1) + "\" timeout=10");
             std::string journalMode;
             connection->session << "PRAGMA journal_mode = WAL", soci::into(journalMode);
             connection->session << "PRAGMA synchronous = FULL";
@@ -88,7 +88,8 @@ Database::Outcome Database::Run(std::string_view sql, std::vector<Parameter> par
     try {
         auto found = statements.find(sql);
         if (found == statements.end()) {
-            found = statements.try_emplace(std::string(sql), _connection->session, sql, std::move(parameters), columns).first;
+            found = statements.try_emplace(std::string(sql), _connection->session, sql, std::move(parameters), columns)
+                        .first;
         } else {
             std::ranges::move(parameters, found->second.parameters.begin());
         }

@@ -16,13 +16,14 @@ void HttpConnection::Read() {
     _since = _hub.now;
     _keepAlive = false;
     _parser.emplace().body_limit(protocol::kMaxRequestBytes);
-    http::async_read(_socket, _buffer, *_parser, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
-        if (!error) {
-            Route(_parser->release());
-        } else if (error == http::error::body_limit) {
-            Refuse(http::status::payload_too_large, PlayFabErrorCode::InvalidRequest, "the body is too large");
-        }
-    });
+    http::async_read(
+        _socket, _buffer, *_parser, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+            if (!error) {
+                Route(_parser->release());
+            } else if (error == http::error::body_limit) {
+                Refuse(http::status::payload_too_large, PlayFabErrorCode::InvalidRequest, "the body is too large");
+            }
+        });
 }
 
 void HttpConnection::Route(HttpRequest request) {
@@ -31,12 +32,14 @@ void HttpConnection::Route(HttpRequest request) {
     _keepAlive = request.keep_alive();
 
     if (path == protocol::kRoomsService || path == protocol::kChatService) {
-        RealtimeService& service = path == protocol::kChatService ? static_cast<RealtimeService&>(_hub.chat) : _hub.rooms;
+        RealtimeService& service =
+            path == protocol::kChatService ? static_cast<RealtimeService&>(_hub.chat) : _hub.rooms;
         std::make_shared<SocketPeer>(_hub, service, std::move(_socket))->Accept(request);
     } else if (request.method() == http::verb::post && path.starts_with(protocol::kBackendPath)) {
         _hub.workers->Answer({std::string(path.substr(protocol::kBackendPath.size())), std::move(request.body())},
-                             _hub.BackOnNetworkThread<std::string>(
-                                 [self = shared_from_this()](std::string answer) { self->Respond(http::status::ok, std::move(answer)); }));
+                             _hub.BackOnNetworkThread<std::string>([self = shared_from_this()](std::string answer) {
+                                 self->Respond(http::status::ok, std::move(answer));
+                             }));
     } else if (request.method() == http::verb::get && path == "/healthz") {
         auto report = _hub.BackOnNetworkThread<bool>([self = shared_from_this()](bool healthy) {
             self->Respond(healthy ? http::status::ok : http::status::service_unavailable,
@@ -60,12 +63,13 @@ void HttpConnection::Respond(http::status status, std::string body) {
     _response.set(http::field::content_type, "application/json");
     _response.keep_alive(_keepAlive && !_hub.stopping);
     _response.prepare_payload();
-    http::async_write(_socket, _response, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
-        if (!error && _response.keep_alive() && !_hub.stopping) {
-            _response = {};
-            Read();
-        }
-    });
+    http::async_write(_socket, _response,
+                      [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+                          if (!error && _response.keep_alive() && !_hub.stopping) {
+                              _response = {};
+                              Read();
+                          }
+                      });
 }
 
 void HttpConnection::Sweep() {

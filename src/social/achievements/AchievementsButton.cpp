@@ -6,7 +6,8 @@
 namespace social {
 
 void AchievementsButton::Start() {
-    engine::FindInParents<engine::Button>(this)->onClick.Subscribe(this, [] { SocialManager::Instance()->ShowAchievements(); });
+    engine::FindInParents<engine::Button>(this)->onClick.Subscribe(
+        this, [] { SocialManager::Instance()->ShowAchievements(); });
 }
 
 }  // namespace social

@@ -64,8 +64,8 @@ void WaitingFriendPopUpController::ShowRejection(const ChallengeRequestDeclinedD
     _face = Face::Rejected;
     const std::string& ownVersion = platform::Device::Instance().ApplicationVersion();
     const bool forVersion = record.description == ChallengeRequestDeclinedData::kForVersion;
-    _gameUpdateAvaialble =
-        forVersion && player::GameVersionComparer::Compare(ownVersion, shell::GameConfig::GameVersionInTheStores()["Android"]) != 0;
+    _gameUpdateAvaialble = forVersion && player::GameVersionComparer::Compare(
+                                             ownVersion, shell::GameConfig::GameVersionInTheStores()["Android"]) != 0;
     _rejectedDescriptionLabel->SetText(
         forVersion && !_gameUpdateAvaialble
             ? tools::Text("ChallengeRequest.RejectedForVersionOtherPlayer")

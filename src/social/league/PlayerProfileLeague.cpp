@@ -20,9 +20,9 @@ engine::Routine PlayerProfileLeague::Init(const fight::FightModeConfig* fightMod
     const int present = fightMode ? fightMode->Stat() : player::VZProfile::Instance()->Medals();
     if (_medals) _medals->SetText(std::to_string(present));
     const int value = overrideStat >= 0 ? overrideStat : present;
-    const LeagueStanding standing =
-        isEvent ? StandingInTiers(*fightMode->eventConfig, value, _keepNextLeagueAlways)
-                : StandingInLeagues(shell::GameConfig::FightingModes(), value, medalsRewarded, result, _keepNextLeagueAlways);
+    const LeagueStanding standing = isEvent ? StandingInTiers(*fightMode->eventConfig, value, _keepNextLeagueAlways)
+                                            : StandingInLeagues(shell::GameConfig::FightingModes(), value,
+                                                                medalsRewarded, result, _keepNextLeagueAlways);
 
     nextLeagueReq = standing.nextRequirement;
     _currentLeague->SetKey(standing.currentIcon);

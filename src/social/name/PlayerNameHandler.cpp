@@ -8,7 +8,8 @@
 namespace social {
 
 void PlayerNameHandler::Awake() {
-    player::PlayFabManager::OnDisplayNameFailed.Subscribe(this, [this](const protocol::PlayFabError&) { OnInvalidName(false); });
+    player::PlayFabManager::OnDisplayNameFailed.Subscribe(
+        this, [this](const protocol::PlayFabError&) { OnInvalidName(false); });
     player::PlayFabManager::OnDisplayNameUpdate.Subscribe(this, [this](const std::string&) { nameSent = false; });
 }
 
@@ -31,9 +32,9 @@ void PlayerNameHandler::ValidateAndSendName(const std::string& name) {
 
 void PlayerNameHandler::OnInvalidName(bool badWord) {
     const auto allowAnotherTry = engine::Guard(this, [this] { nameSent = false; });
-    const shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"),
-                                              tools::Text(badWord ? "PlayerName.Offensive.Desc" : "PlayerName.Duplicated"),
-                                              allowAnotherTry, allowAnotherTry);
+    const shell::MasterPopupSceneModel notice(
+        tools::Text("Common.Attention"), tools::Text(badWord ? "PlayerName.Offensive.Desc" : "PlayerName.Duplicated"),
+        allowAnotherTry, allowAnotherTry);
     tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, notice, {.queueOnWorking = true});
 }
 

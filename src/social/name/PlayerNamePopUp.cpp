@@ -28,8 +28,9 @@ void PlayerNamePopUp::OnNameSent() {
     const PlayerNamePopUpModel model = Model() ? *Model() : PlayerNamePopUpModel();
     // Queued, since a dropped request would leave the player in a pop-up that has no way out.
     tools::TransitionManager::Instance()->LoadScene(
-        model.loadSceneOnNameSent, model.loadSceneModel ? tools::AnySceneModel(model.loadSceneModel) : tools::AnySceneModel(),
-        model.loadSceneMode, {.queueOnWorking = true});
+        model.loadSceneOnNameSent,
+        model.loadSceneModel ? tools::AnySceneModel(model.loadSceneModel) : tools::AnySceneModel(), model.loadSceneMode,
+        {.queueOnWorking = true});
 }
 
 }  // namespace social

@@ -19,7 +19,9 @@ namespace social {
 
 /// The game's client of the chat: it keeps the connection up, publishes the player's presence, follows that of friends
 /// (PhotonChatManager.cpp), and carries friend notices and challenges (PrivateMessages.cpp).
-class PhotonChatManager : public engine::Component, public tools::Singleton<PhotonChatManager>, public player::SaveOwner {
+class PhotonChatManager : public engine::Component,
+                          public tools::Singleton<PhotonChatManager>,
+                          public player::SaveOwner {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,8 @@ namespace social {
 
 ChallengeRequestDeclinedData ChallengeRequestDeclinedData::Read(std::string_view text) {
     auto record = protocol::ReadUntrusted<ChallengeRequestDeclinedData>(text).value_or(ChallengeRequestDeclinedData());
-    if (record.description != kUserIsSearching && record.description != kForVersion && record.description != kForFriendStatus) {
+    if (record.description != kUserIsSearching && record.description != kForVersion &&
+        record.description != kForFriendStatus) {
         record.description = kByUser;
     }
     return record;

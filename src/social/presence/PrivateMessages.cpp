@@ -37,28 +37,21 @@ void PhotonChatManager::OnPrivateMessage(const std::string& sender, const std::s
     }
     using enum PhotonChatMessageType;
     switch (message->_messageType) {
-        case ChallengeRequest:
-            return OnChallengeRequest(sender, *message);
-        case ChallengeAccepted:
-            return OnChallengeAnswered(sender, {.accepted = true});
-        case ChallengeDeclined:
-            return OnChallengeAnswered(sender, {.declineRecord = message->_message.value_or("")});
-        case ChallengeCancelled:
-            return OnChallengeCancelled(sender);
-        case FriendRequest:
-            return OnReceiveFriendRequest(sender);
-        case FriendRequestAccepted:
-            return OnFriendRequestAcceptedCallback(sender);
-        case FriendRemoved:
-            return OnFriendRemovedCallback(sender);
-        case None:
-            return;
+        case ChallengeRequest: return OnChallengeRequest(sender, *message);
+        case ChallengeAccepted: return OnChallengeAnswered(sender, {.accepted = true});
+        case ChallengeDeclined: return OnChallengeAnswered(sender, {.declineRecord = message->_message.value_or("")});
+        case ChallengeCancelled: return OnChallengeCancelled(sender);
+        case FriendRequest: return OnReceiveFriendRequest(sender);
+        case FriendRequestAccepted: return OnFriendRequestAcceptedCallback(sender);
+        case FriendRemoved: return OnFriendRemovedCallback(sender);
+        case None: return;
     }
 }
 
 PhotonChatMessage PhotonChatManager::ChallengeMessage() {
     const auto* backend = player::PlayFabManager::Instance();
-    return {backend->DisplayName(), backend->AvatarURL(), player::VZProfile::Instance()->PublicProfile().SelectedAvatarFrame(),
+    return {backend->DisplayName(), backend->AvatarURL(),
+            player::VZProfile::Instance()->PublicProfile().SelectedAvatarFrame(),
             PhotonChatMessageType::ChallengeRequest};
 }
 
@@ -152,7 +145,8 @@ void PhotonChatManager::OnChallengeCancelled(const std::string& sender) {
     if (wasOnScreen) StopResponding();
     spdlog::info("Challenge cancelled.");
 
-    auto* popUp = qobject_cast<ChallengeFriendNotificationPopUpController*>(openChallengeFriendNotificationPopUpSceneModel);
+    auto* popUp =
+        qobject_cast<ChallengeFriendNotificationPopUpController*>(openChallengeFriendNotificationPopUpSceneModel);
     if (wasOnScreen && popUp) {
         ChangeUserStatusFromPlayingToOnline();
         popUp->CloseChallengeFriendNotificationPopUp();
@@ -162,7 +156,8 @@ void PhotonChatManager::OnChallengeCancelled(const std::string& sender) {
                                             tools::Text("ChallengeCancelled.Description"), quit, quit);
         notice.pivot = "Mid";
         // Queued, because the fight menu may still be opening.
-        tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, notice, {.useTransitionOverlay = true, .queueOnWorking = true});
+        tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, notice,
+                         {.useTransitionOverlay = true, .queueOnWorking = true});
     }
 }
 

@@ -10,7 +10,8 @@ void FacebookLoginButton::Update() {
 
 void FacebookLoginButton::ShowState() {
     _isLogged = FacebookManager::Instance()->IsLoggedIn();
-    _loginStatusText->SetText(_isLogged ? FacebookManager::LogoutTextLocalized() : FacebookManager::LoginTextLocalized());
+    _loginStatusText->SetText(_isLogged ? FacebookManager::LogoutTextLocalized()
+                                        : FacebookManager::LoginTextLocalized());
     _animator->SetBool("IsLoggedIn", _isLogged);
 }
 

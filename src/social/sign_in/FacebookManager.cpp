@@ -23,7 +23,8 @@ void OnHideGame(bool isGameShown) {
 
 void FacebookManager::Awake() {
     shell::SplashLoader::OnBackendDataLoaded.Subscribe(this, [this] {
-        Network().IsInitialized() ? OnInitialized() : Network().Init(engine::Guard(this, [this] { OnInitialized(); }), OnHideGame);
+        Network().IsInitialized() ? OnInitialized()
+                                  : Network().Init(engine::Guard(this, [this] { OnInitialized(); }), OnHideGame);
     });
 }
 
@@ -82,10 +83,12 @@ void FacebookManager::RequestPicture() {
 
 engine::Routine FacebookManager::DownloadPicture(std::string userId) {
     const engine::Pending<std::optional<protocol::Json>> answer;
-    Network().Get(fmt::format("/{0}/picture?redirect=false&height={1}&width={1}", userId, _profileImgSize), answer.Resolver());
+    Network().Get(fmt::format("/{0}/picture?redirect=false&height={1}&width={1}", userId, _profileImgSize),
+                  answer.Resolver());
     co_await answer;
     if (answer.Result()) {
-        _playerProfileAvatar = co_await LoadAvatarPicture(answer.Result()->value(protocol::Json::json_pointer("/data/url"), ""));
+        _playerProfileAvatar =
+            co_await LoadAvatarPicture(answer.Result()->value(protocol::Json::json_pointer("/data/url"), ""));
     }
     const bool changeAvatar = std::exchange(_changeAvatarToFacebookPictureAfterLogin, true);
     if (!_playerProfileAvatar) co_return;
@@ -114,7 +117,8 @@ void FacebookManager::SendCustomEvent(const std::string& name, const std::map<st
     Network().LogAppEvent(name, parameters);
 }
 
-void FacebookManager::OnAppGameRequest(const std::string& message, const std::string& title, std::function<void(bool)> callback) {
+void FacebookManager::OnAppGameRequest(const std::string& message, const std::string& title,
+                                       std::function<void(bool)> callback) {
     Network().AppRequest(message, title, "app_non_users", std::move(callback));
 }
 

@@ -38,7 +38,8 @@ public:
     Q_INVOKABLE void OnFacebookLike();
     std::string GetFacebookURLByPlatform() const;
     void SendCustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
-    void OnAppGameRequest(const std::string& message, const std::string& title, std::function<void(bool sent)> callback);
+    void OnAppGameRequest(const std::string& message, const std::string& title,
+                          std::function<void(bool sent)> callback);
 
 protected:
     void Awake() override;

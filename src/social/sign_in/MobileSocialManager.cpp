@@ -37,7 +37,8 @@ void MobileSocialManager::OnAchievementDone(const AchievementDef& achievement, d
     // Playing on without signing in is no fault: all progress is sent at the next sign-in.
     const auto failureLevel = IsAuthenticated() ? spdlog::level::err : spdlog::level::info;
     GamesService::ReportProgress(id, progress, [id, failureLevel](bool success) {
-        spdlog::log(success ? spdlog::level::info : failureLevel, "Report achievement: {} {}!", id, success ? "Success" : "Failure");
+        spdlog::log(success ? spdlog::level::info : failureLevel, "Report achievement: {} {}!", id,
+                    success ? "Success" : "Failure");
     });
 }
 

@@ -35,7 +35,8 @@ void SocialManager::Login(std::function<void()> onLogin) {
 
 void SocialManager::ShowAchievements() {
     const auto show = [this] { activeSocialManager->ShowAchievementsPopUp(); };
-    activeSocialManager->IsAuthenticated() ? show() : activeSocialManager->Authenticate(AfterGrantingOldAchievements(show), {});
+    activeSocialManager->IsAuthenticated() ? show()
+                                           : activeSocialManager->Authenticate(AfterGrantingOldAchievements(show), {});
 }
 
 void SocialManager::OnAchievement(const AchievementDef& achievement, double progress) {
