@@ -1,0 +1,51 @@
+#include "shell/hud/MainHUDManager.h"
+
+#include "progression/calendar/DailyRewardManager.h"
+#include "progression/deck/DeckManagementSceneModel.h"
+#include "progression/missions/MissionsManager.h"
+#include "progression/season_pass/SeasonPassRewardsConfig.h"
+#include "shell/config/GameConfig.h"
+#include "store/analytics/GameplayEvents.h"
+#include "store/screen/StoreSceneModel.h"
+#include "store/starter_pack/StarterPackSceneModel.h"
+#include "store/vip/VIPSubscriptionSceneController.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace shell {
+
+void MainHUDManager::Awake() {
+    AllowReplacement();
+    if (_seasonPassBtn) {
+        const auto& seasonPass = GameConfig::SeasonPass();
+        _seasonPassBtn->setVisible(!progression::MissionsManager::Instance()->IsInFirstChapter() &&
+                                   seasonPass.VIP_enabled && seasonPass.TryGetCurrentSeasonPassEvent());
+    }
+    if (_starterPackBtn) {
+        _starterPackBtn->setVisible(false);  // The offer opens by itself.
+    }
+}
+
+void MainHUDManager::OpenStore() {
+    store::GameplayEvents::StoreButtonPressed("HUDButton");
+    tools::OpenPopup(tools::SceneIdentifier::StoreScreen, store::StoreSceneModel());
+}
+
+void MainHUDManager::GoToVIP() {
+    store::VIPSubscriptionSceneController::GoToSubscription();
+}
+
+void MainHUDManager::GoToDeck() {
+    tools::OpenPopup(tools::SceneIdentifier::DeckManagerScreen, progression::DeckManagementSceneModel());
+}
+
+void MainHUDManager::GoToSeasonPass() {
+    progression::DailyRewardManager::Instance()->TryToDisplaySeasonPass(true);
+}
+
+void MainHUDManager::DisplayStarterPack(bool studentSelection) {
+    store::StarterPackSceneModel model;
+    model.SkipToStudentSelection = studentSelection;
+    tools::OpenPopup(tools::SceneIdentifier::StarterPackScreen, model, {.queueOnWorking = true});
+}
+
+}  // namespace shell
