@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Stage.h"
 #include "platform/device/Preferences.h"
 #include "platform/social/SignInDialog.h"
 

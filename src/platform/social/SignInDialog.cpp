@@ -1,6 +1,7 @@
 #include "platform/social/SignInDialog.h"
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Stage.h"
 
 namespace platform {
 

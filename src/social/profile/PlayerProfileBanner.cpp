@@ -1,8 +1,9 @@
 #include "social/profile/PlayerProfileBanner.h"
 
-#include "engine/assets/Texts.h"
 #include "player/state/PublicProfileData.h"
+#include "shell/config/GameConfig.h"
 #include "social/avatar/AvatarPictures.h"
+#include "social/profile/BannerConfig.h"
 
 namespace social {
 
@@ -15,8 +16,8 @@ void PlayerProfileBanner::Init(const std::string& displayName, const player::Pub
     if (_trophy && _trophyContainer) _trophyContainer->setVisible(!_trophy->Key().empty());
     if (_trophyAmount) _trophyAmount->SetText(std::to_string(profile.trophiesAmount));
     // An unknown key would show as itself, which would let a stranger write anything here.
-    if (_quote)
-        _quote->SetTextKey(engine::Texts::Has(profile.selectedQuote) ? profile.selectedQuote : defaults.selectedQuote);
+    const bool isQuote = std::ranges::count(shell::GameConfig::BannerConfig().QuotesKeys, profile.selectedQuote) > 0;
+    if (_quote) _quote->SetTextKey(isQuote ? profile.selectedQuote : defaults.selectedQuote);
 }
 
 }  // namespace social
