@@ -6,6 +6,22 @@
 
 namespace progression {
 
+namespace {
+
+/// The button that the element marks: its parent, the button whose face its parent is, or the first one below.
+engine::Button* ButtonOf(const GodBoxElement& element) {
+    QQuickItem* marked = element.parentItem();
+    if (auto* own = qobject_cast<engine::Button*>(marked)) return own;
+    auto* outer = qobject_cast<engine::Button*>(marked->parentItem());
+    if (outer && outer->size() == marked->size()) return outer;
+
+    const auto buttons = engine::FindAllInChildren<engine::Button>(marked);
+    const auto active = std::ranges::find_if(buttons, &engine::Button::ActiveInHierarchy);
+    return active != buttons.end() ? *active : engine::FindInChildren<engine::Button>(marked);
+}
+
+}  // namespace
+
 void GodBoxMark::Show(GodBoxElement& element, const GodBoxElementData& data) {
     _element = &element;
     _data = data;
@@ -14,9 +30,7 @@ void GodBoxMark::Show(GodBoxElement& element, const GodBoxElementData& data) {
     element.ToggleHighlight(data.ShowHighlight);
     element.AdditionalToggles(data.AdditionalToggles, true);
 
-    const auto buttons = engine::FindAllInChildren<engine::Button>(element.parentItem());
-    const auto active = std::ranges::find_if(buttons, &engine::Button::ActiveInHierarchy);
-    _button = active != buttons.end() ? *active : engine::FindInChildren<engine::Button>(element.parentItem());
+    _button = ButtonOf(element);
     if (_button && data.BringToFront) {
         _standIn->onClick.Subscribe(this, [this] {
             if (_button) _button->Click();

@@ -1,0 +1,47 @@
+import QtQuick
+import Vz
+
+CardCollectionItem {
+    id: item
+    objectName: "card." + cardKey
+    presenter: face
+    implicitWidth: 232
+    implicitHeight: 390
+    onGotCard: burst.fire()
+    Accessible.role: Accessible.Button
+    Accessible.name: face.cardName
+
+    GodBoxElement { godboxID: item.cardKey ? [item.cardKey] : []; force: true }
+    CardUIPresenterView {
+        id: face
+        width: parent.width
+        scale: item.down ? 0.96 : 1
+        onLevelUpTapped: item.GoToLevelUp()
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+        GodBoxElement { parent: face.levelUpButton; godboxID: item.cardKey ? [item.cardKey + ".upgrade"] : []; force: true }
+    }
+    Rectangle {
+        width: face.width
+        height: face.width * 1.4
+        visible: item.locked
+        radius: 16
+        color: Theme.alpha(Theme.ink, 0.72)
+
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gapSmall
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 72 }
+            Chip { color: item.unlockBeltColor; text: Texts.get("Common.Level", [item.unlockLevel]) }
+        }
+    }
+    Chip {
+        anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top }
+        height: 42
+        visible: item.isNew
+        color: Theme.good
+        textKey: "Common.New"
+    }
+    Burst { id: burst; anchors.centerIn: face; reach: 220; count: 6; tone: face.classColor }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Vz
+
+MissionItem {
+    id: row
+    objectName: missionID
+    implicitHeight: 132
+
+    GodBoxElement { godboxID: row.missionID ? [row.missionID] : []; force: true }
+    Panel { anchors.fill: parent; tone: row.claimed ? Theme.panelDark : Theme.panel; highlighted: row.ready }
+    Item {
+        anchors.fill: parent
+        opacity: row.claimed ? 0.55 : 1
+
+        Rectangle {
+            id: badge
+            x: 20; y: 18; width: 96; height: 96; radius: 48
+            color: Theme.ink
+
+            Picture { anchors { fill: parent; margins: 16 } key: row.requirementIcon }
+        }
+        Column {
+            anchors { left: badge.right; right: prize.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+            spacing: 8
+
+            BodyText { width: parent.width; height: 46; font.weight: Font.DemiBold; text: row.title }
+            ProgressTrack {
+                width: Math.min(parent.width, 480)
+                height: 40
+                visible: !row.claimed
+                tone: row.ready ? Theme.good : Theme.energy
+                fill.fillAmount: row.ready ? 1 : row.progress
+                label.text: row.currentAmount
+            }
+        }
+        Row {
+            id: prize
+            x: parent.width - 490
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            Picture { width: 92; height: 92; key: row.rewardIcon }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+
+                Heading { visible: row.rewardAmount > 1; size: 42; text: row.rewardAmount }
+                Heading { visible: row.otherRewards > 0; size: 28; color: Theme.accent; text: Texts.get("Missions.More", [row.otherRewards]) }
+            }
+        }
+    }
+    PrimaryButton {
+        objectName: "claim"
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        width: 240
+        visible: row.ready
+        textKey: "Missions.Claim"
+        onTapped: row.Claim()
+    }
+    Chip {
+        anchors { right: parent.right; rightMargin: 44; verticalCenter: parent.verticalCenter }
+        visible: row.claimed
+        color: Theme.good
+        icon: "check"
+        textKey: "Missions.Done"
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Vz
+
+NarrativeDialogueController {
+    id: dialogue
+
+    property bool atTop: false
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: atTop ? 76 : parent.height - height - 36
+    width: 1320
+    height: 200
+    charPortraits: [leftSlot, rightSlot]
+    nameLabel: plate.nameLabel
+    dialogLabel: plate.lineLabel
+    tapToContinue: plate.hint
+    onStepShown: plate.announce()
+
+    DialoguePlate {
+        id: plate
+        anchors.fill: parent
+        speakerOnRight: dialogue.speakerSlot === 1
+        speakerInset: 220
+        lineLabel.size: 36
+    }
+    // Only the speaker shows: the plate has no room for a listener.
+    NarrativePortraitView { id: leftSlot; x: 6; y: parent.height - height - 3; width: 260; height: 260; opacity: plate.speakerOnRight ? 0 : 1 }
+    NarrativePortraitView { id: rightSlot; x: parent.width - width - 70; y: leftSlot.y; width: 260; height: 260; opacity: 1 - leftSlot.opacity; onRight: true }
+}

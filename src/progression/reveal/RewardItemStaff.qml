@@ -1,0 +1,40 @@
+import QtQuick
+import Vz
+
+// A new student, beside a rehearsal of their signature move.
+RewardRevealItemStaff {
+    id: reward
+    implicitWidth: 1320
+    implicitHeight: 690
+
+    RewardEntrance {
+        order: reward.order
+
+        Picture { x: 20; width: 560; height: 560; key: reward.emblemKey; opacity: 0.35 }
+        Picture { width: 600; height: parent.height; key: reward.imageKey; align: Qt.point(0.5, 1) }
+        Column {
+            x: 640
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gapSmall
+
+            Chip { color: Theme.gold; icon: "students"; textKey: "Reward.Kind.Staff" }
+            Heading { width: parent.width; size: Theme.fontHuge; outlined: true; text: reward.rewardName }
+            Heading { color: Theme.textDim; outlined: true; text: reward.caption }
+            Panel {
+                width: parent.width
+                height: 370
+                visible: reward.cardID !== ""
+                highlighted: true
+
+                MovePreview { anchors { fill: parent; margins: 8 } cardId: reward.cardID; live: stage.drawn }
+                Chip {
+                    anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+                    color: Theme.ivory
+                    icon: "star"
+                    text: reward.cardName
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Vz
+
+RewardRevealItemStaffSkin {
+    id: reward
+    implicitWidth: 380
+    implicitHeight: 620
+
+    RewardTile { item: reward; tone: Theme.ember }
+}

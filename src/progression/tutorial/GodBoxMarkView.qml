@@ -1,0 +1,52 @@
+import QtQuick
+import Vz
+
+GodBoxMark {
+    id: mark
+
+    // The hand reaches from below, unless the element is too near the bottom of the screen for that.
+    readonly property bool fromAbove: y + height + 130 > parent.height
+
+    standIn: button
+
+    Rectangle {
+        anchors { fill: parent; margins: -12 }
+        visible: mark.element !== null && mark.element.highlightShown
+        radius: 28
+        color: "transparent"
+        border { color: Theme.gold; width: 6 }
+
+        SequentialAnimation on opacity {
+            running: stage.drawn
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 0.45; duration: 550; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.45; to: 1; duration: 550; easing.type: Easing.InOutSine }
+        }
+    }
+    Picture {
+        property real reach: 0
+
+        objectName: "tutorialPointer"
+        x: mark.width - Math.min(mark.width / 2, 130) - width / 2
+        y: mark.fromAbove ? -height + 30 - reach : mark.height - 30 + reach
+        width: 150; height: 150
+        visible: mark.element !== null && mark.element.pointerShown
+        rotation: mark.fromAbove ? 180 : 0
+        key: "Fx.Pointer"
+
+        SequentialAnimation on reach {
+            running: stage.drawn
+            loops: Animation.Infinite
+            NumberAnimation { from: 0; to: 28; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { from: 28; to: 0; duration: 320; easing.type: Easing.InQuad }
+        }
+    }
+    Button {
+        id: button
+        objectName: "tutorialTarget"
+        anchors.fill: parent
+        silent: true  // The button that it stands in for sounds.
+        Accessible.role: Accessible.Button
+        Accessible.name: objectName
+    }
+}
