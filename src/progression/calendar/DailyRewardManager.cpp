@@ -57,7 +57,7 @@ void DailyRewardManager::ClaimDailyReward() {
     profile.OnReceiveDailyReward();
     if (profile.CurrentDailyReward() == cycle->DayCount()) store::MonetizationEvents::DailyRewardCycleEndedEvent();
 
-    if (!Reminder(store::PushNotificationIdentifier::SeasonPassRefresh).HasPendingNotifications()) {
+    if (!Reminder(store::PushNotificationIdentifier::SeasonPassRefresh).IsAnyScheduled()) {
         Reminder(store::PushNotificationIdentifier::DailyRefresh).PushMany(kReminderDays, 1);
     }
 }

@@ -21,17 +21,12 @@ void CardCollectionItem::Setup(int placement, const std::vector<CardCollectionIt
     player::VZProfile::Instance()->PartialSave("_ownedCards");
 }
 
-void CardCollectionItem::Setup(std::shared_ptr<fight::CompleteCardState> card) {
-    _data = {.state = std::move(card)};
-    ResetCardUI();
-}
-
 void CardCollectionItem::ResetCardUI() {
     const fight::CompleteCardState& card = *_data.state;
     _cardUIPresenter->Setup(card.CardData(), card, {}, _data.student.get());
     _cardKey = QString::fromStdString(CardRewardID::Format(card.cardID, card.cardClass));
     _isNew = card.IsNew();
-    _locked = _data.student && _data.student->NaturalLevel() < _data.lvlToUnlock;
+    _locked = _data.student->NaturalLevel() < _data.lvlToUnlock;
     if (_locked) _unlockBeltColor = _data.student->GetBeltColorUI(_data.lvlToUnlock - _data.student->NaturalLevel());
     emit changed();
 }
@@ -39,14 +34,14 @@ void CardCollectionItem::ResetCardUI() {
 void CardCollectionItem::Tapped() {
     if (_locked) {
         tools::Toast(tools::Text("Message.CardLockedByDojo"));
-    } else if (_data.onSelect) {
+    } else {
         _data.onSelect(*_data.state);
         setProperty("isNew", false);
     }
 }
 
 void CardCollectionItem::Hold() {
-    if (_data.onHold) _data.onHold(*_data.state);
+    _data.onHold(*_data.state);
 }
 
 void CardCollectionItem::GoToLevelUp() {

@@ -7,7 +7,7 @@
 
 namespace progression {
 
-/// A card of the deck editor's grid, or one earned on the results screen.
+/// A card of the deck editor's grid.
 class CardCollectionItem : public tools::PoolingGridElement<CardCollectionItemData, HoldableButton> {
     Q_OBJECT
     QML_ELEMENT
@@ -22,15 +22,10 @@ class CardCollectionItem : public tools::PoolingGridElement<CardCollectionItemDa
 public:
     /// Drawing a new card shows its mark this once, and saves it as seen.
     void Setup(int placement, const std::vector<CardCollectionItemData>& allData) override;
-    /// For the results screen, which leaves the new mark alone.
-    void Setup(std::shared_ptr<fight::CompleteCardState> card);
-    fight::CardUIPresenter& Presenter() const { return *_cardUIPresenter; }
-    void PlayGotCardAnimation() { emit gotCard(); }
     Q_INVOKABLE void GoToLevelUp();
 
 signals:
     void changed();
-    void gotCard();
 
 protected:
     void Tapped() override;

@@ -7,7 +7,6 @@ CardCollectionItem {
     presenter: face
     implicitWidth: 232
     implicitHeight: 390
-    onGotCard: burst.fire()
     Accessible.role: Accessible.Button
     Accessible.name: face.cardName
 
@@ -43,5 +42,4 @@ CardCollectionItem {
         color: Theme.good
         textKey: "Common.New"
     }
-    Burst { id: burst; anchors.centerIn: face; reach: 220; count: 6; tone: face.classColor }
 }
