@@ -19,7 +19,7 @@ WALL, SLATE = "#96503e", "#2f7f80"
 def storey_frame(s, post, beam):
     for slot in range(5):
         s.box(-HALF + slot * 5, 0, 0, 0.3, STOREY - 0.3, 0.3, post)
-    s.box(0, STOREY - 0.32, -0.05, 2 * HALF + 1.2, 0.32, 0.5, beam, pieces=8)
+    s.box(0, STOREY - 0.32, -0.05, 2 * HALF + 1.2, 0.3, 0.5, beam, pieces=8)
 
 
 def foundry_separations(s):

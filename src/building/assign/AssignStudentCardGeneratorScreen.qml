@@ -1,0 +1,4 @@
+import QtQuick
+import Vz
+
+RoomTeamScreen { place: "Study"; aboutKey: "Room.About.CardGenerator" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Vz
+
+RoomTeamScreen { place: "Arena"; aboutKey: "Room.About.StaffTrainer" }

@@ -1,0 +1,38 @@
+import QtQuick
+import Vz
+
+RoomUpgradeSceneController {
+    id: screen
+
+    currentLevel: now
+    nextLevel: next
+    levelUpButton: accept
+
+    PopupFrame {
+        panelWidth: 1300
+        panelHeight: 700
+        title.text: screen.roomTitle
+        onClosed: screen.Close()
+
+        Heading { anchors.horizontalCenter: now.horizontalCenter; textKey: "Room.Now"; color: Theme.textDim }
+        Heading { anchors.horizontalCenter: next.horizontalCenter; textKey: "Room.Next"; color: Theme.good }
+        RoomInfoUIView { id: now; objectName: "now"; y: 70 }
+        Icon { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: now.verticalCenter } name: "right"; size: 100; tint: Theme.accent }
+        RoomInfoUIView { id: next; objectName: "next"; anchors.right: parent.right; y: now.y; before: now }
+
+        StatLine {
+            anchors.verticalCenter: accept.verticalCenter
+            width: now.width
+            icon: "hammer"; textKey: "Room.UpgradeTime"; value: screen.time
+        }
+        PrimaryButton {
+            id: accept
+            objectName: "accept"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: next.width
+            textKey: "Room.Upgrade"
+            price { iconKey: "Currency.SC"; text: screen.cost }
+            onTapped: screen.Accept()
+        }
+    }
+}

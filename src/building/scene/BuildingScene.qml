@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick3D
+import Vz
+
+BuildingSceneController {
+    id: screen
+
+    // The 3D node that everything in the world hangs from.
+    readonly property Node space: worldRoot
+    // How far the facade stands behind the camera's pivot, and the camera's focal length in stage units.
+    readonly property real facadeDepth: 12
+    readonly property real focalLength: 1766
+    // The facade's canvas has this many units to the metre, and is drawn at `canvasScale`.
+    readonly property real metre: 100
+    readonly property real canvasScale: focalLength / (facadeDepth - rig.eye.z) / metre
+    // The controls on the canvas grow more slowly than the rooms when the camera moves in.
+    readonly property real controlScale: Math.pow(0.8 / canvasScale, 0.6)
+
+    function inSight(position, reach) {
+        const pixels = canvasScale * metre
+        return Math.abs(position.x - rig.eye.x) < width / 2 / pixels + reach
+            && Math.abs(position.y - rig.eye.y) < height / 2 / pixels + reach
+    }
+
+    camera: rig
+    buildingHolder: facade
+    contextualMenu: menu
+    rankingChecker: checker
+    onEstablishingShotStarted: letterbox.play()
+
+    VZDailyRankingRewardChecker { id: checker }
+
+    BuildingCameraHandler {
+        id: rig
+        buildingFocus: Qt.vector3d(0, 3.2, 0)
+        zoomBoundaries: Qt.vector2d(-13, 2.5)
+        playArea: Qt.vector4d(-7.8, 1.1, 7.8, 3.6)
+        sensitivityScale: screen.width / screen.canvasScale / screen.metre
+        onFocusAbandoned: zoomOut => screen.UnfocusCamera(zoomOut)
+    }
+
+    SceneView {
+        visible: rig.showsWorld
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.ink
+            tonemapMode: SceneEnvironment.TonemapModeNone
+        }
+
+        PerspectiveCamera {
+            position: Qt.vector3d(rig.eye.x, rig.eye.y, screen.facadeDepth - rig.eye.z)
+            rotation: rig.heading
+            fieldOfView: 2 * Math.atan(screen.height / 2 / screen.focalLength) * 180 / Math.PI
+            clipNear: 2
+            clipFar: 110
+        }
+        Node { id: worldRoot }
+    }
+
+    Item {
+        id: facade
+        x: screen.width / 2 - rig.eye.x * screen.metre * scale
+        y: screen.height / 2 + rig.eye.y * screen.metre * scale
+        scale: screen.canvasScale
+        opacity: rig.showsInterface ? 1 - letterbox.closed : 0
+        enabled: rig.showsInterface
+    }
+
+    Item {
+        anchors.fill: parent
+        opacity: 1 - letterbox.closed
+
+        MainHUDManagerView { anchors.fill: parent }
+        SceneLoader { id: home; sceneToLoad: "MainAccessScene"; additive: false }
+        IconButton {
+            objectName: "home"
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gapLarge; bottomMargin: 52 }
+            width: 112; height: 112
+            icon: "home"
+            textKey: "Building.Home"
+            tone: Theme.panelDark
+            onTapped: home.LoadScene()
+
+            GodBoxElement { godboxID: ["Hud.Home"] }
+        }
+    }
+
+    ContextualMenuView { id: menu; anchors.fill: parent }
+
+    Item {
+        id: letterbox
+
+        property real closed: 0
+
+        function play() {
+            shot.restart()
+        }
+
+        anchors.fill: parent
+        visible: closed > 0
+
+        Rectangle { width: parent.width; height: 130 * letterbox.closed; color: Theme.ink }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 130 * letterbox.closed; color: Theme.ink }
+        SequentialAnimation {
+            id: shot
+            PropertyAction { target: letterbox; property: "closed"; value: 1 }
+            PauseAnimation { duration: 650 }
+            NumberAnimation { target: letterbox; property: "closed"; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+        }
+    }
+}

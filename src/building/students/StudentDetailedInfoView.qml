@@ -1,0 +1,69 @@
+import QtQuick
+import Vz
+
+StudentDetailedInfo {
+    id: page
+
+    readonly property int fightSlots: 3
+
+    Heading { id: name; width: parent.width; size: 54; text: page.fullName }
+    BodyText {
+        id: story
+        anchors { top: name.bottom; topMargin: 4; bottom: stats.top; bottomMargin: Theme.gap }
+        width: parent.width
+        verticalAlignment: Text.AlignTop
+        size: 32
+        color: Theme.textDim
+        text: page.bio
+    }
+
+    Grid {
+        id: stats
+
+        readonly property real cell: (width - spacing) / 2
+
+        anchors { bottom: fightsTitle.top; bottomMargin: Theme.gap }
+        width: parent.width
+        columns: 2
+        spacing: Theme.gapSmall
+
+        StatLine { objectName: "health"; width: stats.cell; icon: "heart"; glyph.tint: Theme.bad; textKey: "StudentInfo.Health"; value: page.hp }
+        Repeater {
+            model: ["Punch", "Kick", "Grapple"]
+
+            StatLine {
+                width: stats.cell
+                glyph { key: modelData + ".icon"; tint: "white" }
+                textKey: "StudentInfo." + modelData
+                value: "+" + page.damage[index]
+                valueColor: page.damage[index] > 0 ? Theme.good : Theme.textDim
+            }
+        }
+    }
+
+    Heading { id: fightsTitle; anchors { bottom: fights.top; bottomMargin: Theme.gapSmall } size: 36; color: Theme.textDim; textKey: "StudentInfo.LastFights" }
+    Row {
+        id: fights
+        anchors.bottom: parent.bottom
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: page.fightSlots
+
+            Rectangle {
+                readonly property var match: page.lastMatches[index]
+
+                objectName: "fight." + index
+                width: (page.width - (page.fightSlots - 1) * fights.spacing) / page.fightSlots
+                height: 130
+                radius: 12
+                color: Theme.alpha(Theme.ink, 0.5)
+
+                Picture { x: 8; y: 8; width: 114; height: 114; radius: 10; key: match?.portrait ?? "" }
+                Heading { x: 134; y: 20; width: parent.width - 146; size: 36; text: match?.opponent ?? "" }
+                Heading { x: 134; y: 68; size: 32; color: match?.won ? Theme.good : Theme.textDim; text: match?.result ?? "" }
+                BodyText { anchors.centerIn: parent; visible: !match; size: Theme.fontSmall; color: Theme.textDim; textKey: "StudentInfo.NoFight" }
+            }
+        }
+    }
+}

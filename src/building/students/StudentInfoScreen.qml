@@ -1,0 +1,124 @@
+import QtQuick
+import Vz
+
+StudentInfoScreenController {
+    id: screen
+
+    staffPresenter: student
+    tabsHolder: tabs
+    detailsPage: details
+    skinsPage: skins
+    newSkinNotif: newSkin
+
+    ScreenFrame {
+        id: frame
+        place: Qt.colorEqual(student.dojoColor, Theme.lagoon) ? "Lake" : "Foundry"
+        tone: student.dojoColor
+        headerItems: CurrencyBarView { storeButtons: false }
+        onBack: screen.Close()
+
+        StaffUIPresenter {
+            id: student
+            width: parent.width - page.width - Theme.gapLarge
+            height: parent.height
+            useBigImage: true
+            staffName: frame.title
+            staffImage: figure
+            staffDojoImage: emblem
+            staffLevel: level
+            wins: won.label
+            lose: lost.label
+            comboImages: [firstMove, secondMove, thirdMove]
+            upgradeProgressBar: experience
+            upgradeProgressLabel: experience.label
+            xpContainer: experience
+
+            Picture { anchors.centerIn: figure; width: 900; height: 900; key: "Fx.Glow"; tint: student.dojoColor; opacity: 0.7 }
+            Picture { id: figure; anchors { fill: parent; topMargin: -20; bottomMargin: plate.height - 10 } align: Qt.point(0.5, 1) }
+            Picture { id: emblem; width: 130; height: 130 }
+            Column {
+                anchors { right: parent.right; bottom: plate.top; bottomMargin: Theme.gapSmall }
+                spacing: 4
+
+                Picture { id: firstMove; width: 76; height: 76 }
+                Picture { id: secondMove; width: 76; height: 76 }
+                Picture { id: thirdMove; width: 76; height: 76 }
+            }
+            Column {
+                anchors { bottom: plate.top; bottomMargin: Theme.gapSmall }
+                spacing: 8
+
+                Chip { id: won; objectName: "wins"; icon: "trophy"; color: Theme.good }
+                Chip { id: lost; objectName: "losses"; icon: "close" }
+            }
+            Panel {
+                id: plate
+                anchors.bottom: parent.bottom
+                width: parent.width; height: 220
+                tone: Theme.panelDark
+
+                Rectangle {
+                    x: 24; anchors.verticalCenter: parent.verticalCenter
+                    width: 140; height: 140; radius: 70
+                    color: Theme.ink
+                    border { color: student.beltColor; width: 10 }
+
+                    Heading { id: level; objectName: "level"; anchors.centerIn: parent; size: 80 }
+                }
+                ProgressTrack { id: experience; x: 188; y: 26; width: parent.width - 216; opacity: screen.hasNextLevel ? 1 : 0; tone: Theme.lagoon }
+                SlantButton {
+                    objectName: "levelUp"
+                    x: 184; y: screen.hasNextLevel ? 92 : 58; width: parent.width - 208
+                    interactable: screen.hasNextLevel
+                    tone: screen.canUpgrade ? Theme.accent : Theme.panelLight
+                    icon: screen.hasNextLevel ? "up" : "crown"
+                    textKey: screen.hasNextLevel ? "StudentInfo.LevelUp" : "StudentInfo.TopLevel"
+                    onTapped: screen.GoToLevelUp()
+                }
+            }
+        }
+
+        Item {
+            id: page
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 1160
+            height: Math.min(parent.height, 940)
+
+            Panel {
+                anchors { fill: parent; topMargin: tabs.height + 6 }
+
+                StudentDetailedInfoView { id: details; anchors { fill: parent; margins: 36 } }
+                StudentSkinsInfoView { id: skins; anchors { fill: parent; margins: 20 } }
+            }
+            TabHolder {
+                id: tabs
+                width: parent.width; height: Theme.touch
+
+                Tab { objectName: "details"; contentObject: details; textKey: "StudentInfo.Details" }
+                Tab {
+                    objectName: "skins"; x: 310; contentObject: skins; textKey: "StudentInfo.Skins"
+                    onTapped: newSkin.visible = false
+
+                    Badge { id: newSkin; objectName: "newSkin" }
+                }
+            }
+        }
+    }
+
+    component Tab: ActivableTab {
+        id: tab
+
+        property alias textKey: caption.textKey
+
+        width: 310; height: Theme.touch
+
+        Slant {
+            anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
+            color: tab.isActive ? Theme.ivory : Theme.panelDark
+            borderColor: Theme.line
+            borderWidth: 2
+
+            Heading { id: caption; anchors.centerIn: parent; size: 38; color: tab.isActive ? Theme.ink : Theme.textDim }
+        }
+    }
+}
