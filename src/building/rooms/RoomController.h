@@ -6,7 +6,7 @@
 #include "building/layout/WorldObject.h"
 #include "building/rooms/RoomSpecificControl.h"
 #include "building/rooms/RoomUIHandler.h"
-#include "shell/audio/AudioID.h"
+#include "protocol/time/DateTime.h"
 #include "tools/events/GameEvents.h"
 
 namespace building {

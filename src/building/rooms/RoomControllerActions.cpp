@@ -86,7 +86,10 @@ void RoomController::SetRoomType(const RoomData& conf) {
 void RoomController::Rush() {
     if (FollowsCameraDrag()) return;
     const auto timeLeft = TimeLeft();
-    if (!timeLeft) return tools::Toast(tools::Text("Message.NothingToRush"));
+    if (!timeLeft) {
+tools::Toast(tools::Text("Message.NothingToRush"));
+return;
+}
     OfferRush(tools::Text(RushKindOf(State()).titleKey), *timeLeft, engine::Guard(this, [this] { RushCallback(); }));
 }
 
@@ -109,7 +112,10 @@ void RoomController::RushCallback() {
 void RoomController::Upgrade() {
     if (FollowsCameraDrag() || State() == RoomState::Upgrading) return;
     if (State() == RoomState::Upgraded) return ClaimUpgrade();
-    if (!GetNextLevelStat()) return tools::Toast(tools::Text("Message.RoomMaxLevel"));
+    if (!GetNextLevelStat()) {
+tools::Toast(tools::Text("Message.RoomMaxLevel"));
+return;
+}
     RoomUpgradeSceneModel model;
     model.rss = _rss;
     model.OnAccept = engine::Guard(this, [this] { UpgradeCallback(); });

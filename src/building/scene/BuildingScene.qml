@@ -71,7 +71,7 @@ BuildingSceneController {
         opacity: 1 - letterbox.closed
 
         MainHUDManagerView { anchors.fill: parent }
-        SceneLoader { id: home; sceneToLoad: "MainAccessScene"; additive: false }
+        SceneLoader { id: home; sceneToLoad: "MainAccessScene"; loadSceneMode: SceneLoader.Single }
         IconButton {
             objectName: "home"
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gapLarge; bottomMargin: 52 }

@@ -135,7 +135,7 @@ void BuildingSceneController::OfferEntryScreens() {
     dailyRankingRewardChecker->TryToOpenDailyRankingRewardsScreen([] {
         if (store::StarterPackSceneController::CheckForStarterPack(false)) return;
         if (progression::DailyRewardManager::Instance()->TryToDisplaySeasonPass(false)) return;
-        store::RateUsManager::Instance()->CheckForRateUsPopUp();
+        store::RateUsManager::CheckForRateUsPopUp();
     });
 }
 
