@@ -87,9 +87,9 @@ void RoomController::Rush() {
     if (FollowsCameraDrag()) return;
     const auto timeLeft = TimeLeft();
     if (!timeLeft) {
-tools::Toast(tools::Text("Message.NothingToRush"));
-return;
-}
+        tools::Toast(tools::Text("Message.NothingToRush"));
+        return;
+    }
     OfferRush(tools::Text(RushKindOf(State()).titleKey), *timeLeft, engine::Guard(this, [this] { RushCallback(); }));
 }
 
@@ -113,9 +113,9 @@ void RoomController::Upgrade() {
     if (FollowsCameraDrag() || State() == RoomState::Upgrading) return;
     if (State() == RoomState::Upgraded) return ClaimUpgrade();
     if (!GetNextLevelStat()) {
-tools::Toast(tools::Text("Message.RoomMaxLevel"));
-return;
-}
+        tools::Toast(tools::Text("Message.RoomMaxLevel"));
+        return;
+    }
     RoomUpgradeSceneModel model;
     model.rss = _rss;
     model.OnAccept = engine::Guard(this, [this] { UpgradeCallback(); });

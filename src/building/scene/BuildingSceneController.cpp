@@ -117,7 +117,8 @@ engine::Routine BuildingSceneController::EstablishingShot() {
 
 void BuildingSceneController::PostInitialization() {
     const bool vantor = player::VZProfile::Instance()->CurrentDojo() == player::StaffDojo::VantorZel;
-    shell::AudioManager::Instance()->EnsureMusic(vantor ? shell::AudioID::VantorZelAmbient : shell::AudioID::SorelDoAmbient);
+    shell::AudioManager::Instance()->EnsureMusic(vantor ? shell::AudioID::VantorZelAmbient
+                                                        : shell::AudioID::SorelDoAmbient);
     OnSceneLoaded();
 }
 
