@@ -1,5 +1,7 @@
 #include "support/Commands.h"
 
+#include "support/Veteran.h"
+
 namespace support {
 
 const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920x1080 stage:
@@ -15,6 +17,11 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   clock +SECONDS
   pause SECONDS             in the background for that long
   restart [SECONDS]         kill the game, and start it that much later
+  veteran [NAME]            from a first start to the home screen, past the tutorial
+  home                      from a restart to the home screen
+  round                     play one round of the fight
+  fight                     play the fight to its verdict, and print that
+  reveals                   tap through reward reveals
   scenes
   controls                  what can be touched now
   texts                     what can be read now
@@ -99,6 +106,11 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"clock", [](const Call& c) { c.driver.JumpClock(c.arguments.Seconds(0)); }},
     {"pause", [](const Call& c) { c.driver.Pause(c.arguments.Seconds(0)); }},
     {"restart", [](const Call& c) { c.driver.Restart(c.arguments.Seconds(0, 0)); }},
+    {"veteran", [](const Call& c) { StartAsVeteran(c.driver, c.arguments.Count() ? c.arguments.Rest() : "veteran"); }},
+    {"home", [](const Call& c) { ReturnHome(c.driver); }},
+    {"round", [](const Call& c) { PlayRound(c.driver); }},
+    {"fight", [](const Call& c) { c.output << PlayFight(c.driver) << '\n'; }},
+    {"reveals", [](const Call& c) { FinishReveals(c.driver); }},
     {"scenes", [](const Call& c) { c.output << fmt::format("{}\n", fmt::join(c.driver.Scenes(), " ")); }},
     {"controls", ListControls},
     {"texts",

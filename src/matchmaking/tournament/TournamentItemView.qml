@@ -28,14 +28,14 @@ TournamentItem {
         GodBoxElement { godboxID: tile.embedded || !tile.nameKey ? [] : ["mode." + tile.nameKey]; force: true }
         Panel { anchors.fill: parent; tone: tile.locked ? Theme.panel : tile.tone; highlighted: tile.selected || tile.chosen }
 
-        Item {
+        Picture {
             id: art
             anchors { fill: parent; margins: 6; bottomMargin: 250 }
-            clip: true
             visible: !tile.showingInfo
-
-            Rays { anchors.centerIn: parent; width: 640; tone: Qt.lighter(tile.tone, 1.6); opacity: tile.locked ? 0 : 0.7 }
-            Picture { anchors { fill: parent; margins: Theme.gapSmall } key: tile.image; greyed: tile.locked }
+            key: tile.image
+            fit: Picture.Cover
+            radius: Theme.radius - 4
+            greyed: tile.locked
         }
         Column {
             anchors { fill: art; margins: Theme.gap; topMargin: 100 }

@@ -1,0 +1,187 @@
+#include "StoreFixture.h"
+#include "building/scene/BuildingSceneModel.h"
+#include "platform/purchases/PurchaseService.h"
+#include "store/analytics/MonetizationEvents.h"
+#include "store/purchase/IAPManager.h"
+#include "store/vip/VIPSubscriptionSceneController.h"
+
+namespace store {
+namespace {
+
+class Purchase : public StoreFixture {
+protected:
+    /// Starts again and accepts whatever the game offers to recover.
+    void RestartAndRecover() {
+        game.Restart();
+        game.Until([&] { return game.CanTap("play") || game.HasScene("NotificationPopUp"); }, "the load");
+        game.Wait(1);
+        if (game.HasScene("NotificationPopUp")) {
+            game.Tap("NotificationPopUp/ok");
+            support::FinishReveals(game);
+        }
+        support::ReturnHome(game);
+    }
+
+    static int CopiesOf(const std::string& card) {
+        return Progress().GetOwnedCardsAmount([&](const auto& state) { return state.cardID == card; });
+    }
+
+    void EnterBuilding() {
+        tools::OpenMainScene(tools::SceneIdentifier::BuildingScene, building::BuildingSceneModel());
+        game.UntilScene("BuildingScene");
+        game.Wait(8);
+    }
+};
+
+TEST_F(Purchase, RealMoneyGrantsNothingUnlessItIsConfirmedAndPaid) {
+    const int gems = Account().HardCurrency();
+    OpenStore(StoreCategories::Currency);
+    Buy("currency.gems.small");
+    game.Find("cancelPurchase");
+    EXPECT_TRUE(game.Shows("No money moves"));
+    game.Back();
+    game.Tap("cancelPurchase");
+    IAPManager::Instance()->Service().declinePayments = true;
+    Buy("currency.gems.small");
+    game.Tap("confirmPurchase");
+    game.Wait(2);
+    EXPECT_EQ(Account().HardCurrency(), gems);
+
+    IAPManager::Instance()->Service().declinePayments = false;
+    Buy("currency.gems.small");
+    game.Tap("confirmPurchase");
+    support::FinishReveals(game);
+    game.Wait(2);
+    EXPECT_EQ(Account().HardCurrency(), gems + 100);
+    EXPECT_EQ(support::AnalyticsEvents("event_purchase_1st").at(0)["parameters"]["value"], 1.99);
+    EXPECT_EQ(support::AnalyticsEvents("first_purchase").at(0)["parameters"]["af_revenue"], "1.99");
+}
+
+TEST_F(Purchase, TheEleventhIsReportedAsAnOrdinaryOneAndAnUnpricedOneNotAtAll) {
+    MonetizationEvents::IAPPurchasedEvent("pack.basic", "USD", "1", "order");
+    for (int purchase = 0; purchase < 11; ++purchase) {
+        MonetizationEvents::IAPPurchasedEvent("currency.gems.medium", "USD", "1", "order");
+    }
+    EXPECT_EQ(support::AnalyticsEvents("event_purchase_10th").size(), 1u);
+    EXPECT_EQ(support::AnalyticsEvents("purchase_made").size(), 1u);
+    EXPECT_EQ(support::AnalyticsEvents("af_purchase").size(), 10u);
+}
+
+TEST_F(Purchase, RetryingAfterALostAnswerChargesOnce) {
+    game.AllowError("Purchase Error ServiceUnavailable");
+    const int coins = Account().SoftCurrency();
+    const int copies = CopiesOf("Jab");
+    OpenStore(StoreCategories::Offer);
+    Link().LoseAnswers(1, "PurchaseItem");
+    Buy("offer.drills.punch");
+    game.Tap("reconnect");
+    support::FinishReveals(game);
+    game.Wait(2);
+    EXPECT_EQ(Account().SoftCurrency(), coins - 240);
+    EXPECT_EQ(CopiesOf("Jab"), copies + 3);
+}
+
+/// The game is killed so many frames after the last tap, or after the answer to a call has been lost.
+struct Interruption {
+    int frames = 0;
+    const char* lostAnswer = nullptr;
+    bool offline = false;
+};
+
+class InterruptedPurchase : public Purchase, public testing::WithParamInterface<Interruption> {
+protected:
+    void CutTheLine() {
+        game.AllowError("ServiceUnavailable");
+        game.AllowError("PlayFab API error");
+        if (GetParam().lostAnswer) Link().LoseAnswers(1, GetParam().lostAnswer);
+        if (GetParam().offline) Link().SetReachable(false);
+    }
+
+    void KillAndRecoverTwice() {
+        game.Step(GetParam().frames);
+        RestartAndRecover();
+        RestartAndRecover();
+    }
+};
+
+using InterruptedWithCoins = InterruptedPurchase;
+using InterruptedWithMoney = InterruptedPurchase;
+
+TEST_P(InterruptedWithCoins, IsChargedOnceAndGrantedOnce) {
+    const int coins = Account().SoftCurrency();
+    const int copies = CopiesOf("Jab");
+    OpenStore(StoreCategories::Offer);
+    CutTheLine();
+    Buy("offer.drills.punch");
+    KillAndRecoverTwice();
+    EXPECT_EQ(Account().SoftCurrency(), coins - 240);
+    EXPECT_EQ(CopiesOf("Jab"), copies + 3);
+}
+
+TEST_P(InterruptedWithMoney, IsGrantedOnce) {
+    const int gems = Account().HardCurrency();
+    IAPManager::Instance()->Purchaser()->BuyProductByID("offer.pack.starter", {});
+    game.Find("confirmPurchase");
+    CutTheLine();
+    game.Tap("confirmPurchase");
+    KillAndRecoverTwice();
+    EXPECT_EQ(Account().HardCurrency(), gems + 200);
+    ASSERT_TRUE(Progress().IsStaffOwned("Dagny"));
+    EXPECT_EQ(Progress().FindOwnedStaff("Dagny")->XP, 0) << "a second copy would have turned into experience";
+    EXPECT_EQ(support::AnalyticsEvents("first_purchase").size() + support::AnalyticsEvents("af_purchase").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, InterruptedWithCoins,
+                         testing::Values(Interruption{0}, Interruption{1}, Interruption{2}, Interruption{4},
+                                         Interruption{10, "PurchaseItem"}, Interruption{10, "ConsumeItem"}));
+INSTANTIATE_TEST_SUITE_P(At, InterruptedWithMoney,
+                         testing::Values(Interruption{0}, Interruption{1}, Interruption{2}, Interruption{3},
+                                         Interruption{5}, Interruption{10, "GrantRealMoneyPurchase"},
+                                         Interruption{10, "GetUserInventory"}, Interruption{10, "ConsumeItem"},
+                                         Interruption{.frames = 10, .offline = true}));
+
+TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
+    EnterBuilding();
+    game.Tap("StarterPackScreen/close");
+    support::CloseAllPopups(game);
+    EnterBuilding();
+    EXPECT_FALSE(game.HasScene("StarterPackScreen"));
+
+    game.JumpClock(86400);
+    EnterBuilding();
+    game.Tap("buyStarterPack");
+    game.Tap("confirmPurchase");
+    support::FinishReveals(game);
+    EXPECT_TRUE(Progress().IsStaffOwned("Dagny") && Progress().IsStaffOwned("Oksana"));
+
+    support::CloseAllPopups(game);
+    game.JumpClock(86400);
+    EnterBuilding();
+    EXPECT_FALSE(game.HasScene("StarterPackScreen"));
+}
+
+TEST_F(Purchase, ARecoveredStarterPackLetsThePlayerChooseAStudent) {
+    Account().StarterPackBought();
+    game.JumpClock(30 * 86400);  // Long after the offer has ended.
+    tools::OpenMainScene(tools::SceneIdentifier::MainAccessScene);
+    game.Tap("choose.Oksana", 20);
+    game.Tap("grantStudent");
+    support::FinishReveals(game);
+    EXPECT_TRUE(Progress().IsStaffOwned("Oksana"));
+    EXPECT_FALSE(Progress().IsStaffOwned("Dagny"));
+    EXPECT_TRUE(Progress().StarterPackStudentSelected());
+}
+
+TEST_F(Purchase, TheSubscriptionLeadsToTheSeasonPass) {
+    OpenStore(StoreCategories::Home);
+    game.Tap("vipEntry");
+    game.Tap("buyVip");
+    game.Tap("confirmPurchase");
+    game.Until([&] { return game.Shows("VIP") && game.HasScene("SeasonPassScreen"); }, "the season pass");
+    game.Wait(2);
+    EXPECT_FALSE(support::TouchableControls().empty()) << "the busy overlay has gone";
+    EXPECT_FALSE(game.IsShown("buyVip"));
+}
+
+}  // namespace
+}  // namespace store

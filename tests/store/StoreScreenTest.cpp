@@ -1,0 +1,124 @@
+#include "StoreFixture.h"
+#include "engine/core/Objects.h"
+#include "player/backend/PlayFabManager.h"
+#include "store/catalogue/PlayFabStoreInfo.h"
+#include "store/screen/Discount.h"
+
+namespace store {
+namespace {
+
+using StoreScreen = StoreFixture;
+
+TEST(Discount, RoundsHalvesToEvenAndMayBeNegative) {
+    EXPECT_EQ(DiscountPercent(80, 100), 20);
+    EXPECT_EQ(DiscountPercent(125, 1000), 88);
+    EXPECT_EQ(DiscountPercent(135, 1000), 86);
+    EXPECT_EQ(DiscountPercent(150, 100), -50);
+}
+
+TEST_F(StoreScreen, PrintsPricesAndRefusesItemsThatCannotBeSold) {
+    const struct {
+        protocol::CurrencyAmounts prices;
+        const char* customData;
+        const char* shown;
+    } cases[] = {
+        {{{"RM", 499}}, "{}", "$4.99"},
+        {{{"RM", 0}}, "{}", "$0.00"},
+        {{{"SC", 0}}, "{}", "Free"},
+        {{{"HC", 1200}}, R"({"isDaily": "false"})", "1200"},
+        {{}, "{}", "refused"},
+        {{{"XX", 5}}, "{}", "refused"},
+        {{{"RM", 499}}, R"({"prevPrice": "9.99"})", "refused"},
+        {{{"SC", 5}}, R"({"isDaily": "yes"})", "refused"},
+    };
+    for (const auto& [prices, customData, shown] : cases) {
+        const auto info = PlayFabStoreInfo::Create({.ItemId = "x", .CustomData = customData, .VirtualCurrencyPrices = prices});
+        EXPECT_EQ(info ? info->PrintablePrice() : "refused", shown) << customData;
+    }
+}
+
+TEST_F(StoreScreen, ListsByPositionThenCurrencyThenAmountAndEveryTabOpens) {
+    OpenStore(StoreCategories::Gacha);
+    std::vector<std::string> listed;
+    for (const StoreItem* tile : engine::FindAllInChildren<StoreItem>(tools::SceneFlowHandler::GetLastScene()->Root)) {
+        if (tile->isVisible()) listed.push_back(tile->property("itemID").toString().toStdString());
+    }
+    ASSERT_TRUE(listed.at(0).starts_with("featured."));
+    EXPECT_EQ(std::vector(listed.begin() + 1, listed.end()),
+              (std::vector<std::string>{"pack.gold", "pack.basic", "pack.wild", "pack.vantor", "pack.sorel",
+                                        "VantorGacha", "SorelGacha"}));
+
+    game.Tap("buy.pack.gold");
+    game.Tap("buy.pack.basic");
+    EXPECT_FALSE(game.IsShown("confirm.pack.gold")) << "only one tile asks for confirmation";
+    for (const char* tab : {"Offer", "Currency", "Students", "Customization", "VIP", "Home"}) {
+        game.Tap(std::string("tab.") + tab);
+    }
+}
+
+TEST_F(StoreScreen, SellsPacksCratesAndCurrencyAndIsUsableAfterEachReveal) {
+    const int coins = Account().SoftCurrency();
+    const int gems = Account().HardCurrency();
+    OpenStore(StoreCategories::Gacha);
+    Buy("pack.basic");
+    support::FinishReveals(game);
+    game.Tap("tab.Currency");
+    Buy("currency.coins.small");
+    support::FinishReveals(game);
+    game.Wait(2);
+    EXPECT_EQ(Account().SoftCurrency(), coins - 150 + 400);
+    EXPECT_EQ(Account().HardCurrency(), gems - 20);
+
+    game.Tap("tab.Gacha");
+    Buy("VantorGacha");
+    support::FinishReveals(game);
+    game.Tap("back");
+    EXPECT_EQ(support::AnalyticsEvents("monetization_sink_gacha").size(), 3u);
+}
+
+TEST_F(StoreScreen, ADailyItemLocksUntilTheNextDay) {
+    OpenStore(StoreCategories::Offer);
+    Buy("offer.daily.gift");
+    support::FinishReveals(game);
+    EXPECT_TRUE(game.IsShown("locked.offer.daily.gift"));
+    EXPECT_FALSE(game.IsShown("buy.offer.daily.gift"));
+    Buy("offer.daily.rotating");
+    support::FinishReveals(game);
+
+    game.Tap("back");
+    game.JumpClock(86400);
+    OpenStore(StoreCategories::Offer);
+    EXPECT_TRUE(game.IsShown("buy.offer.daily.gift"));
+}
+
+TEST_F(StoreScreen, AStudentCostsItsPriceAndIsSoldOnce) {
+    OpenStore(StoreCategories::Students);
+    Buy("student.zuri");
+    game.UntilScene("SimpleOptionPopUp");
+    EXPECT_FALSE(Progress().IsStaffOwned("Zuri")) << "too few gems";
+    support::CloseAllPopups(game);
+
+    Account().ModifyHardCurrency(150);
+    OpenStore(StoreCategories::Students);
+    Buy("student.zuri");
+    support::FinishReveals(game);
+    EXPECT_TRUE(Progress().IsStaffOwned("Zuri"));
+    EXPECT_FALSE(game.IsShown("buy.student.zuri"));
+    game.Tap("back");
+    OpenStore(StoreCategories::Students);
+    EXPECT_FALSE(game.IsShown("buy.student.zuri"));
+}
+
+TEST_F(StoreScreen, TheNextFeaturedOfferReplacesOneThatRunsOut) {
+    const auto* first = player::PlayFabManager::Instance()->GetCurrentFeaturedItem();
+    OpenStore(StoreCategories::Home);
+    ASSERT_TRUE(game.IsShown("buy." + first->ItemId));
+    game.JumpClock(7 * 86400);
+    game.Wait(2);
+    const auto* second = player::PlayFabManager::Instance()->GetCurrentFeaturedItem();
+    ASSERT_TRUE(second && second != first);
+    EXPECT_TRUE(game.IsShown("buy." + second->ItemId));
+}
+
+}  // namespace
+}  // namespace store
