@@ -20,7 +20,7 @@ protected:
 
     static player::PlayerProfile& Account() { return *player::PlayerProfile::Instance(); }
     static player::VZProfile& Progress() { return *player::VZProfile::Instance(); }
-    static app::EmbeddedLink& Link() { return dynamic_cast<app::EmbeddedLink&>(platform::ServerLink::Instance()); }
+    static app::EmbeddedLink& Link() { return app::EmbeddedLink::Instance(); }
 
     void OpenStore(StoreCategories category) {
         StoreSceneModel model;

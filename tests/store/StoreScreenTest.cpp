@@ -32,7 +32,8 @@ TEST_F(StoreScreen, PrintsPricesAndRefusesItemsThatCannotBeSold) {
         {{{"SC", 5}}, R"({"isDaily": "yes"})", "refused"},
     };
     for (const auto& [prices, customData, shown] : cases) {
-        const auto info = PlayFabStoreInfo::Create({.ItemId = "x", .CustomData = customData, .VirtualCurrencyPrices = prices});
+        const auto info =
+            PlayFabStoreInfo::Create({.ItemId = "x", .CustomData = customData, .VirtualCurrencyPrices = prices});
         EXPECT_EQ(info ? info->PrintablePrice() : "refused", shown) << customData;
     }
 }

@@ -43,7 +43,7 @@ void PassFirstScreens(Driver& driver) {
                 driver.Tap(control);
             }
         }
-        for (const char* control : {"acceptPrivacy", "permissionAllow", "signInCancel"}) {
+        for (const char* control : {"acceptPrivacy", "permissionAllow", "signInAccept"}) {
             if (driver.CanTap(control)) driver.Tap(control);
         }
         return driver.CanTap("play");

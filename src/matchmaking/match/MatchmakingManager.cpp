@@ -215,7 +215,8 @@ void MatchmakingManager::HandleDisconnectionPopUp(bool isOpponent) {
 
     const auto acknowledge = [this, isOpponent] {
         if (isOpponent && OnOpponentDisconnected) {
-            std::function(OnOpponentDisconnected)();  // A copy: the fight clears the hook from inside it.
+            player::RunIfSet(
+                std::function(OnOpponentDisconnected));  // A copy: the fight clears the hook from inside it.
         } else if (!isOpponent || !s_matchEnded) {
             LeaveRoomAndGoToBuilding();
         }
