@@ -1,0 +1,70 @@
+#include <fstream>
+#include <gmock/gmock.h>
+
+#include "platform/device/Device.h"
+#include "platform/device/Permissions.h"
+#include "platform/device/Preferences.h"
+#include "support/Driver.h"
+
+namespace platform {
+namespace {
+
+struct TheDevice : testing::Test {
+    support::Driver game{{.start = false}};
+};
+
+TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
+    const std::string identity = Device::Instance().UniqueIdentifier();
+    Preferences::Instance().SetInt("old", 1);
+    Preferences::OfDevice().SetString("language", "en");
+    Preferences::Instance().DeleteAll();
+    Preferences::Instance().SetInt("new", -2);
+    game.Step();
+    game.Restart();
+
+    EXPECT_EQ(Device::Instance().UniqueIdentifier(), identity);
+    EXPECT_EQ(Preferences::OfDevice().GetString("language"), "en");
+    EXPECT_FALSE(Preferences::Instance().HasKey("old"));
+    EXPECT_EQ(Preferences::Instance().GetInt("new"), -2);
+}
+
+TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
+    std::ofstream(game.DataFolder() / "preferences.json") << R"({"half":)";
+    Preferences::Instance().SetInt("fresh", 1);
+    game.Step();
+    std::string kept;
+    std::ifstream(game.DataFolder() / "preferences.json.damaged-1") >> kept;
+    EXPECT_EQ(kept, R"({"half":)");
+    EXPECT_EQ(game.Log().CountLogged("damaged"), 1);
+}
+
+TEST_F(TheDevice, RefusesASecondGameOnItsDataFolder) {
+    EXPECT_THAT([&] { Device({.dataFolder = game.DataFolder()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another game")));
+}
+
+TEST_F(TheDevice, OpensOnlyWebMailAndStoreLinks) {
+    Device::Instance().OpenUrl("file:///etc/passwd");
+    Device::Instance().OpenUrl("mailto:help@example.org");
+    EXPECT_THAT(Device::Instance().OpenedUrls(), testing::ElementsAre("mailto:help@example.org"));
+}
+
+TEST_F(TheDevice, APermissionRefusedForGoodIsOnlyGrantedInTheSettings) {
+    std::vector<PermissionState> answers;
+    const auto ask = [&] {
+        Permissions::Request(engine::Stage::Root(), [&](auto state) { answers.push_back(state); });
+    };
+    ask();
+    game.Tap("permissionNever");
+    ask();
+    game.Step();
+    EXPECT_THAT(answers, testing::ElementsAre(PermissionState::NeverAsk, PermissionState::NeverAsk));
+
+    Permissions::OpenSettings();
+    game.Tap("permissionAllow");
+    game.Restart();
+    EXPECT_TRUE(Permissions::IsGranted());
+}
+
+}  // namespace
+}  // namespace platform
