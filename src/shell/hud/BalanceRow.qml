@@ -1,0 +1,36 @@
+import QtQuick
+import Vz
+
+// The three balances of a top bar.
+Row {
+    id: row
+
+    required property TopBarHUDManager bar
+    property alias energy: energy
+    property alias coins: coins
+    property alias gems: gems
+
+    spacing: Theme.gap
+
+    BalancePill {
+        id: energy
+        objectName: "energy"
+        iconKey: "Currency.EN"
+        interactable: row.bar.storeButtons
+        onTapped: row.bar.ReplenishEnergy()
+    }
+    BalancePill {
+        id: coins
+        objectName: "coins"
+        iconKey: "Currency.SC"
+        interactable: row.bar.storeButtons
+        onTapped: row.bar.GoToCurrencies()
+    }
+    BalancePill {
+        id: gems
+        objectName: "gems"
+        iconKey: "Currency.HC"
+        interactable: row.bar.storeButtons
+        onTapped: row.bar.GoToCurrencies()
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Vz
+
+BotomPopupSceneController {
+    id: popup
+    titleLabel: title
+    currencyCostLabel: cost.label
+    currencyIcon: cost.icon
+    timeLabel: time.label
+    timeArea: timeFigure
+    container: sheet
+
+    component Figure: Column {
+        property alias textKey: caption.textKey
+
+        Heading { id: caption; size: Theme.fontSmall; color: Theme.textDim }
+    }
+
+    AudioComponent { audioClipToPlay: "OpenPopup"; playOnEnable: true }
+    Blocker {
+        anchors.fill: parent
+
+        // Lighter than a full pop-up's, because the player is asked about something that they can see behind it.
+        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ink, 0.55) }
+    }
+    Pivot { pivotID: "Mid"; anchors.fill: parent }
+    Pivot {
+        pivotID: "Bot"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: sheet.height + 2 * Theme.gapLarge
+
+        Panel {
+            id: sheet
+            anchors.centerIn: parent
+            width: 1400; height: 310; radius: 28
+            transform: Translate {
+                NumberAnimation on y { from: 200; to: 0; duration: Theme.ease; easing.type: Easing.OutCubic }
+            }
+
+            BodyText {
+                id: title
+                objectName: "message"
+                x: Theme.gapLarge; y: Theme.gap
+                width: parent.width - 2 * x; height: 110
+                size: 44
+                font.weight: Font.Bold
+            }
+            Rectangle { x: Theme.gapLarge; y: 140; width: title.width; height: 2; color: Theme.line }
+            Row {
+                anchors { left: title.left; verticalCenter: buttons.verticalCenter }
+                spacing: 72
+
+                Figure {
+                    textKey: "BottomPopUp.Cost"
+                    Amount { id: cost; objectName: "cost"; size: 56; color: popup.hasEnoughCurrency ? Theme.text : Theme.bad }
+                }
+                Figure {
+                    id: timeFigure
+                    textKey: "BottomPopUp.Time"
+                    Amount { id: time; objectName: "time"; size: 56; iconKey: "Icon.clock" }
+                }
+            }
+            Row {
+                id: buttons
+                anchors { right: title.right; bottom: parent.bottom; bottomMargin: 32 }
+                spacing: Theme.gap
+
+                SecondaryButton { objectName: "cancel"; textKey: "Common.Cancel"; onTapped: popup.Cancel() }
+                PrimaryButton {
+                    objectName: "accept"
+                    textKey: "Common.Confirm"
+                    icon: "check"
+                    onTapped: popup.Accept()
+
+                    GodBoxElement { godboxID: ["BottomPopUp.Accept"]; force: true }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Vz
+
+MessagePopup { isQuestion: true }

@@ -1,0 +1,14 @@
+import QtQuick
+import Vz
+
+// The shell's share of the services bundle. Those with a look move to their own depth on the stage when they wake.
+Item {
+    TimeManager {}
+    TransitionManagerView {}
+    UIMessageHandlerView {}
+    ParticlesPathFollower {}
+    AudioManager {}
+    BadWordFilter {}
+    SafeAreaConfig {}
+    ToolBindings {}
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import Vz
+
+SettingsSceneController {
+    id: settings
+
+    component Section: Column {
+        property alias textKey: heading.textKey
+
+        spacing: Theme.gapSmall
+
+        Heading { id: heading; size: Theme.fontBody; color: Theme.gold }
+    }
+    component Fact: Row {
+        default property alias source: value.data
+        property alias textKey: caption.textKey
+
+        spacing: Theme.gapSmall
+
+        children: [
+            BodyText { id: caption; size: Theme.fontSmall; color: Theme.textDim },
+            BodyText { id: value; size: Theme.fontSmall }
+        ]
+    }
+
+    AudioComponent { audioClipToPlay: "OpenPopup"; playOnEnable: true }
+    PopupFrame {
+        titleKey: "Settings.Title"
+        panelWidth: 1560
+        panelHeight: 760
+        onClosed: settings.Close()
+
+        Section {
+            id: game
+            width: 640
+            textKey: "Settings.Game"
+
+            SwitchToggle { objectName: "music"; width: game.width; icon: "music"; textKey: "Settings.Music"; ToggleAudio { music: true } }
+            SwitchToggle { objectName: "effects"; width: game.width; icon: "sound"; textKey: "Settings.Effects"; ToggleAudio {} }
+            SwitchToggle { objectName: "colorBlind"; width: game.width; icon: "eye"; textKey: "Settings.ColorBlind"; ColorBlindSettings {} }
+            SwitchToggle { objectName: "badWords"; width: game.width; icon: "filter"; textKey: "Settings.BadWords"; ToggleBadWords {} }
+        }
+        Rectangle { x: game.width + Theme.gapLarge; width: 2; height: game.height; color: Theme.line }
+
+        Column {
+            id: side
+            anchors { left: game.right; right: parent.right; leftMargin: 2 * Theme.gapLarge }
+            visible: !settings.inMatch
+            spacing: Theme.gap
+
+            Section {
+                textKey: "Settings.Rewards"
+
+                PrimaryButton {
+                    objectName: "code"
+                    width: side.width
+                    icon: "key"
+                    textKey: "Settings.Code"
+                    onTapped: settings.TryOpenCodeInput()
+                }
+            }
+            Section {
+                textKey: "Settings.Help"
+
+                Row {
+                    spacing: Theme.gapSmall
+
+                    DropdownBox { id: category; objectName: "category"; width: 310 }
+                    SecondaryButton {
+                        objectName: "contact"
+                        width: side.width - category.width - Theme.gapSmall
+                        fontSize: 36
+                        icon: "mail"
+                        textKey: "Settings.Contact"
+
+                        CustomerSupportUIHandler { categoryOptions: category }
+                    }
+                }
+                Row {
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: ["Privacy", "Terms"]
+
+                        SecondaryButton {
+                            objectName: modelData.toLowerCase()
+                            width: (side.width - Theme.gapSmall) / 2
+                            fontSize: 36
+                            icon: "link"
+                            textKey: "Settings." + modelData
+
+                            OpenLink { url: "https://vantorzel.example/" + modelData.toLowerCase() }
+                        }
+                    }
+                }
+            }
+        }
+        Section {
+            x: side.x
+            visible: settings.inMatch
+            textKey: "Settings.Match"
+            spacing: Theme.gap
+
+            BodyText { width: side.width; textKey: "Settings.MatchGoesOn"; color: Theme.textDim }
+            PrimaryButton { objectName: "resume"; width: side.width; icon: "play"; textKey: "Settings.Resume"; onTapped: settings.Close() }
+            SlantButton {
+                objectName: "leave"
+                width: side.width
+                tone: Qt.darker(Theme.bad, 1.4)
+                icon: "exit"
+                textKey: "Settings.Leave"
+                onTapped: settings.ReturnToLobby()
+            }
+        }
+
+        Rectangle { anchors { bottom: facts.top; bottomMargin: Theme.gap } width: parent.width; height: 2; color: Theme.line }
+        Row {
+            id: facts
+            objectName: "facts"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 72
+
+            Fact { textKey: "Settings.Version"; GameVersionUIHandler {} }
+            Fact { textKey: "Settings.PlayerID"; PlayerIDUIHandler {} }
+            Fact { textKey: "Settings.Language"; GetDialogue { dialogueKey: "ISOCode" } }
+        }
+    }
+}

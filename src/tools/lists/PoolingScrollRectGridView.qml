@@ -1,0 +1,9 @@
+import QtQuick
+import Vz
+
+PoolingScrollRectGrid {
+    id: view
+    spacing: Theme.gapSmall
+
+    ListScrollBar { list: view }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Vz
+
+PoolingScrollRectGridView {
+    elementSize: Qt.size(340, 280)
+    rowTemplate: Component { SimpleImageTextItemView {} }
+}

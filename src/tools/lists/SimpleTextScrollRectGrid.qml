@@ -1,0 +1,7 @@
+import QtQuick
+import Vz
+
+PoolingScrollRectGridView {
+    elementSize: Qt.size(480, 140)
+    rowTemplate: Component { SimpleTextItemView {} }
+}
