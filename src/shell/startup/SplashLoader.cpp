@@ -139,8 +139,8 @@ engine::Routine SplashLoader::OfferRetry(std::string reasonKey) {
     const engine::Pending retry;
     MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text(reasonKey), retry.Resolver(true),
                                  engine::Quit);
-    notice.OkButtonText = tools::Text("StartUp.Retry");
-    notice.CancelButtonText = tools::Text("StartUp.Quit");
+    notice.OkButtonText = tools::Text("Common.Retry");
+    notice.CancelButtonText = tools::Text("Common.Quit");
     notice.pivot = "Mid";
     tools::OpenPopup(tools::SceneIdentifier::SimpleOptionPopUp, std::move(notice), {.queueOnWorking = true});
     co_await retry;

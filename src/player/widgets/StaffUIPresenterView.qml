@@ -1,0 +1,148 @@
+import QtQuick
+import Vz
+
+// A student as an upright card: portrait, dojo, level and belt, name, experience and availability.
+StaffUIPresenter {
+    id: card
+
+    // Draws the student as a black shape, for one who has not been recruited.
+    property bool silhouette: false
+    // Off for another player's student, whose experience is unknown.
+    property bool showProgress: true
+    // Whether "Level up" can be tapped or only says that the student is ready.
+    property bool offersLevelUp: false
+
+    signal levelUpTapped()
+
+    implicitWidth: 300
+    implicitHeight: 420
+
+    staffName: nameLabel
+    staffImage: portrait
+    staffDojoImage: emblem
+    staffLevel: levelLabel
+    comboImages: [firstMove, secondMove, thirdMove]
+    upgradeProgressBar: experience
+    upgradeProgressLabel: experience.label
+    xpContainer: experience
+    levelUpButton: levelUp
+    maxLevel: mastered
+    outOfActionTimer: restTimer
+    showOnBusy: [working]
+    showOnOutOfAction: [resting]
+    recolorOnState: [stateGlyph]
+
+    Panel { anchors.fill: parent; tone: Theme.panelDark; border { width: 3; color: card.silhouette ? Theme.line : card.rarityColor } }
+
+    Rectangle {
+        id: scene
+        x: 8; y: 8
+        width: card.width - 16
+        height: card.height - (card.showProgress ? 148 : 84)
+        radius: Theme.radius - 6
+        gradient: Gradient {
+            GradientStop { position: 0; color: card.silhouette ? Theme.panelLight : Qt.lighter(card.dojoColor, 1.1) }
+            GradientStop { position: 1; color: card.silhouette ? Theme.panel : Qt.darker(card.dojoColor, 2.2) }
+        }
+
+        Picture { id: emblem; anchors { right: parent.right; top: parent.top; margins: 6 } width: 72; height: 72 }
+        Picture {
+            id: portrait
+            anchors.fill: parent
+            fit: Picture.Cover
+            align: Qt.point(0.5, 0)
+            radius: scene.radius
+            tint: card.silhouette ? "black" : "white"
+            greyed: working.visible || resting.visible
+        }
+        Column {
+            x: 6
+            anchors { bottom: parent.bottom; bottomMargin: 14 }
+            visible: !card.silhouette && !availability.shown
+            spacing: 2
+
+            Picture { id: firstMove; width: 44; height: 44 }
+            Picture { id: secondMove; width: 44; height: 44 }
+            Picture { id: thirdMove; width: 44; height: 44 }
+        }
+
+        Rectangle {
+            id: availability
+
+            readonly property bool shown: working.visible || resting.visible
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 64
+            color: Theme.alpha(Theme.ink, 0.85)
+            opacity: shown ? 1 : 0
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gapSmall
+
+                Icon { id: stateGlyph; anchors.verticalCenter: parent.verticalCenter; name: resting.visible ? "heart" : "hammer"; size: 36 }
+                Heading { id: working; objectName: "working"; visible: false; size: 32; textKey: "StudentCard.Busy" }
+                Row {
+                    id: resting
+                    objectName: "resting"
+                    visible: false
+
+                    TimerLabel {
+                        id: restTimer
+                        width: timeLeft.width; height: timeLeft.height
+
+                        Heading { id: timeLeft; size: 32; capitals: false }
+                    }
+                }
+            }
+        }
+    }
+
+    // The belt
+    Rectangle { x: scene.x; y: scene.y + scene.height - 4; width: scene.width; height: 12; color: card.beltColor; visible: !card.silhouette }
+    Rectangle {
+        x: 14; y: 14; width: 64; height: 64; radius: 32
+        visible: !card.silhouette
+        color: Theme.ink
+        border { color: card.beltColor; width: 5 }
+
+        Heading { id: levelLabel; objectName: "level"; anchors.centerIn: parent; size: 38 }
+    }
+
+    Heading {
+        id: nameLabel
+        x: 16; y: scene.y + scene.height + 14
+        width: card.width - 32; height: 52
+        horizontalAlignment: Text.AlignHCenter
+        size: 40
+    }
+
+    Item {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
+        height: 56
+        visible: card.showProgress && !card.silhouette
+
+        ProgressTrack { id: experience; anchors.centerIn: parent; width: parent.width; tone: Theme.lagoon }
+        Chip { id: mastered; anchors.centerIn: parent; visible: false; icon: "crown"; textKey: "StudentCard.Max" }
+        TapArea {
+            id: levelUp
+            objectName: "levelUp"
+            anchors.centerIn: parent
+            width: parent.width; height: Theme.touch
+            visible: false
+            enabled: card.offersLevelUp
+            onTapped: card.levelUpTapped()
+
+            Chip { anchors.centerIn: parent; width: parent.width; height: 56; color: Theme.good; icon: "up"; textKey: "StudentCard.LevelUp" }
+        }
+    }
+    BodyText {
+        anchors.fill: footer
+        visible: card.showProgress && card.silhouette
+        horizontalAlignment: Text.AlignHCenter
+        size: Theme.fontSmall
+        color: Theme.textDim
+        textKey: "StudentCard.NotRecruited"
+    }
+}

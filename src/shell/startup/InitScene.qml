@@ -1,0 +1,21 @@
+import QtQuick
+import Vz
+
+// The first scene. The loading screen opens over it, and both stay until Play.
+SplashLoader {
+    ageVerification: ageGate
+    splashPicture: picture
+
+    AddressablesManager {}
+
+    Item {
+        id: picture
+        anchors.fill: parent
+
+        Backdrop { place: "Harbour"; dim: 0.45 }
+        Picture { anchors.centerIn: parent; width: 1000; height: 480; key: "Logo" }
+    }
+
+    AgeVerificationView { id: ageGate; anchors.fill: parent }
+    GDPRPopupHandlerView { anchors.fill: parent }
+}
