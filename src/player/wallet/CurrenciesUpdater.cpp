@@ -16,7 +16,8 @@ void CurrenciesUpdater::RefreshCurrencies(ECurrencyType type, int previous, int 
     constexpr float kCountSeconds = 1.5f;
     if (type != ECurrencyType::eSoft && type != ECurrencyType::eHard) return;
     engine::Label* label = type == ECurrencyType::eSoft ? _softCurrencyLabel : _hardCurrencyLabel;
-    tools::UIUtilities::TweenNumber(label, previous, current, kCountSeconds);
+    engine::Tween::KillAll(label);
+    tools::TextExtensions::TweenNumber(label, previous, current, kCountSeconds);
 }
 
 }  // namespace player
