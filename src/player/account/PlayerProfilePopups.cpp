@@ -1,4 +1,4 @@
-#include "building/rooms/BuildingFactory.h"
+#include "building/layout/BuildingFactory.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/config/PlayerConfig.h"
