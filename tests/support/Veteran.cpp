@@ -18,6 +18,14 @@ void MarkAsSeen(progression::Narrative& sequence) {
     sequence.Trigger.UnSubscribeTrigger();
 }
 
+void PressPlay(Driver& driver) {
+    driver.Tap("play");
+    driver.UntilScene("MainAccessScene");
+    CloseAllPopups(driver);
+}
+
+}  // namespace
+
 void SkipTheTutorial() {
     auto* account = player::PlayerProfile::Instance();
     for (auto& narrative : shell::GameConfig::NarrativesConfig().Narratives) MarkAsSeen(narrative);
@@ -27,14 +35,6 @@ void SkipTheTutorial() {
     account->PartialSave();
     progression::MissionsManager::Instance()->SetNextChapter(player::StaffDojo::VantorZel);
 }
-
-void PressPlay(Driver& driver) {
-    driver.Tap("play");
-    driver.UntilScene("MainAccessScene");
-    CloseAllPopups(driver);
-}
-
-}  // namespace
 
 void PassFirstScreens(Driver& driver) {
     const auto answerWhatIsAsked = [&] {
@@ -46,7 +46,7 @@ void PassFirstScreens(Driver& driver) {
         for (const char* control : {"acceptPrivacy", "permissionAllow", "signInAccept"}) {
             if (driver.CanTap(control)) driver.Tap(control);
         }
-        return driver.CanTap("play");
+        return driver.IsShown("play");
     };
     driver.Until(answerWhatIsAsked, "the Play button", 120);
 }

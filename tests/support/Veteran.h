@@ -10,6 +10,9 @@ namespace support {
 /// Answers the age gate, the privacy notice and the permission where they are asked, and waits for Play.
 void PassFirstScreens(Driver& driver);
 
+/// Marks the tutorial and every story scene of the loaded game as seen, and its first chapter as finished.
+void SkipTheTutorial();
+
 /// From a first start to the home screen, as a named player who has seen the tutorial and every story scene and has
 /// finished the first chapter.
 void StartAsVeteran(Driver& driver, const std::string& name = "veteran");

@@ -31,7 +31,7 @@ void PlayerProfile::OnDataLoaded() {
     if (_firstTime) GrantFirstRunContent();
     ProfileDataMigrationHandler().RunMigrations(LatestGameVersion());
     StatisticsSetup();
-    store::RateUsManager::Instance()->Init();
+    store::RateUsManager::Init();
 }
 
 void PlayerProfile::GrantFirstRunContent() {

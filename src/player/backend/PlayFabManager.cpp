@@ -75,7 +75,10 @@ void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
         store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_complete_registration",
                                                                   {{"af_registration_method", "PlayFab"}});
     }
-    AuthenticatePhotonUsingPlayFab(OnPlayFabError);
+    AuthenticatePhotonUsingPlayFab([](const protocol::PlayFabError& error) {
+        OnPlayFabError(error);
+        social::PhotonChatManager::Instance()->OnDisconnected();  // Starts the chat's own attempts.
+    });
     RequestCatalog();
 }
 

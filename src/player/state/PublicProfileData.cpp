@@ -71,8 +71,8 @@ std::string PublicProfileData::GetFightStage(bool isEventFight) {
     }
 
     auto& match = *matchmaking::MatchmakingManager::Instance();
-    if (isEventFight && match.SelectedMode && match.SelectedMode->eventConfig) {
-        return ToFightStageID(match.SelectedMode->eventConfig->fightStage);
+    if (isEventFight && match.SelectedMode() && match.SelectedMode()->eventConfig) {
+        return ToFightStageID(match.SelectedMode()->eventConfig->fightStage);
     }
 
     VZProfile& progress = *VZProfile::Instance();
