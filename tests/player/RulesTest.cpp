@@ -11,13 +11,15 @@ namespace player {
 namespace {
 
 TEST(GameVersionComparer, OrdersDottedVersionsByNumber) {
-    const struct { const char* left; const char* right; int order; } cases[] = {
-        {"1.0.9", "1.0.10", -1},
-        {"1.2", "1.2", 0},
-        {"1.2.0", "1.2", 1},      // On a tie, more parts is newer.
+    const struct {
+        const char* left;
+        const char* right;
+        int order;
+    } cases[] = {
+        {"1.0.9", "1.0.10", -1},  {"1.2", "1.2", 0},
+        {"1.2.0", "1.2", 1},       // On a tie, more parts is newer.
         {"1.3 (45)", "1.345", 0},  // Only digits and dots count.
-        {"1..2", "1.0.2", 0},
-        {"99999999999999999999999", "2", 1},
+        {"1..2", "1.0.2", 0},     {"99999999999999999999999", "2", 1},
     };
     for (const auto& [left, right, order] : cases) {
         EXPECT_EQ(GameVersionComparer::Compare(left, right), order) << left << " against " << right;
@@ -27,7 +29,12 @@ TEST(GameVersionComparer, OrdersDottedVersionsByNumber) {
 
 TEST(PlayerWallet, HoldsEnergyGainsToTheTwoCaps) {
     const PlayerConfig config;  // 1000 and 5000.
-    const struct { int energy; int gain; bool mayExceed; float allowed; } cases[] = {
+    const struct {
+        int energy;
+        int gain;
+        bool mayExceed;
+        float allowed;
+    } cases[] = {
         {10, 5, false, 5},   {995, 10, false, 5},  {995, 10, true, 10},    {1000, 1, false, 0},
         {2000, 9, false, 0}, {4990, 20, true, 10}, {5100, 1, false, -100},
     };
@@ -42,13 +49,17 @@ TEST(PlayerWallet, StopsAtZeroAndAtTheLargestBalance) {
     EXPECT_EQ(wallet.ModifyCurrency(ECurrencyType::eSoft, -9), -5);
     EXPECT_EQ(wallet.ModifyCurrency(ECurrencyType::eHard, 9), 1);
     EXPECT_EQ(wallet.ModifyCurrency(ECurrencyType::eCount, 9), 0);
-    EXPECT_EQ(protocol::ToJsonText(wallet),
-              R"({"Currencies":[0,2147483647,0],"CurrenciesUpdate":[-5,1,0],)"
-              R"("HardCurrency":2147483647,"SoftCurrency":0,"Energy":0})");
+    EXPECT_EQ(protocol::ToJsonText(wallet), R"({"Currencies":[0,2147483647,0],"CurrenciesUpdate":[-5,1,0],)"
+                                            R"("HardCurrency":2147483647,"SoftCurrency":0,"Energy":0})");
 }
 
 TEST(PlayFabWriter, PrefersTheCloudCopyOnlyWhenItIsMoreThanAMinuteAhead) {
-    const struct { const char* cloud; const char* local; const char* version; bool cloudWins; } cases[] = {
+    const struct {
+        const char* cloud;
+        const char* local;
+        const char* version;
+        bool cloudWins;
+    } cases[] = {
         {"2027-03-03T10:01:00", "2027-03-03T10:00:00", "1.1.0", false},
         {"2027-03-03T10:01:01", "2027-03-03T10:00:00", "1.1.0", true},
         {"2027-03-03T10:01:01", "2027-03-03T10:00:00", "1.0.0", false},

@@ -17,7 +17,9 @@ namespace {
 
 using testing::ElementsAre;
 
-platform::Preferences& LocalCopy() { return platform::Preferences::Instance(); }
+platform::Preferences& LocalCopy() {
+    return platform::Preferences::Instance();
+}
 
 class SavedGame : public LoadedGame {
 protected:
@@ -180,15 +182,13 @@ TEST_F(SavedGame, OverlappingPassesEachReportTheirOwnOutcome) {
     EXPECT_EQ(outcomes, "failed saved ");
 }
 
-TEST_F(SavedGame, AnAccountResetClearsTheLocalCopyButKeepsTheBirthday) {
+TEST_F(SavedGame, AnAccountResetClearsTheLocalCopy) {
     MakeProgress();
     Upload();
-    const std::string birthday = LocalCopy().GetString("playerBirthday");
     Call(protocol::ExecuteCloudScriptRequest{"ResetProfile", {{"playfabID", Client().PlayerID()}}});
     Restart();
     EXPECT_FALSE(Progress().IsStaffOwned("Rook"));
     EXPECT_EQ(Account().SoftCurrency(), 500);
-    EXPECT_EQ(LocalCopy().GetString("playerBirthday"), birthday);
 }
 
 TEST_F(SavedGame, AnOldSaveIsMigratedOnce) {

@@ -27,7 +27,8 @@ protected:
     }
 
     void EnterBirthday() {
-        for (const char* control : {"day", "day.2", "month", "month.2", "year", "year.25", "confirmAge"}) game.Tap(control);
+        for (const char* control : {"day", "day.2", "month", "month.2", "year", "year.25", "confirmAge"})
+            game.Tap(control);
     }
 
     support::BackendTap backend;
@@ -109,9 +110,12 @@ TEST_F(StartUp, AnyOtherFailureOffersARetry) {
         });
     };
     const std::function<void()> faults[] = {
-        [&] { backend.Refuse("LoginWithAndroidDeviceID"); }, [&] { backend.Refuse("GetCatalogItems"); },
-        [&] { withTitleText("CardsConfig", nullptr); },      [&] { withTitleText("PlayerConfig", R"({"CapMaxEnergy": "x"})"); },
-        [&] { withTitleText("ForceUpdateVersion", nullptr); }, [&] { backend.Refuse("GetUserInventory"); },
+        [&] { backend.Refuse("LoginWithAndroidDeviceID"); },
+        [&] { backend.Refuse("GetCatalogItems"); },
+        [&] { withTitleText("CardsConfig", nullptr); },
+        [&] { withTitleText("PlayerConfig", R"({"CapMaxEnergy": "x"})"); },
+        [&] { withTitleText("ForceUpdateVersion", nullptr); },
+        [&] { backend.Refuse("GetUserInventory"); },
     };
     RelaunchAfterFirstStart();
     for (const auto& fault : faults) {
@@ -146,7 +150,8 @@ TEST_F(StartUp, AVersionThatIsTooOldStopsAtTheUpdateNotice) {
     game.Wait(5);
     EXPECT_TRUE(game.Shows("99.0"));
     EXPECT_EQ(game.TextOf("loadingBar"), "22%");
-    EXPECT_THAT(platform::Device::Instance().OpenedUrls(), testing::ElementsAre(testing::StartsWith("market://details?id=")));
+    EXPECT_THAT(platform::Device::Instance().OpenedUrls(),
+                testing::ElementsAre(testing::StartsWith("market://details?id=")));
 }
 
 }  // namespace

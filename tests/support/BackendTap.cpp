@@ -45,7 +45,8 @@ void BackendTap::LoseAnswer(const std::string& call) {
 
 void BackendTap::Refuse(const std::string& call, protocol::PlayFabErrorCode code) {
     _rules[call] = [code](const auto&, const Reply& reply) {
-        reply(protocol::ToJsonText(protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, "refused by the test"}}));
+        reply(protocol::ToJsonText(
+            protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, "refused by the test"}}));
     };
 }
 

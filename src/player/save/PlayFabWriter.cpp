@@ -145,13 +145,12 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
     }
 }
 
+/// The birthday and the language are kept with the device, outside these preferences.
 void PlayFabWriter::DeletePlayerPrefsButKeepSomePrefs() {
     auto& preferences = platform::Preferences::Instance();
     const int firstTime = preferences.GetInt("firstTime", -1);
-    const std::string birthday = preferences.GetString("playerBirthday", "0");
     preferences.DeleteAll();
     preferences.SetInt("firstTime", firstTime);
-    preferences.SetString("playerBirthday", birthday);
 }
 
 }  // namespace player
