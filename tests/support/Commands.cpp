@@ -25,6 +25,7 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   scenes
   controls                  what can be touched now
   texts                     what can be read now
+  text NAME                 what that item says
   shot FILE.png             needs --draw)";
 
 namespace {
@@ -115,6 +116,7 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"controls", ListControls},
     {"texts",
      [](const Call& c) { c.output << fmt::format("{}\n", fmt::join(VisibleTexts(engine::Stage::Root()), " | ")); }},
+    {"text", [](const Call& c) { c.output << c.driver.TextOf(c.arguments.Word(0)) << '\n'; }},
     {"shot", Shot},
 };
 

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <QThreadPool>
 #include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QTest>
@@ -98,6 +99,7 @@ void Driver::Restart(double secondsAway) {
 
 void Driver::Frame(double seconds) {
     if (!_options.serverUrl.empty()) QTest::qSleep(kRemoteFrameMs);
+    QThreadPool::globalInstance()->waitForDone();  // Background work takes no game time, so runs repeat exactly.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _game->Runtime().Step(seconds);

@@ -1,0 +1,202 @@
+#include "MatchFixture.h"
+#include "app/embedded_server/EmbeddedLink.h"
+#include "fight/config/FightingModes.h"
+#include "matchmaking/match/ComputerOpponent.h"
+#include "matchmaking/match/RoomFilter.h"
+#include "platform/rooms/RoomsClient.h"
+#include "player/staff/StaffState.h"
+#include "shell/config/GameConfig.h"
+#include "tools/events/EventsManager.h"
+#include "tools/time/TimeManager.h"
+
+namespace matchmaking {
+namespace {
+
+using FightMenu = MatchFixture;
+
+TEST(RoomFilter, AsksForTheLevelAndInRankedForTheLeague) {
+    const fight::FightingLeague league{.minMedals = 100, .maxMedals = 199};
+    EXPECT_EQ(GetRoomFilter(fight::FightModeType::Ranked, league, 3), "C0 BETWEEN 100 AND 199 AND C1 = 3");
+    EXPECT_EQ(GetRoomFilter(fight::FightModeType::SingleFight, league, 3), "C1 = 3");
+}
+
+TEST(ComputerStudent, FollowsTheDojoFilterWhereThatLeavesAnybody) {
+    using enum player::StaffDojo;
+    const std::vector<player::StaffData> catalogue = {
+        {.id = "Own", .staffDojo = VantorZel},
+        {.id = "Mate", .staffDojo = VantorZel},
+        {.id = "Secret", .staffDojo = VantorZel, .specialStaff = true},
+        {.id = "Rival", .staffDojo = SorelDo},
+    };
+    const std::pair<player::StaffDojo, std::set<std::string>> cases[] = {
+        {VantorZel, {"Mate"}}, {SorelDo, {"Rival"}}, {None, {"Mate", "Rival"}}, {Both, {"Mate", "Rival"}}};
+    for (const auto& [filter, expected] : cases) {
+        std::set<std::string> picked;
+        for (int draw = 0; draw < 100; ++draw) {
+            picked.insert(PickComputerStudent(catalogue, filter, "Own", [](const auto& id) { return id == "Own"; }).id);
+        }
+        EXPECT_EQ(picked, expected) << protocol::EnumName(filter);
+    }
+}
+
+TEST_F(FightMenu, PracticeIsFreeAndNeverConnects) {
+    const int energy = Account().Energy();
+    Search("TestDeck");
+    EXPECT_TRUE(Match().s_matchFound);
+    EXPECT_FALSE(platform::RoomsClient::Instance().IsConnected());
+    game.UntilScene("VSScreen");
+    game.Back();
+    game.UntilScene("ChampionshipScene");
+    EXPECT_EQ(Account().Energy(), energy);
+}
+
+TEST_F(FightMenu, ALoneSearchEndsWithTheComputerAndCostsEnergyOnce) {
+    const int energy = Account().Energy();
+    Search("SingleFight");
+    game.Wait(3);
+    game.Tap("cancelSearch");
+    game.Wait(10);
+    EXPECT_FALSE(game.HasScene("VSScreen"));
+    EXPECT_EQ(Account().Energy(), energy);
+    EXPECT_EQ(Reported("match_making_cancelled"), 1u);
+
+    game.Tap("student.Tobiah");
+    game.UntilScene("VSScreen");
+    EXPECT_TRUE(Match().PlayingAgainstAI());
+    EXPECT_TRUE(game.Shows(Match().GetBasicPlayerData(false).playerName));
+    game.UntilScene("ChampionshipScene");
+    EXPECT_EQ(Account().Energy(), energy - 2);
+    EXPECT_EQ(Reported("fight_matched_AI"), 1u);
+}
+
+TEST_F(FightMenu, ASearchCancelledJustAfterItsTimeOutStartsNothing) {
+    Search("SingleFight");
+    game.Until([] { return Match().PlayingAgainstAI(); });
+    Match().CancelMatchmaking();
+    game.Wait(2);
+    EXPECT_FALSE(game.HasScene("VSScreen"));
+}
+
+TEST_F(FightMenu, WithoutAConnectionTheComputerStepsInAndAFriendFightGivesUp) {
+    game.AllowError("");
+    Match().EnterFriendFight("AAAA", "BBBB", true);
+    game.Find("student.Tobiah");
+    app::EmbeddedLink::Instance().SetReachable(false);
+    game.Tap("student.Tobiah");
+    game.Until([&] { return game.Shows("could not be set up"); });
+    EXPECT_FALSE(game.HasScene("FightingMenu"));
+    support::CloseAllPopups(game);
+
+    Search("Ranked");
+    game.UntilScene("VSScreen", 3);
+    EXPECT_TRUE(Match().PlayingAgainstAI());
+}
+
+TEST_F(FightMenu, BackAtOnceInAFriendFightCallsTheChallengeOff) {
+    Match().EnterFriendFight("AAAA", "BBBB", false);
+    EXPECT_EQ(Match().s_RoomName, "AAAA_BBBB");
+    game.Tap("FightingMenu/back");
+    game.Tap("SimpleOptionPopUp/ok");
+    game.UntilGone("FightingMenu");
+    EXPECT_EQ(Match().s_RoomName, "");
+}
+
+TEST_F(FightMenu, TooLittleEnergyLeadsToTheStore) {
+    Account().ModifyEnergy(1 - Account().Energy());
+    ChooseMode("Ranked");
+    game.Tap("NotEnoughEnergyPopUp/ok");
+    game.Find("buy.currency.gems.small");
+    game.Tap("StoreScreen/back");
+    game.Tap("mode.TestDeck");
+    game.Find("student.Tobiah");
+}
+
+TEST_F(FightMenu, ALongAbsenceFromTheVersusScreenLeavesTheMatch) {
+    Search("TestDeck");
+    game.UntilScene("VSScreen");
+    game.Pause(11);
+    game.Wait(5);
+    EXPECT_EQ(game.Scenes(), std::vector<std::string>{"MainAccessScene"});
+    EXPECT_EQ(Reported("fight_canceled"), 1u);
+}
+
+TEST_F(FightMenu, ATournamentWantsItsRequirementsAndPaysTheReachedTierOnce) {
+    const auto& modes = shell::GameConfig::FightingModes().Modes;
+    const auto& cup = *std::ranges::find_if(
+        modes, [](const auto& mode) { return mode.nameKey == "HarbourCup" && mode.eventConfig->IsEventPlayable(); });
+    ChooseMode("HarbourCup");
+    game.Find("tabPrizes");
+    EXPECT_FALSE(game.CanTap("enterTournament"));
+    game.Back();
+    for (int win = 0; win < 3; ++win) {
+        tools::CallEvent(tools::GameEvents::OnFightWon, tools::FightEventParams(cup.fightMode, "Tobiah"));
+    }
+    game.Tap("mode.HarbourCup");
+    game.Tap("enterTournament");
+    game.Find("student.Tobiah");
+    game.Back();
+
+    cup.UpdateStat(45);
+    const int gems = Account().HardCurrency();
+    game.Tap("tabPrizes");
+    EXPECT_FALSE(game.IsShown("claimTier"));
+    game.JumpClock((cup.eventConfig->endingActiveTime - tools::Now()).TotalSeconds() + 1);
+    game.Tap("claimTier");
+    EXPECT_FALSE(game.IsShown("claimTier"));
+    support::FinishReveals(game);
+    EXPECT_FALSE(game.CanTap("enterTournament"));
+    EXPECT_EQ(Account().HardCurrency(), gems + 35);
+
+    game.Back();
+    game.Find("mode.HarbourCup");
+    game.JumpClock(2 * 86400);
+    game.Wait(2);
+    EXPECT_FALSE(game.IsShown("mode.HarbourCup"));
+}
+
+class StampCard : public MatchFixture {
+protected:
+    void FightUpToTheCard() {
+        Search("SingleFight");
+        game.UntilScene("ChampionshipScene");
+        support::PlayFight(game);
+        game.Until(
+            [&] {
+                for (const char* control : {"showResults", "skip", "skipAdvert", "continue", "pack"}) {
+                    if (game.CanTap(control)) game.Tap(control);
+                }
+                return game.Shows("Stamp card") || game.IsShown("buyCoupon");
+            },
+            "the stamp card");
+    }
+
+    void BackHome() {
+        game.UntilScene("MainAccessScene");
+        game.Wait(2);
+        support::CloseAllPopups(game);
+        Progress().SetStaffOutOfAction("Tobiah", false);
+    }
+};
+
+TEST_F(StampCard, AFullCardOffersTheCouponUntilItIsBought) {
+    Progress().SetFightsTowardsReward(4);
+    FightUpToTheCard();
+    game.Tap("declineCoupon");
+    BackHome();
+
+    FightUpToTheCard();
+    const int energy = Account().Energy();
+    game.Tap("buyCoupon");
+    game.Tap("confirmPurchase");
+    support::FinishReveals(game);
+    BackHome();
+    EXPECT_GE(Account().Energy(), energy + 40);
+
+    FightUpToTheCard();
+    game.Tap("stampsContinue");
+    EXPECT_EQ(Progress().FightsTowardsReward(), 1);
+    EXPECT_EQ(Reported("fight_canceled"), 0u);
+}
+
+}  // namespace
+}  // namespace matchmaking

@@ -1,0 +1,159 @@
+#include "MatchFixture.h"
+#include "app/embedded_server/EmbeddedLink.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Stage.h"
+#include "engine/core/Time.h"
+#include "matchmaking/minigame/QTESceneController.h"
+#include "matchmaking/qte/QTEDrag.h"
+#include "matchmaking/qte/QTEPath.h"
+#include "matchmaking/qte/QTETap.h"
+#include "platform/adverts/AdvertService.h"
+#include "player/staff/StaffConfiguration.h"
+#include "player/staff/StaffState.h"
+#include "shell/config/GameConfig.h"
+#include "store/ads/AdManager.h"
+#include "tools/connection/DisconnectionHandler.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace matchmaking {
+namespace {
+
+using tools::SceneIdentifier;
+
+class MiniGame : public MatchFixture {
+protected:
+    static constexpr int kCycles = 4;
+
+    void Begin(SceneIdentifier scene, const std::string& address = "QTE_Vantor_Kata") {
+        room = std::make_shared<player::RoomSaveState>(player::RoomSaveState{.BuildingID = "Test", .RoomID = "0"});
+        room->currentStaff.emplace_back(*Progress().FindOwnedStaff("Tobiah")).cyclesRuned = kCycles;
+        Progress().SaveRoomState(room);
+        QTESceneModel model;
+        model.Address = address;
+        model.rss = room;
+        tools::OpenMainScene(scene, model);
+        game.Tap("startMiniGame");
+    }
+
+    static QPointF OnStage(const QTEStep& step, QPointF point) { return step.mapToItem(engine::Stage::Root(), point); }
+
+    void Perform(QTEStep& step) {
+        if (auto* tap = qobject_cast<QTETap*>(&step)) {
+            game.Until([&] { return tap->IsInWindow(); });
+            game.TapAt(engine::CentreOf(tap));
+            return;
+        }
+        const auto cursor = [&] { return OnStage(step, step.property("cursor").toPointF()); };
+        game.Wait(0.4);
+        game.Press(cursor());
+        if (auto* path = qobject_cast<QTEPath*>(&step)) {
+            const QList<QPointF> line = path->Line();
+            for (qsizetype point = 0; point < line.size() && step.isVisible(); point += 2) {
+                game.MoveTo(OnStage(step, line[point]));
+            }
+        } else {
+            while (step.isVisible()) game.MoveTo(cursor());
+        }
+        game.Release();
+    }
+
+    /// Performs each step as it comes, except those at the given places.
+    void Play(const std::set<int>& untouched = {}) {
+        const auto steps = engine::FindObjectsOfType<QTEStep>(true);
+        for (int index = 0; index < std::ssize(steps); ++index) {
+            if (steps[index]->HasOutcome()) continue;
+            game.Until([&] { return steps[index]->isVisible(); }, "the next step");
+            if (!untouched.contains(index)) Perform(*steps[index]);
+            game.Until([&] { return steps[index]->HasOutcome(); }, "an outcome");
+        }
+    }
+
+    static int Experience() { return Progress().FindOwnedStaff("Tobiah")->XP; }
+    static int PlainPay() { return kCycles * shell::GameConfig::StaffConfig().trainingXPPerCycle; }
+
+    std::shared_ptr<player::RoomSaveState> room;
+};
+
+TEST_F(MiniGame, EveryDrillCanBePlayedWithoutAFaultByOneFinger) {
+    for (const char* dojo : {"VantorZel", "SorelDo"}) {
+        ASSERT_FALSE(engine::Assets::KeysWithLabel(dojo).empty());
+        for (const std::string& address : engine::Assets::KeysWithLabel(dojo)) {
+            Begin(SceneIdentifier::QTEScene_StaffTrainer, address);
+            Play();
+            game.Find("tallyContinue");
+            EXPECT_EQ(game.TextOf("wrongSteps"), "0") << address;
+        }
+    }
+}
+
+TEST_F(MiniGame, AWinPaysTheTrainersCyclesTwiceOverAndOnlyOnce) {
+    Begin(SceneIdentifier::QTEScene_StaffTrainer, "QTE_Sorel_Kata");
+    Play({3, 5});  // An orb that is never touched, and the last step.
+    game.Find("tallyContinue");
+    EXPECT_EQ(game.TextOf("wrongSteps"), "2");
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+
+    game.Restart();
+    support::ReturnHome(game);
+    EXPECT_EQ(Experience(), 2 * PlainPay());
+    EXPECT_EQ(Progress().LoadRoomState("Test", "0")->totalCyclesRuned(), 0);
+}
+
+TEST_F(MiniGame, ThreeFaultsLoseAndOnlyAWatchedAdvertRestoresTheBonus) {
+    Begin(SceneIdentifier::QTEScene_StaffTrainer);
+    game.Tap("tapTarget");  // Too early.
+    game.Tap("SimpleOptionPopUp/ok", 30);
+    game.Tap("closeAdvert");
+    game.Find("tallyContinue");
+    EXPECT_EQ(game.TextOf("wrongSteps"), "3");
+    EXPECT_EQ(Experience(), PlainPay());
+
+    Begin(SceneIdentifier::QTEScene_StaffTrainer);
+    game.Tap("SimpleOptionPopUp/ok", 30);
+    game.Tap("tallyContinue", 10);
+    EXPECT_EQ(Experience(), 3 * PlainPay());
+    game.UntilScene("MainAccessScene");
+    EXPECT_EQ(Reported("fight_canceled"), 0u);
+}
+
+TEST_F(MiniGame, ALostConnectionPausesItAndNoStepCountsTwice) {
+    Begin(SceneIdentifier::QTEScene_StaffTrainer);
+    QTEStep& first = *engine::FindObjectOfType<QTEStep>(true);
+    game.Until([&] { return first.isVisible(); });
+    Perform(first);
+    tools::DisconnectionHandler::ConnectionLost([] {});
+    store::AdManager::Instance()->Service().failLoads = true;
+    store::AdManager::Instance()->PreloadAd(true);
+    game.Wait(20);
+    tools::DisconnectionHandler::ConnectionRestablished();
+    Play();
+    game.Find("tallyContinue");
+    EXPECT_EQ(game.TextOf("rightSteps"), "6");
+    EXPECT_EQ(game.TextOf("wrongSteps"), "0");
+}
+
+TEST_F(MiniGame, TheGeneratorFreesItsStudentsAndShowsTheirPacks) {
+    Begin(SceneIdentifier::QTEScene_CardGenerator);
+    Play();
+    game.Tap("tallyContinue");
+    support::FinishReveals(game);
+    game.UntilScene("MainAccessScene");
+    EXPECT_FALSE(Progress().IsStaffBusy("Tobiah"));
+    EXPECT_TRUE(Account().PendingCardGachas.empty());
+}
+
+TEST_F(MiniGame, PacksThatCannotBeFetchedStayPendingAndThePlayerCanLeave) {
+    Begin(SceneIdentifier::QTEScene_CardGenerator);
+    Play();
+    app::EmbeddedLink::Instance().LoseAnswers(1, "getCardGacha");
+    game.Tap("tallyContinue");
+    game.Tap("NotificationPopUp/ok");
+    game.UntilScene("MainAccessScene");
+    ASSERT_GE(Account().PendingCardGachas.size(), 2u);
+    EXPECT_EQ(Account().PendingCardGachas[0], (player::PendingCardGacha{"card_generator", "Tobiah"}));
+    EXPECT_EQ(Account().PendingCardGachas[1], (player::PendingCardGacha{"qteWin", std::nullopt}));
+}
+
+}  // namespace
+}  // namespace matchmaking

@@ -1,0 +1,120 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <csignal>
+
+#include "MatchFixture.h"
+#include "platform/rooms/RoomsClient.h"
+#include "fight/config/FightingModes.h"
+#include "server_support/ServerProcess.h"
+#include "shell/config/GameConfig.h"
+#include "tools/text/DialogueManager.h"
+
+namespace matchmaking {
+namespace {
+
+/// A second game in a process of its own, which takes play-test commands.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& serverUrl) {
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _process.start(QCoreApplication::applicationDirPath() + "/playtest",
+                       {"--server", QString::fromStdString(serverUrl), "--seed", "2"});
+        _process.waitForStarted();
+    }
+    ~OtherGame() { Kill(); }
+
+    void Do(const char* commands) {
+        _process.write(commands);
+        _process.waitForBytesWritten();
+    }
+
+    /// The next line that it prints. This game goes on meanwhile.
+    std::string Answer(support::Driver& game) {
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!_process.canReadLine() && _process.state() == QProcess::Running && !deadline.hasExpired()) game.Step();
+        return _process.readLine().trimmed().toStdString();
+    }
+
+    void Signal(int signal) { ::kill(static_cast<pid_t>(_process.processId()), signal); }
+
+    void Kill() {
+        _process.kill();
+        _process.waitForFinished();
+    }
+
+private:
+    QProcess _process;
+};
+
+struct SharedServer {
+    QTemporaryDir folder;
+    server_support::ServerProcess server{{"--database", "sqlite:" + folder.filePath("server.db").toStdString()}};
+};
+
+class OnlineFight : private SharedServer, public MatchFixture {
+protected:
+    OnlineFight() : MatchFixture({.serverUrl = server.Url()}) {}
+
+    void SetUp() override {
+        other.Do("veteran rival\ntap fight\ntap mode.Ranked\nawait student.Marisol\nscenes\n");
+        MatchFixture::SetUp();
+        ASSERT_NE(other.Answer(game), "");
+        WaitForAnOpponentForEver();
+        Search("Ranked");
+        game.Until([] { return platform::RoomsClient::Instance().InRoom(); });
+        other.Do("tap student.Marisol\n");
+        game.UntilScene("VSScreen", 600);
+        ASSERT_FALSE(Match().PlayingAgainstAI());
+        EXPECT_TRUE(game.Shows("rival") && game.Shows("Marisol"));
+    }
+
+    // Game time runs faster than the other process may.
+    static void WaitForAnOpponentForEver() {
+        for (auto& mode : shell::GameConfig::FightingModes().Modes) mode.searchTimeout = 3600;
+    }
+
+    void ExpectTheSameFightOnBothSides() {
+        const std::map<std::string, std::string> opposite = {
+            {tools::Text("Fight.Winner"), tools::Text("Fight.Loser")},
+            {tools::Text("Fight.Loser"), tools::Text("Fight.Winner")},
+            {tools::Text("Fight.Draw"), tools::Text("Fight.Draw")},
+        };
+        const std::string verdict = support::PlayFight(game);
+        EXPECT_FALSE(Match().s_disconnectionAlreadyHandled);
+        EXPECT_EQ(other.Answer(game), opposite.at(verdict));
+        other.Do("text health\ntext opponentHealth\n");
+        EXPECT_EQ(other.Answer(game), game.TextOf("opponentHealth"));
+        EXPECT_EQ(other.Answer(game), game.TextOf("health"));
+    }
+
+    OtherGame other{server.Url()};
+};
+
+TEST_F(OnlineFight, TwoGamesMeetAndFightToTheSameResult) {
+    other.Do("fight\n");
+    ExpectTheSameFightOnBothSides();
+}
+
+TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
+    other.Do("round\nscenes\nfight\n");
+    support::PlayRound(game);
+    other.Answer(game);
+    other.Signal(SIGSTOP);
+    game.Wait(20);
+    other.Signal(SIGCONT);
+    ExpectTheSameFightOnBothSides();
+}
+
+TEST_F(OnlineFight, WhenOneGameIsKilledTheOtherIsToldAndWins) {
+    other.Do("round\nscenes\n");
+    support::PlayRound(game);
+    other.Answer(game);
+    other.Kill();
+    game.Until([&] { return game.Shows("opponent has left"); }, "the notice");
+    game.Tap("NotificationPopUp/ok");
+    game.Until([] { return Progress().Medals() > 0; }, "the winner's medals");
+}
+
+}  // namespace
+}  // namespace matchmaking

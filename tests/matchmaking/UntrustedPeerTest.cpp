@@ -1,0 +1,118 @@
+#include "MatchFixture.h"
+#include "matchmaking/wire/MatchProperties.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/device/Device.h"
+#include "platform/rooms/RoomsClient.h"
+#include "player/backend/PlayFabManager.h"
+#include "player/staff/StaffConfiguration.h"
+#include "player/staff/StaffState.h"
+#include "shell/config/GameConfig.h"
+
+namespace matchmaking {
+namespace {
+
+/// The game meets a second client, which the test drives by hand and which need not play fair.
+class UntrustedPeer : public MatchFixture {
+protected:
+    template <class Request>
+    Request::Result Call(const Request& request) {
+        const engine::Pending<typename Request::Result> answer;
+        peerBackend.Send(nullptr, request, answer.Resolver(), {});
+        game.Until([&] { return answer.IsDone(); });
+        return answer.Result();
+    }
+
+    void SetUp() override {
+        MatchFixture::SetUp();
+        const auto login = Call(protocol::LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = "the other device"});
+        peer.SetAuthValues({login.PlayerId, Call(protocol::GetPhotonAuthenticationTokenRequest{}).Token});
+        peer.Connect(platform::Device::Instance().ApplicationVersion());
+        game.Until([&] { return peer.IsConnectedAndReady(); });
+
+        const auto deck = Progress().GetDeckForMatch("Marisol");
+        published = OwnProperties(*Progress().FindOwnedStaff("Marisol"), deck, SignedDeck::Sign(deck).value());
+    }
+
+    void Meet() {
+        peer.SetPlayerProperties(published);
+        peer.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}});
+        Search("SingleFight");
+        game.Until([] { return Match().s_matchFound; });
+        ASSERT_FALSE(Match().PlayingAgainstAI());
+    }
+
+    void ExpectTheOpponentToCountAsGone() {
+        game.Until([&] { return game.Shows("opponent has left"); }, "the notice", 10);
+        game.Tap("NotificationPopUp/ok");
+    }
+
+    platform::BackendClient peerBackend;
+    platform::RoomsClient peer;
+    protocol::RoomProperties published;
+};
+
+TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
+    for (const char* key : {"cardBackSelected", "trophySelected", "avatarFrame", "stageSelected"}) {
+        published[key] = "../../../etc/passwd";
+    }
+    published["avatarURL"] = "file:///etc/passwd";
+    published["medals"] = "many";
+    published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "../x")));
+    Meet();
+    peer.SetRoomProperty("stageSelected", "FightStage.Nowhere");
+    peer.RaiseEvent('R', 5);
+    peer.RaiseEvent('S', protocol::CustomValue{'L', {9, 9}});
+    peer.RaiseEvent('H');
+    game.UntilScene("ChampionshipScene");
+
+    EXPECT_EQ(Match().OpponentStudent()->NaturalLevel(), shell::GameConfig::StaffConfig().StaffMaxLevel());
+    EXPECT_EQ(Match().OpponentStudent()->selectedSkinID, "");
+    EXPECT_EQ(Match().s_OpponentCardBack, "CardBack.Classic");
+    EXPECT_EQ(Match().s_opponentTrophy, "");
+    EXPECT_EQ(Match().GetBasicPlayerData(false).avatarURL, "staff_image_medium_Tobiah");
+    EXPECT_EQ(Match().SelectedStage(), "");
+    EXPECT_EQ(Match().OpponentHandSize(), 0) << "cards were dealt before the fight stood";
+}
+
+TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
+    game.AllowError("");
+    published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
+    Meet();
+    game.Until([&] { return game.CanTap("NotificationPopUp/ok") || !game.HasScene("VSScreen") && game.CanTap("fight"); });
+}
+
+TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {
+    Meet();
+    game.UntilScene("ChampionshipScene");
+    peer.RaiseEvent('H');
+    peer.RaiseEvent('R', 5);
+    game.Until([] { return Match().OpponentHandSize() == 5; });
+    const player::CardState forged("WheelThrow", fight::CardClass::class1, 2);
+    peer.SendRemoteCall("OnAcceptSelection", platform::CallTarget::Others,
+                        std::vector{AsRoomValue(PayloadType::Card, Encode(forged))});
+    ExpectTheOpponentToCountAsGone();
+    game.Until([] { return Reported("fight_win_ai") + Reported("fight_win_player") > 0 || Match().s_matchEnded; });
+}
+
+TEST_F(UntrustedPeer, ThatLeavesBeforeTheVersusScreenStartsNoFight) {
+    peer.OnPlayerEnteredRoom.Subscribe(&peer, [this](const auto&) { peer.Disconnect(); });
+    Meet();
+    game.Wait(6);
+    EXPECT_FALSE(game.HasScene("ChampionshipScene"));
+    ExpectTheOpponentToCountAsGone();
+    game.UntilGone("FightingMenu");
+}
+
+TEST_F(UntrustedPeer, CannotTakeAFriendsPlace) {
+    const std::string& me = player::PlayFabManager::Instance()->PlayerID();
+    peer.SetPlayerProperties(published);
+    peer.JoinOrCreateRoom(me + "_FRIEND", 2);
+    Match().EnterFriendFight(me, "FRIEND", true);
+    game.Tap("student.Tobiah");
+    game.Wait(30);
+    EXPECT_EQ(peer.PlayerCount(), 2);
+    EXPECT_FALSE(Match().s_matchFound);
+}
+
+}  // namespace
+}  // namespace matchmaking
