@@ -4,8 +4,8 @@
 #include <csignal>
 
 #include "MatchFixture.h"
-#include "platform/rooms/RoomsClient.h"
 #include "fight/config/FightingModes.h"
+#include "platform/rooms/RoomsClient.h"
 #include "server_support/ServerProcess.h"
 #include "shell/config/GameConfig.h"
 #include "tools/text/DialogueManager.h"

@@ -57,7 +57,8 @@ TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
     }
     published["avatarURL"] = "file:///etc/passwd";
     published["medals"] = "many";
-    published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "../x")));
+    published["studentSelected"] =
+        AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "../x")));
     Meet();
     peer.SetRoomProperty("stageSelected", "FightStage.Nowhere");
     peer.RaiseEvent('R', 5);
@@ -78,7 +79,8 @@ TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
     game.AllowError("");
     published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
     Meet();
-    game.Until([&] { return game.CanTap("NotificationPopUp/ok") || !game.HasScene("VSScreen") && game.CanTap("fight"); });
+    game.Until(
+        [&] { return game.CanTap("NotificationPopUp/ok") || !game.HasScene("VSScreen") && game.CanTap("fight"); });
 }
 
 TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {

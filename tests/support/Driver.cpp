@@ -1,9 +1,9 @@
 #include "support/Driver.h"
 
-#include <QThreadPool>
 #include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QTest>
+#include <QThreadPool>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include "engine/assets/Assets.h"
