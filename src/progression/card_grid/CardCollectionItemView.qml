@@ -15,10 +15,20 @@ CardCollectionItem {
         id: face
         width: parent.width
         scale: item.down ? 0.96 : 1
-        onLevelUpTapped: item.GoToLevelUp()
+        offersLevelUp: false
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    }
+    Button {
+        objectName: "upgrade"
+        y: face.height - 40
+        width: parent.width
+        height: Theme.touch
+        visible: face.progress === CardUIPresenter.LevelUp
+        onTapped: item.GoToLevelUp()
+        Accessible.role: Accessible.Button
+        Accessible.name: Texts.get("CardLevelUp.Confirm")
 
-        GodBoxElement { parent: face.levelUpButton; godboxID: item.cardKey ? [item.cardKey + ".upgrade"] : []; force: true }
+        GodBoxElement { godboxID: item.cardKey ? [item.cardKey + ".upgrade"] : []; force: true }
     }
     Rectangle {
         width: face.width

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "player/account/PlayerProfile.h"
+#include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxElementsManager.h"
+#include "progression/tutorial/GodBoxesConfiguration.h"
+#include "progression/tutorial/TutorialCurtain.h"
+#include "shell/config/GameConfig.h"
+#include "support/Driver.h"
+#include "support/Veteran.h"
+#include "tools/events/EventsManager.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace progression {
+
+namespace {
+
+using testing::ElementsAre;
+using tools::GameEvents;
+
+class Sequences : public testing::Test {
+protected:
+    Sequences() {
+        support::StartAsVeteran(game);
+        for (const auto event : {GameEvents::OnNarrativeStarted, GameEvents::OnNarrativeEnded,
+                                 GameEvents::OnNarrativeStepStarted, GameEvents::OnNarrativeStepEnded}) {
+            listeners.push_back(tools::GameTriggerBase::CreateExecuteAlways(event, "Test", [this, event](const auto& params) {
+                const tools::ParamValue* step = params.Find("NarrativeStep");
+                heard.push_back(fmt::format("{} {}{}", static_cast<int>(event), params.Find("NarrativeID")->ToString(),
+                                            step ? step->ToString() : ""));
+            }));
+            listeners.back().SubscribeTrigger();
+        }
+    }
+
+    /// Arms a sequence that `Start(id)` starts, with one line for each speaker.
+    template <class Kind>
+    Kind& Arm(std::list<Kind>& all, const std::string& id, const std::vector<std::string>& speakers) {
+        Kind& sequence = all.emplace_back();
+        sequence.NarrativeID = id;
+        for (const std::string& speaker : speakers) sequence.NarrativeSteps.push_back({speaker, "Neutral", "Common.Ok"});
+        sequence.Trigger.Event = GameEvents::OnCustomEvent;
+        sequence.Trigger.AdditionalParams["Start"] = id;
+        sequence.SetupTrigger();
+        return sequence;
+    }
+
+    GodBoxData& ArmBox(const std::string& id, const std::vector<std::string>& speakers = {}) {
+        GodBoxData& box = Arm(boxes, id, speakers);
+        box.KeepInputBlocked = box.KeepDarkOverlay = false;
+        return box;
+    }
+
+    void Start(const std::string& id) {
+        tools::CustomEventParams params;
+        params.With("Start", id).Finally([this, id] { released.push_back(id); });
+        tools::CallEvent(GameEvents::OnCustomEvent, params);
+    }
+
+    static int Seen(const std::string& id) { return player::PlayerProfile::Instance()->TriggersCounter()[id]; }
+    static NarrativeManager& Manager() { return *NarrativeManager::Instance(); }
+
+    support::Driver game;
+    std::list<tools::GameTriggerBase> listeners;
+    std::list<Narrative> stories;
+    std::list<GodBoxData> boxes;
+    std::vector<std::string> heard;
+    std::vector<std::string> released;
+};
+
+TEST_F(Sequences, AStoryTakesOneTapALineAndIgnoresTapsWhileSpeakersChange) {
+    Arm(stories, "A", {"Kestrel", "Orwin", "Wren"});
+    Start("A");
+    game.UntilScene("NarrativeScene");
+    game.Wait(0.5);
+    game.Back();
+    game.Tap("nextLine");
+    game.Tap("nextLine");
+    EXPECT_EQ(game.TextOf("speaker"), "Orwin");
+
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_TRUE(released.empty());
+        game.Wait(0.5);
+        game.Tap("nextLine");
+    }
+    EXPECT_THAT(heard, ElementsAre("802 A0", "800 A", "803 A0", "802 A1", "803 A1", "802 A2", "801 A"));
+    EXPECT_THAT(released, ElementsAre("A"));
+    EXPECT_EQ(Seen("A"), 1);
+}
+
+TEST_F(Sequences, OneReplacedBeforeItsSceneHasLoadedEndsOnceAndIsNeverShown) {
+    Arm(stories, "A", {"Kestrel"});
+    Arm(stories, "B", {"Orwin"});
+    Start("A");
+    Start("B");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("speaker"), "Orwin");
+    game.Tap("nextLine");
+    game.Wait(0.2);
+
+    EXPECT_THAT(heard, ElementsAre("801 A", "802 B0", "800 B", "801 B"));
+    EXPECT_THAT(released, ElementsAre("A", "B"));
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
+}
+
+TEST_F(Sequences, ANewMainSceneEndsTheOpenOneAndLiftsTheBlocker) {
+    Arm(boxes, "A", {"Kestrel"});
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    tools::TransitionManager::Instance()->ReloadCurrentScene();
+    game.Wait(2);
+
+    EXPECT_THAT(released, ElementsAre("A"));
+    EXPECT_FALSE(Manager().IsShowingNarrative());
+    EXPECT_FALSE(Manager().Curtain().IsBlocking() || Manager().Curtain().IsDark());
+}
+
+TEST_F(Sequences, GodBoxesAreSavedOnlyAtACheckpointButCountAsSeenAtOnce) {
+    shell::GameConfig::GodBoxConfig().GodboxSegments.push_back("C");
+    ArmBox("A");
+    ArmBox("C").Trigger.ShowOnlyAfter = "A";
+
+    Start("C");
+    EXPECT_TRUE(heard.empty());
+    Start("A");
+    EXPECT_EQ(Seen("A"), 0);
+    Start("C");
+    EXPECT_EQ(Seen("A"), 1);
+    EXPECT_EQ(Seen("C"), 1);
+}
+
+TEST_F(Sequences, OnlyTheShownButtonWorksAndItRunsBeforeTheBoxAdvances) {
+    ArmBox("A").GodBoxElements = {{.GodBoxElement = "Unknown"},
+                                  {.GodBoxElement = "Home.Fight", .BringToFront = true, .BlockInput = true},
+                                  {.GodBoxElement = "Home.Deck", .BringToFront = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    EXPECT_EQ(support::TouchableControls().size(), 1u);
+
+    game.Tap("tutorialTarget");
+    game.UntilScene("DeckManagerScreen");
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene", "DeckManagerScreen"));
+    EXPECT_THAT(released, ElementsAre("A"));
+}
+
+TEST_F(Sequences, ABoxWhoseButtonGoesAwayTakesAnyTap) {
+    QQuickItem* button = game.Show(R"(Button { width: 99; height: 99; GodBoxElement { godboxID: ["Fleeting"] } })");
+    ArmBox("A").GodBoxElements = {{.GodBoxElement = "Fleeting", .BringToFront = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    EXPECT_FALSE(game.CanTap("nextLine"));
+
+    engine::Destroy(button);
+    game.Tap("nextLine");
+    EXPECT_THAT(released, ElementsAre("A"));
+}
+
+TEST_F(Sequences, AnEndEventDuringAChangeOfSpeakerStillAdvancesAndReleasesItsRaiser) {
+    GodBoxData& box = ArmBox("A", {"Kestrel"});
+    box.EndTrigger.emplace().Event = GameEvents::OnStaffEarnXP;
+    box.SetupTrigger();
+    Start("A");
+    game.Until([this] { return game.HasScene("GodBoxScene"); });
+    game.Step(2);
+
+    tools::CallEvent(GameEvents::OnStaffEarnXP, tools::GeneralEventParams().Finally([this] { released.push_back("end"); }));
+    EXPECT_TRUE(released.empty());
+    game.Wait(0.5);
+    EXPECT_THAT(released, ElementsAre("A", "end"));
+}
+
+TEST_F(Sequences, TheFirstElementKeepsAnIdUnlessALaterOneForcesIt) {
+    const auto show = [this](const char* extra) {
+        return game.Show(fmt::format(R"(Item {{ GodBoxElement {{ godboxID: ["Twice"]; {} }} }})", extra));
+    };
+    const auto holder = [] { return GodBoxElementsManager::GetGodBoxElement("Twice")->parentItem(); };
+
+    QQuickItem* first = show("");
+    engine::DestroyImmediate(show(""));
+    EXPECT_EQ(holder(), first);
+    QQuickItem* forced = show("force: true");
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(holder(), forced);
+}
+
+}  // namespace
+
+}  // namespace progression

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "app/embedded_server/EmbeddedLink.h"
+#include "fight/cards/CompleteCardState.h"
+#include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
+#include "progression/packs/RewardRevealCardGachaSceneModel.h"
+#include "progression/rewards/RewardsBundle.h"
+#include "progression/rewards/RotativeRewardsConfig.h"
+#include "shell/config/GameConfig.h"
+#include "support/Driver.h"
+#include "support/Veteran.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace progression {
+
+namespace {
+
+using enum RewardType;
+using testing::ElementsAre;
+
+class Rewards : public testing::Test {
+protected:
+    Rewards() { support::StartAsVeteran(game); }
+
+    void Give(std::vector<Reward> rewards) {
+        RewardsBundle{std::move(rewards)}.ProcessAndDisplayRewardBundle(true, [this] { ++closed; });
+    }
+
+    void ExpectAllClosed() {
+        game.Wait(1);
+        EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
+        EXPECT_EQ(closed, 1);
+    }
+
+    static player::PlayerProfile& Account() { return *player::PlayerProfile::Instance(); }
+
+    static int SpareCards() {
+        int copies = 0;
+        for (const auto& [id, classes] : player::VZProfile::OwnedCards()) {
+            for (const auto& [cardClass, card] : classes) copies += card->cardDuplicates;
+        }
+        return copies;
+    }
+
+    support::Driver game;
+    int closed = 0;
+};
+
+TEST_F(Rewards, AGrantRewritesCardsAndRotatingItemsIntoWhatWasGiven) {
+    shell::GameConfig::RotativeRewardsConfig().rotativeRewards = {{"item", {{Energy, "", 7}, {Card, "Hook.1", 2}}}};
+    const int energy = Account().Energy();
+    RewardsBundle bundle{{{Card, "AxeKick.2", 3}, {Card, "block", 1}, {RotativeReward, "item", 9}, {RotativeReward, "item"}}};
+    bundle.ProcessBundle();
+
+    EXPECT_THAT(bundle.rewards, ElementsAre(Reward{Card, "AxeKick", 3, false, fight::CardClass::class3},
+                                            Reward{Card, "block", 1, false, fight::CardClass::wild}, Reward{Energy, "", 7},
+                                            Reward{Card, "Hook", 2, false, fight::CardClass::class2}));
+    EXPECT_EQ(player::VZProfile::FindOwnedCard("AxeKick", fight::CardClass::class3)->cardDuplicates, 3);
+    EXPECT_EQ(Account().Energy(), energy + 7);
+    EXPECT_THROW(RewardsBundle{{{Collectable}}}.ProcessBundle(), std::runtime_error);
+}
+
+TEST_F(Rewards, PacksComeAfterTheOtherRewardsOfTheirBundleAndOpenOneAtATime) {
+    const int coins = Account().SoftCurrency();
+    const int cards = SpareCards();
+    Give({{CardGacha, "pack.gold", 1}, {SoftCurrency, "", 120}, {CardGacha, "unlisted", 1}});
+    game.UntilScene("RewardsScreen");
+    EXPECT_TRUE(game.Shows("x120"));
+    game.Back();
+    game.Tap("continue");
+
+    game.UntilScene("RewardsGachaScreen");
+    EXPECT_TRUE(game.Shows("Gold pack") && game.Shows("Card pack"));
+    game.Tap("pack#1");
+    game.Tap("pack");
+    game.Tap("continue");
+    EXPECT_EQ(closed, 0);
+    game.Tap("pack");
+    game.Tap("continue");
+
+    ExpectAllClosed();
+    EXPECT_EQ(Account().SoftCurrency(), coins + 120);
+    EXPECT_GT(SpareCards(), cards);
+    EXPECT_TRUE(Account().PendingCardGachas.empty());
+}
+
+TEST_F(Rewards, AStudentWhoComesWithOthersHasTheStoryFirstAndThenOneScreenOfTheirOwn) {
+    player::PlayerProfile::Instance()->TriggersCounter().erase("Story.Joins.Zuri");
+    game.Step();
+    Account().PartialSave();
+    game.Step();
+    game.Restart();
+    support::ReturnHome(game);
+
+    Give({{Staff, "Zuri", 5}, {HardCurrency, "", 9}, {Gacha, "VantorGacha", 1}});
+    game.UntilScene("NarrativeScene");
+    while (game.HasScene("NarrativeScene")) {
+        game.Wait(0.5);
+        game.Tap("nextLine");
+        game.Step(2);
+    }
+    game.UntilScene("RewardsScreen");
+    EXPECT_TRUE(game.Shows("x9"));
+    EXPECT_FALSE(game.Shows("Zuri"));
+
+    int ownScreens = 0;
+    for (game.Tap("continue"); game.Wait(4), game.HasScene("RewardsScreen"); game.Tap("continue")) {
+        ownScreens += game.Shows("New student") && game.Shows("Zuri");
+    }
+    EXPECT_EQ(ownScreens, 1);
+    EXPECT_TRUE(player::VZProfile::Instance()->IsStaffOwned("Zuri"));
+    ExpectAllClosed();
+}
+
+TEST_F(Rewards, ARandomPackIsShownOnceItsAnswerHasCome) {
+    Give({{Gacha, "SorelGacha", 1}});
+    while (closed == 0) game.Tap("continue", 10);
+    EXPECT_TRUE(Account().PendingGachas.empty());
+}
+
+TEST_F(Rewards, PacksThatTheBackendFailsToOpenStayPendingAndReleaseTheCaller) {
+    game.AllowError("PlayFab API error");
+    app::EmbeddedLink::Instance().LoseAnswers(1, "getCardGacha");
+    app::EmbeddedLink::Instance().LoseAnswers(1, "openGacha");
+    Give({{CardGacha, "pack.basic", 1}, {Gacha, "VantorGacha", 1}});
+    game.Until([this] { return closed > 0; });
+    game.Wait(1);
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(game.HasScene("RewardsScreen") || game.HasScene("RewardsGachaScreen"));
+    EXPECT_EQ(Account().PendingCardGachas.size(), 1u);
+    EXPECT_EQ(Account().PendingGachas.size(), 1u);
+}
+
+TEST_F(Rewards, AScreenWithNothingToShowClosesByItself) {
+    game.AllowError("has no cycle");
+    Give({{RotativeReward, "unknown", 1}});
+    tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, RewardRevealCardGachaSceneModel(), {.queueOnWorking = true});
+    ExpectAllClosed();
+}
+
+}  // namespace
+
+}  // namespace progression
