@@ -4,6 +4,7 @@
 #include "fight/cards/CompleteCardState.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
+#include "progression/narrative/NarrativesConfiguration.h"
 #include "progression/packs/RewardRevealCardGachaSceneModel.h"
 #include "progression/rewards/RewardsBundle.h"
 #include "progression/rewards/RotativeRewardsConfig.h"
@@ -86,12 +87,8 @@ TEST_F(Rewards, PacksComeAfterTheOtherRewardsOfTheirBundleAndOpenOneAtATime) {
 }
 
 TEST_F(Rewards, AStudentWhoComesWithOthersHasTheStoryFirstAndThenOneScreenOfTheirOwn) {
-    player::PlayerProfile::Instance()->TriggersCounter().erase("Story.Joins.Zuri");
-    game.Step();
-    Account().PartialSave();
-    game.Step();
-    game.Restart();
-    support::ReturnHome(game);
+    auto& stories = shell::GameConfig::NarrativesConfig().Narratives;
+    std::ranges::find(stories, "Story.Joins.Zuri", &Narrative::NarrativeID)->Trigger.SubscribeTrigger();
 
     Give({{Staff, "Zuri", 5}, {HardCurrency, "", 9}, {Gacha, "VantorGacha", 1}});
     game.UntilScene("NarrativeScene");
@@ -121,8 +118,7 @@ TEST_F(Rewards, ARandomPackIsShownOnceItsAnswerHasCome) {
 
 TEST_F(Rewards, PacksThatTheBackendFailsToOpenStayPendingAndReleaseTheCaller) {
     game.AllowError("PlayFab API error");
-    app::EmbeddedLink::Instance().LoseAnswers(1, "getCardGacha");
-    app::EmbeddedLink::Instance().LoseAnswers(1, "openGacha");
+    app::EmbeddedLink::Instance().SetReachable(false);
     Give({{CardGacha, "pack.basic", 1}, {Gacha, "VantorGacha", 1}});
     game.Until([this] { return closed > 0; });
     game.Wait(1);

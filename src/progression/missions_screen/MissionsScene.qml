@@ -77,7 +77,7 @@ MissionsSceneController {
         }
         ScrollList {
             id: list
-            objectName: "missions"
+            objectName: "missionList"
             anchors { left: chapter.right; leftMargin: 32; right: parent.right; top: parent.top; bottom: parent.bottom }
             contentHeight: rows.height
 

@@ -3,6 +3,7 @@ import Vz
 
 GodBoxMark {
     id: mark
+    objectName: "tutorialMark"
 
     // The hand reaches from below, unless the element is too near the bottom of the screen for that.
     readonly property bool fromAbove: y + height + 130 > parent.height

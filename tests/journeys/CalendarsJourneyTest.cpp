@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Button.h"
+#include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
+#include "progression/calendar/DailyRewardManager.h"
+#include "progression/rewards/RewardsBundle.h"
+#include "progression/season_pass/SeasonPassRewardsConfig.h"
+#include "shell/config/GameConfig.h"
+#include "support/AnalyticsEvents.h"
+#include "support/Driver.h"
+#include "support/Veteran.h"
+#include "tools/time/TimeManager.h"
+
+namespace progression {
+
+namespace {
+
+constexpr double kDay = 24 * 3600;
+
+/// It is the fifth day of a season.
+class Calendars : public testing::Test {
+protected:
+    Calendars() { support::StartAsVeteran(game); }
+
+    static player::VZProfile& Profile() { return *player::VZProfile::Instance(); }
+    static DailyRewardManager& Manager() { return *DailyRewardManager::Instance(); }
+    static int Gems() { return player::PlayerProfile::Instance()->HardCurrency(); }
+
+    void OpenThePass() {
+        ASSERT_TRUE(Manager().TryToDisplaySeasonPass(true));
+        game.UntilScene("SeasonPassScreen");
+    }
+
+    void BuyThePass() {
+        OpenThePass();
+        game.Tap("buyPass");
+        game.Tap("confirmPurchase");
+        game.UntilScene("RewardsScreen");
+        EXPECT_TRUE(game.Shows("Your season so far"));
+        support::FinishReveals(game);
+    }
+
+    void ComeBackAfter(double seconds) {
+        game.Restart(seconds);
+        support::ReturnHome(game);
+    }
+
+    support::Driver game{{.now = protocol::DateTime::FromParts(2026, 1, 16, 10)}};
+};
+
+TEST_F(Calendars, OneDayCanBeClaimedEachDateAndTheNextCycleFollows) {
+    for (int claim = 0; claim < 8; ++claim) {
+        Manager().TryToDisplayDailyRewards();
+        game.UntilScene("DailyRewardScreen");
+        game.Back();
+        game.Tap(fmt::format("day{}", (claim + 1) % 7 + 1));
+        game.Wait(1);
+        EXPECT_FALSE(game.HasScene("RewardsScreen"));
+        game.Tap(fmt::format("day{}", claim % 7 + 1));
+        support::FinishReveals(game);
+
+        Manager().TryToDisplayDailyRewards();
+        game.Wait(1);
+        EXPECT_FALSE(game.HasScene("DailyRewardScreen"));
+        game.JumpClock(claim == 0 ? 14 * 3600 : claim * kDay);  // Just past midnight; then days away, none of them lost.
+    }
+    EXPECT_EQ(Profile().CurrentDailyCycle(), 1);
+    EXPECT_EQ(Profile().CurrentDailyReward(), 1);
+    EXPECT_EQ(support::AnalyticsEvents("daily_reward_cycle_ended").size(), 1u);
+}
+
+TEST_F(Calendars, APassBoughtInMidSeasonGivesThePastDaysAndLastsToTheFinalReward) {
+    const int coins = player::PlayerProfile::Instance()->SoftCurrency();
+    BuyThePass();
+    EXPECT_EQ(player::PlayerProfile::Instance()->SoftCurrency(), coins + 450);  // A pack day lies among them.
+    EXPECT_TRUE(Profile().SeasonPassReceived(4));
+    EXPECT_FALSE(Profile().SeasonPassReceived(5) || game.CanTap("buyPass"));
+
+    ComeBackAfter(3 * kDay);
+    OpenThePass();
+    game.Press(game.Find("day8").point);
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows("300 coins"));
+    game.Release();
+    EXPECT_FALSE(Profile().SeasonPassReceived(7));
+    game.Tap("day8");
+    support::FinishReveals(game);
+    EXPECT_TRUE(Profile().SeasonPassReceived(7));
+
+    ComeBackAfter(19 * kDay);
+    OpenThePass();
+    EXPECT_TRUE(game.Shows("2 days left"));
+    player::PlayerProfile::Instance()->ModifyHardCurrency(19 * 15 - 1 - Gems());
+    game.Tap("finalDay");
+    game.UntilScene("DayRecoveryPopUp");
+    EXPECT_FALSE(static_cast<engine::Button*>(support::VisibleItems("recover").front())->Interactable());
+    game.Back();
+    game.UntilGone("DayRecoveryPopUp");
+
+    player::PlayerProfile::Instance()->ModifyHardCurrency(1);
+    game.Tap("finalDay");
+    game.Tap("recover");
+    support::FinishReveals(game);
+    EXPECT_FALSE(Profile().IsStaffOwned("Brannoch"));
+    game.Tap("finalDay");
+    support::FinishReveals(game);
+    EXPECT_TRUE(Profile().IsStaffOwned("Brannoch"));
+}
+
+TEST_F(Calendars, APassBelongsToTheSeasonItWasBoughtInThoughItsScreenNeverOpenedByItself) {
+    game.JumpClock(28 * kDay);
+    RewardsBundle{{{RewardType::SeasonPass, "Embers", 1}}}.ProcessAndDisplayRewardBundle(true);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("not available"));
+
+    RewardsBundle{{{RewardType::SeasonPass, "Lanterns", 1}}}.ProcessAndDisplayRewardBundle(true);
+    support::FinishReveals(game);
+    ComeBackAfter(60);
+    EXPECT_TRUE(Profile().LastSeasonPassBought() && Profile().SeasonPassReceived(0));
+
+    ComeBackAfter(56 * kDay);  // The same season has come round again.
+    EXPECT_EQ(shell::GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent()->id, "Lanterns");
+    EXPECT_FALSE(Profile().LastSeasonPassBought() || Profile().SeasonPassReceived(0));
+}
+
+}  // namespace
+
+}  // namespace progression

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "fight/cards/CompleteCardState.h"
+#include "engine/widgets/Button.h"
+#include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
+#include "player/staff/StaffState.h"
+#include "progression/deck/DeckManagementSceneModel.h"
+#include "support/Driver.h"
+#include "support/Veteran.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace progression {
+
+namespace {
+
+using fight::CardClass;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class DeckEditor : public testing::Test {
+protected:
+    DeckEditor() { support::StartAsVeteran(game); }
+
+    void Open(const std::string& student = {}) {
+        DeckManagementSceneModel model;
+        model.startingStudent = student;
+        tools::OpenPopup(tools::SceneIdentifier::DeckManagerScreen, model);
+        game.UntilScene("DeckManagerScreen");
+    }
+
+    static std::vector<player::CardState> MatchDeck() { return player::VZProfile::Instance()->GetDeckForMatch("Tobiah"); }
+
+    support::Driver game;
+};
+
+TEST_F(DeckEditor, ASwappedCardIsSavedAndDealtAfterARestart) {
+    Open();
+    game.Tap("card.regenerate.3");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Shows("The deck is full"));
+    game.Tap("deck.Jab.0");
+    game.Tap("card.block.3");
+    EXPECT_EQ(game.TextOf("deckTotal"), "19/20");
+    EXPECT_FALSE(static_cast<engine::Button*>(support::VisibleItems("saveDeck").front())->Interactable());
+
+    game.Tap("movesTab");
+    game.Tap("colour1");
+    game.Hold("card.Cross.1", 0.8);
+    game.Tap("closeCardInfo");
+    EXPECT_EQ(game.TextOf("deckTotal"), "19/20");
+    game.Tap("card.Cross.1");
+    game.Tap("saveDeck");
+    game.UntilGone("DeckManagerScreen");
+
+    game.Restart();
+    support::ReturnHome(game);
+    EXPECT_THAT(MatchDeck(), Contains(player::CardState("Cross", CardClass::class2, 0)));
+    EXPECT_THAT(MatchDeck(), Not(Contains(player::CardState("Jab", CardClass::class1, 0))));
+}
+
+TEST_F(DeckEditor, AsksBeforeChangesAreDropped) {
+    Open("Marisol");
+    game.Tap("deck.Uppercut.0");
+    game.Tap("student.Tobiah");
+    game.Tap("cancel");
+    game.UntilGone("SimpleOptionPopUp");
+    EXPECT_EQ(game.TextOf("deckTotal"), "19/20");
+
+    game.Tap("student.Tobiah");
+    game.Tap("accept");
+    game.Tap("deck.Jab.0");
+    game.Wait(0.5);
+    game.Back();
+    game.Tap("accept");
+    game.UntilGone("DeckManagerScreen");
+    EXPECT_THAT(MatchDeck(), Contains(player::CardState("Jab", CardClass::class1, 0)));
+}
+
+TEST_F(DeckEditor, ACardLevelsUpForCopiesAndCoinsAndItsBadgesFollow) {
+    player::PlayerProfile& account = *player::PlayerProfile::Instance();
+    player::VZProfile::Instance()->AddCardsToCollection(false, {{"Shove", CardClass::class1, 5}, {"FlyingKick", CardClass::class1, 99}});
+    const auto shove = player::VZProfile::FindOwnedCard("Shove", CardClass::class1);
+    const int price = shove->NextUpgrade()->SCtoReachThisLevel;
+    account.ModifySoftCurrency(price - 1 - account.SoftCurrency());
+
+    Open();
+    EXPECT_EQ(game.TextOf("movesTab"), "Moves | 1");  // The kick belongs to the other dojo.
+    game.Tap("movesTab");
+    game.Tap("card.Shove.0/upgrade");
+    game.Until([this] { return game.Scenes().size() == 4; }, "the offer of more coins");
+    game.Wait(0.5);
+    game.Back();
+    account.ModifySoftCurrency(1);
+    game.Tap("levelUp");
+    game.Wait(1.5);
+    game.Back();
+    game.UntilGone("CardLevelUpInfo");
+
+    EXPECT_EQ(shove->level, 1);
+    EXPECT_EQ(account.SoftCurrency(), 0);
+    EXPECT_EQ(game.TextOf("movesTab"), "Moves");
+    EXPECT_THAT(game.TextOf("card.Shove.0"), HasSubstr("1/12"));
+
+    game.Back();
+    game.UntilGone("DeckManagerScreen");
+    fight::CompleteCardState::OnCardUpdate();
+}
+
+}  // namespace
+
+}  // namespace progression
