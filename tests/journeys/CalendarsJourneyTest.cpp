@@ -63,7 +63,8 @@ TEST_F(Calendars, OneDayCanBeClaimedEachDateAndTheNextCycleFollows) {
         Manager().TryToDisplayDailyRewards();
         game.Wait(1);
         EXPECT_FALSE(game.HasScene("DailyRewardScreen"));
-        game.JumpClock(claim == 0 ? 14 * 3600 : claim * kDay);  // Just past midnight; then days away, none of them lost.
+        game.JumpClock(claim == 0 ? 14 * 3600
+                                  : claim * kDay);  // Just past midnight; then days away, none of them lost.
     }
     EXPECT_EQ(Profile().CurrentDailyCycle(), 1);
     EXPECT_EQ(Profile().CurrentDailyReward(), 1);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "fight/cards/CompleteCardState.h"
 #include "engine/widgets/Button.h"
+#include "fight/cards/CompleteCardState.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
@@ -30,7 +30,9 @@ protected:
         game.UntilScene("DeckManagerScreen");
     }
 
-    static std::vector<player::CardState> MatchDeck() { return player::VZProfile::Instance()->GetDeckForMatch("Tobiah"); }
+    static std::vector<player::CardState> MatchDeck() {
+        return player::VZProfile::Instance()->GetDeckForMatch("Tobiah");
+    }
 
     support::Driver game;
 };
@@ -80,7 +82,8 @@ TEST_F(DeckEditor, AsksBeforeChangesAreDropped) {
 
 TEST_F(DeckEditor, ACardLevelsUpForCopiesAndCoinsAndItsBadgesFollow) {
     player::PlayerProfile& account = *player::PlayerProfile::Instance();
-    player::VZProfile::Instance()->AddCardsToCollection(false, {{"Shove", CardClass::class1, 5}, {"FlyingKick", CardClass::class1, 99}});
+    player::VZProfile::Instance()->AddCardsToCollection(
+        false, {{"Shove", CardClass::class1, 5}, {"FlyingKick", CardClass::class1, 99}});
     const auto shove = player::VZProfile::FindOwnedCard("Shove", CardClass::class1);
     const int price = shove->NextUpgrade()->SCtoReachThisLevel;
     account.ModifySoftCurrency(price - 1 - account.SoftCurrency());

@@ -22,7 +22,8 @@ protected:
     static MissionsManager& Manager() { return *MissionsManager::Instance(); }
 
     static void Win() {
-        tools::CallEvent(tools::GameEvents::OnFightWon, tools::FightEventParams(fight::FightModeType::SingleFight, "Tobiah"));
+        tools::CallEvent(tools::GameEvents::OnFightWon,
+                         tools::FightEventParams(fight::FightModeType::SingleFight, "Tobiah"));
     }
 
     void OpenMissions() {
@@ -32,7 +33,8 @@ protected:
 
     void MeetAndClaimTheChapter() {
         const MissionSetData& chapter = *Manager().CurrentMissionSet();
-        for (const MissionData& mission : chapter.Missions) mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
+        for (const MissionData& mission : chapter.Missions)
+            mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
         OpenMissions();
         for (std::size_t claims = 0; claims < chapter.Missions.size(); ++claims) {
             game.Tap("claim");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "player/account/PlayerProfile.h"
@@ -17,7 +16,8 @@ namespace progression {
 namespace {
 
 /// A new player who never looks for anything: they touch what the tutorial points at and, when it points at nothing,
-/// the main action of the screen in front of them. On the home screen and in the building they do nothing by themselves.
+/// the main action of the screen in front of them. On the home screen and in the building they do nothing by
+/// themselves.
 class Newcomer {
 public:
     explicit Newcomer(support::Driver& game) : _game(game) { PressPlay(); }
@@ -27,7 +27,8 @@ public:
         constexpr double kPause = 0.4;
         constexpr double kPatience = 90;
         for (double idle = 0; !shell::GameConfig::GodBoxConfig().HasSeenLastFTUE(); idle += kPause) {
-            ASSERT_LT(idle, kPatience) << "stranded after " << _latest << " in " << testing::PrintToString(_game.Scenes());
+            ASSERT_LT(idle, kPatience) << "stranded after " << _latest << " in "
+                                       << testing::PrintToString(_game.Scenes());
             _game.Wait(kPause);
             if (const Narrative* sequence = Shown(); sequence && seen.insert(sequence->NarrativeID).second) {
                 _latest = sequence->NarrativeID;
@@ -106,7 +107,8 @@ TEST(Tutorial, LeadsANewPlayerFromTheFirstLaunchToTheSecondDojo) {
 
     ExpectAtTheLake(game);
     EXPECT_EQ(player::PlayerProfile::Instance()->TriggersCounter()["LastFTUE"], 1);
-    for (const char* id : {"Story.FirstBout", "Story.Prologue", "Ftue.WildCards", "Ftue.Kata", "Story.Vantor.C01.Ending"}) {
+    for (const char* id :
+         {"Story.FirstBout", "Story.Prologue", "Ftue.WildCards", "Ftue.Kata", "Story.Vantor.C01.Ending"}) {
         EXPECT_TRUE(player.seen.contains(id)) << id;
     }
 }

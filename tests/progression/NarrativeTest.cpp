@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <list>
 
 #include "player/account/PlayerProfile.h"
@@ -26,11 +25,12 @@ protected:
         support::StartAsVeteran(game);
         for (const auto event : {GameEvents::OnNarrativeStarted, GameEvents::OnNarrativeEnded,
                                  GameEvents::OnNarrativeStepStarted, GameEvents::OnNarrativeStepEnded}) {
-            listeners.push_back(tools::GameTriggerBase::CreateExecuteAlways(event, "Test", [this, event](const auto& params) {
-                const tools::ParamValue* step = params.Find("NarrativeStep");
-                heard.push_back(fmt::format("{} {}{}", static_cast<int>(event), params.Find("NarrativeID")->ToString(),
-                                            step ? step->ToString() : ""));
-            }));
+            listeners.push_back(
+                tools::GameTriggerBase::CreateExecuteAlways(event, "Test", [this, event](const auto& params) {
+                    const tools::ParamValue* step = params.Find("NarrativeStep");
+                    heard.push_back(fmt::format("{} {}{}", static_cast<int>(event),
+                                                params.Find("NarrativeID")->ToString(), step ? step->ToString() : ""));
+                }));
             listeners.back().SubscribeTrigger();
         }
     }
@@ -40,7 +40,8 @@ protected:
     Kind& Arm(std::list<Kind>& all, const std::string& id, const std::vector<std::string>& speakers) {
         Kind& sequence = all.emplace_back();
         sequence.NarrativeID = id;
-        for (const std::string& speaker : speakers) sequence.NarrativeSteps.push_back({speaker, "Neutral", "Common.Ok"});
+        for (const std::string& speaker : speakers)
+            sequence.NarrativeSteps.push_back({speaker, "Neutral", "Common.Ok"});
         sequence.Trigger.Event = GameEvents::OnCustomEvent;
         sequence.Trigger.AdditionalParams["Start"] = id;
         sequence.SetupTrigger();
@@ -165,7 +166,8 @@ TEST_F(Sequences, AnEndEventDuringAChangeOfSpeakerStillAdvancesAndReleasesItsRai
     game.Until([this] { return game.HasScene("GodBoxScene"); });
     game.Step(2);
 
-    tools::CallEvent(GameEvents::OnStaffEarnXP, tools::GeneralEventParams().Finally([this] { released.push_back("end"); }));
+    tools::CallEvent(GameEvents::OnStaffEarnXP,
+                     tools::GeneralEventParams().Finally([this] { released.push_back("end"); }));
     EXPECT_TRUE(released.empty());
     game.Wait(0.5);
     EXPECT_THAT(released, ElementsAre("A", "end"));

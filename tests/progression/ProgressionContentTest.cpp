@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "engine/assets/Assets.h"
@@ -80,13 +79,16 @@ protected:
         const auto row = std::ranges::find(StatisticEvents(), requirement.Type, &StatisticEvent::statistic);
         ASSERT_NE(row, StatisticEvents().end()) << "no event feeds its statistic";
         EXPECT_TRUE(Includes(row->methods, requirement.UpdatingMethod)) << "its statistic is not kept that way";
-        EXPECT_TRUE(requirement.CustomStatID.empty() || !row->parameterKeys.empty()) << "its statistic has no qualifier";
+        EXPECT_TRUE(requirement.CustomStatID.empty() || !row->parameterKeys.empty())
+            << "its statistic has no qualifier";
     }
 
     /// Every id that a trigger can name.
     static std::set<std::string> KnownIDs() {
         std::set<std::string> ids = {"LastFTUE"};
-        const auto add = [&ids](const std::string& id) { EXPECT_TRUE(ids.insert(id).second) << id << " is there twice"; };
+        const auto add = [&ids](const std::string& id) {
+            EXPECT_TRUE(ids.insert(id).second) << id << " is there twice";
+        };
         for (const Narrative& narrative : GameConfig::NarrativesConfig().Narratives) add(narrative.NarrativeID);
         for (const GodBoxData& box : GameConfig::GodBoxConfig().GodBoxes) add(box.NarrativeID);
         for (const player::StaffData& student : GameConfig::StaffConfig().StaffList) add(student.id);
@@ -149,7 +151,8 @@ TEST_F(ProgressionContent, EveryDayAndPackHasItsRewardsPicturesAndTexts) {
             ExpectText(fmt::format("SeasonPass.{}.{}", text, season.id));
         }
         for (int day = 0; day < season.DayCount(); ++day) {
-            for (const char* text : {"Title", "Desc"}) ExpectText(fmt::format("SeasonPass.{}.{}.{}", season.id, day, text));
+            for (const char* text : {"Title", "Desc"})
+                ExpectText(fmt::format("SeasonPass.{}.{}.{}", season.id, day, text));
         }
     }
     for (const RotativeRewardData& item : GameConfig::RotativeRewardsConfig().rotativeRewards) {
@@ -164,7 +167,8 @@ TEST_F(ProgressionContent, EveryDayAndPackHasItsRewardsPicturesAndTexts) {
         SCOPED_TRACE("title/FightingModes.json, topRankingsRewards");
         ExpectRewards(prize);
     }
-    for (const auto& pack : engine::Assets::Read<CardGachasColorFormat>("CardGachasColorFormat").cardGachasColorFormat) {
+    for (const auto& pack :
+         engine::Assets::Read<CardGachasColorFormat>("CardGachasColorFormat").cardGachasColorFormat) {
         SCOPED_TRACE("data/CardGachasColorFormat.json");
         ExpectText("Pack." + pack.context);
         ExpectPicture(pack.picture);

@@ -51,12 +51,14 @@ protected:
 TEST_F(Rewards, AGrantRewritesCardsAndRotatingItemsIntoWhatWasGiven) {
     shell::GameConfig::RotativeRewardsConfig().rotativeRewards = {{"item", {{Energy, "", 7}, {Card, "Hook.1", 2}}}};
     const int energy = Account().Energy();
-    RewardsBundle bundle{{{Card, "AxeKick.2", 3}, {Card, "block", 1}, {RotativeReward, "item", 9}, {RotativeReward, "item"}}};
+    RewardsBundle bundle{
+        {{Card, "AxeKick.2", 3}, {Card, "block", 1}, {RotativeReward, "item", 9}, {RotativeReward, "item"}}};
     bundle.ProcessBundle();
 
-    EXPECT_THAT(bundle.rewards, ElementsAre(Reward{Card, "AxeKick", 3, false, fight::CardClass::class3},
-                                            Reward{Card, "block", 1, false, fight::CardClass::wild}, Reward{Energy, "", 7},
-                                            Reward{Card, "Hook", 2, false, fight::CardClass::class2}));
+    EXPECT_THAT(bundle.rewards,
+                ElementsAre(Reward{Card, "AxeKick", 3, false, fight::CardClass::class3},
+                            Reward{Card, "block", 1, false, fight::CardClass::wild}, Reward{Energy, "", 7},
+                            Reward{Card, "Hook", 2, false, fight::CardClass::class2}));
     EXPECT_EQ(player::VZProfile::FindOwnedCard("AxeKick", fight::CardClass::class3)->cardDuplicates, 3);
     EXPECT_EQ(Account().Energy(), energy + 7);
     EXPECT_THROW(RewardsBundle{{{Collectable}}}.ProcessBundle(), std::runtime_error);
@@ -132,7 +134,8 @@ TEST_F(Rewards, PacksThatTheBackendFailsToOpenStayPendingAndReleaseTheCaller) {
 TEST_F(Rewards, AScreenWithNothingToShowClosesByItself) {
     game.AllowError("has no cycle");
     Give({{RotativeReward, "unknown", 1}});
-    tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, RewardRevealCardGachaSceneModel(), {.queueOnWorking = true});
+    tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, RewardRevealCardGachaSceneModel(),
+                     {.queueOnWorking = true});
     ExpectAllClosed();
 }
 

@@ -38,8 +38,8 @@ TEST(Requirement, ComparesByItsMethod) {
         bool met;
         int needed;
     } cases[] = {
-        {Set, 3, true, 0},  {Set, 4, false, -1}, {Accumulative, 2, false, 1}, {Accumulative, 5, true, -2},
-        {Max, 3, true, 0},  {Min, 3, false, 3},  {Min, 0, true, 3},           {Max | Min, 3, false, -1},
+        {Set, 3, true, 0}, {Set, 4, false, -1}, {Accumulative, 2, false, 1}, {Accumulative, 5, true, -2},
+        {Max, 3, true, 0}, {Min, 3, false, 3},  {Min, 0, true, 3},           {Max | Min, 3, false, -1},
     };
     for (const auto& [method, record, met, needed] : cases) {
         const Requirement requirement{StatisticType::FightsWon, method, 3, "Ranked"};
