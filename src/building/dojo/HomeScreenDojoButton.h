@@ -9,7 +9,7 @@ class HomeScreenDojoButton : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(MainAccessScene mainAccessScene MEMBER _mainAccessScene NOTIFY changed REQUIRED)
-    Q_PROPERTY(engine::Animator* buttonAnimator MEMBER _buttonAnimator REQUIRED)
+    Q_PROPERTY(engine::Animator* buttonAnimator MEMBER _buttonAnimator NOTIFY changed REQUIRED)
     Q_PROPERTY(QString animationToWait MEMBER _animationToWait)
     Q_PROPERTY(float animationDelay MEMBER _animationDelay)
     Q_PROPERTY(bool locked MEMBER _locked NOTIFY changed)

@@ -46,6 +46,7 @@ Runtime::Runtime(const Options& options)
 Runtime::~Runtime() {
     PerRun<Components>().Stop();
     PerRun<Scheduler>().StopAll();
+    _qml->setOutputWarningsToStandardError(false);  // Bindings lose their neighbours one by one from here on.
     // Newest first, so that the services outlive the screens that use them.
     while (!_stage->childItems().isEmpty()) DestroyImmediate(_stage->childItems().last());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

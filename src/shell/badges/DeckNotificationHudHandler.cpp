@@ -12,7 +12,7 @@ void DeckNotificationHudHandler::Subscribe() {
 
 void DeckNotificationHudHandler::Refresh() {
     UpdateNotification(player::VZProfile::Instance()->GetOwnedCardsAmount(
-        [](const fight::CompleteCardState& card) { return card.CanUpgrade() || card.IsNew; }));
+        [](const fight::CompleteCardState& card) { return card.CanUpgrade() || card.IsNew(); }));
 }
 
 }  // namespace shell

@@ -16,8 +16,8 @@ void SocialNotificationHudHandler::Subscribe() {
 
 void SocialNotificationHudHandler::Refresh() {
     const auto isRequest = [](const protocol::FriendInfo& entry) {
-        return std::ranges::count(entry.Tags, "addFriend_sender") > 0 &&
-               std::ranges::count(entry.Tags, "addFriend_confirmed") == 0;
+        return entry.Tags && std::ranges::count(*entry.Tags, "addFriend_sender") > 0 &&
+               std::ranges::count(*entry.Tags, "addFriend_confirmed") == 0;
     };
     player::PlayFabManager::Instance()->GetFriendsList(
         engine::Guard(this,
