@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/popups/MasterPopupSceneController.h"
+
+namespace store {
+
+/// The standard message pop-up, for a layout that also pictures the missing currency.
+class MissingCurrencyPopUpSceneController : public shell::MasterPopupSceneController {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+}  // namespace store
