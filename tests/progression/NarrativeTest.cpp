@@ -3,6 +3,7 @@
 
 #include "player/account/PlayerProfile.h"
 #include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxElement.h"
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "progression/tutorial/TutorialCurtain.h"

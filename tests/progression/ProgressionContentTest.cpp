@@ -20,6 +20,7 @@
 #include "shell/config/GameConfig.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
+#include "tools/scenes/SceneIdentifier.h"
 
 namespace progression {
 
