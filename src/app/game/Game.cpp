@@ -39,6 +39,7 @@ void Game::LinkToServer() {
 void Game::Start() {
     LinkToServer();
     engine::Scenes::Load("InitScene", engine::LoadSceneMode::Single);
+    engine::Scenes::InstantiatePersistent("DebugButtonView", engine::Depth::System);
 }
 
 }  // namespace app

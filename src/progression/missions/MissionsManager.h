@@ -37,6 +37,8 @@ public:
     /// In the last chapter, logs an error and gives that one.
     const MissionSetData& GetNextChapter(StaffDojo dojo) const;
     void SetNextChapter(StaffDojo dojo);
+    /// Chapters cannot be skipped: this debug command changes nothing.
+    void SetChapter(StaffDojo /*dojo*/, int /*chapter*/) {}
     /// The tutorial chapter: Vantor Zel's first, not Sorel Do's.
     bool IsInFirstChapter() const;
     bool FirstChapterComplete() const { return GetCurrentChapterIndex(StaffDojo::VantorZel) > 0; }

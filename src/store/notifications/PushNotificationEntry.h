@@ -28,6 +28,8 @@ public:
     void PushMany(int days, int timesADay);
     /// Every twelve hours for as long as `timeLeft` lasts.
     void PushTwiceADay(protocol::TimeSpan timeLeft);
+    /// Reminders cannot be hurried: this debug command schedules nothing.
+    void DebugPush(int /*delay*/) {}
 
     bool CanSchedule(int delay) const;
     /// Sees this run only.

@@ -1,0 +1,95 @@
+#include <QRegularExpression>
+#include <fstream>
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Texts.h"
+#include "support/Driver.h"
+#include "tools/scenes/SceneIdentifier.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AssetKind;
+using engine::Assets;
+
+struct PackagedContent : testing::Test {
+    static std::vector<fs::path> FilesBelow(const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    /// Checks the first group of every match of `pattern` in the sources and the content's documents.
+    static void ExpectResolved(const QString& pattern, const std::function<bool(const std::string&)>& resolves) {
+        const QRegularExpression expression(pattern);
+        int checked = 0;
+        for (const auto& folder : {Assets::ContentFolder().parent_path() / "qml/Vz/src", Assets::ContentFolder()}) {
+            for (const fs::path& file : FilesBelow(folder)) {
+                if (!std::set<fs::path>{".cpp", ".h", ".qml", ".json"}.contains(file.extension())) continue;
+                std::ostringstream bytes;
+                bytes << std::ifstream(file).rdbuf();
+                const QString text = QString::fromStdString(bytes.str()).remove(QRegularExpression("\\s//[^\n]*"));
+                for (const auto& match : expression.globalMatch(text)) {
+                    EXPECT_TRUE(resolves(match.captured(1).toStdString()))
+                        << file.filename() << ": " << match.captured().toStdString();
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0) << pattern.toStdString();
+    }
+
+    support::Driver game{{.start = false}};
+};
+
+// A whole key in quotes: one that is not the start of a longer, computed one.
+const QString kKey = R"re("([\w.]*\w)"(?!\s*\+))re";
+
+TEST_F(PackagedContent, EveryDocumentCompilesAndEverySceneHasOne) {
+    for (const std::string& key : Assets::Keys(AssetKind::Template)) EXPECT_TRUE(Assets::Template(key)) << key;
+    EXPECT_THAT(game.Log().Take(), testing::IsEmpty());
+
+    using enum tools::SceneIdentifier;
+    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
+        if (scene == None || scene == SelectRoomPopUp || scene == CardsCollection) continue;  // Nothing opens these.
+        EXPECT_TRUE(Assets::Has(AssetKind::Template, protocol::EnumName(scene))) << protocol::EnumName(scene);
+    }
+}
+
+TEST_F(PackagedContent, NoKeyIsDefinedTwice) {
+    std::map<std::string, fs::path> texts;
+    for (const fs::path& file : FilesBelow(Assets::ContentFolder() / "texts" / engine::Texts::kDefaultLanguage)) {
+        const protocol::Json table = protocol::ReadJsonFile(file);
+        for (const auto& [key, text] : table.items()) {
+            EXPECT_TRUE(texts.emplace(key, file).second) << key << " in " << file.filename() << texts[key].filename();
+        }
+    }
+    for (const char* kind : {"pictures", "sounds", "data"}) {
+        std::set<fs::path> keys;
+        for (const fs::path& file : FilesBelow(Assets::ContentFolder() / kind)) {
+            EXPECT_TRUE(keys.insert(file.stem()).second) << file;
+        }
+    }
+}
+
+TEST_F(PackagedContent, EveryTextThatIsNamedExists) {
+    const QString uses =
+        R"re((?:\b(?:text|title|placeholder)Key: |Texts(?:\.get|::Get)\(|tools::Text\(|Dialogue\(|SetTextKey\(|)re"
+        R"re("(?:DisplayName|DialogKey|\w*FlavorText|TitleText|titleKey|descKey|_localizationKey)": ?))re";
+    ExpectResolved(uses + kKey, [](const std::string& key) { return engine::Texts::Find(key).has_value(); });
+}
+
+TEST_F(PackagedContent, EveryPictureThatIsNamedExists) {
+    const auto isPicture = [](const std::string& key) { return Assets::Has(AssetKind::Picture, key); };
+    ExpectResolved(
+        R"re((?:\b(?:key|iconKey): |SetKey\(|"(?:\w*[iI]mgAddress|\w*ImageOverride|BackgroundAddress|AvatarAddress|iconRef)": ?))re" +
+            kKey,
+        isPicture);
+    ExpectResolved(R"re((?:\bicon: |\bIcon \{[^{}]*\bname: ))re" + kKey,
+                   [&](const std::string& name) { return isPicture("Icon." + name) || isPicture(name); });
+}
+
+}  // namespace
