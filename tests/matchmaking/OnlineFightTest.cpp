@@ -76,9 +76,9 @@ protected:
 
     void ExpectTheSameFightOnBothSides() {
         const std::map<std::string, std::string> opposite = {
-            {tools::Text("Fight.Winner"), tools::Text("Fight.Loser")},
-            {tools::Text("Fight.Loser"), tools::Text("Fight.Winner")},
-            {tools::Text("Fight.Draw"), tools::Text("Fight.Draw")},
+            {tools::Text("FightGame.Winner"), tools::Text("FightGame.Loser")},
+            {tools::Text("FightGame.Loser"), tools::Text("FightGame.Winner")},
+            {tools::Text("FightGame.Draw"), tools::Text("FightGame.Draw")},
         };
         const std::string verdict = support::PlayFight(game);
         EXPECT_FALSE(Match().s_disconnectionAlreadyHandled);

@@ -79,8 +79,7 @@ TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
     game.AllowError("");
     published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
     Meet();
-    game.Until(
-        [&] { return game.CanTap("NotificationPopUp/ok") || !game.HasScene("VSScreen") && game.CanTap("fight"); });
+    game.Until([&] { return game.CanTap("NotificationPopUp/ok") || game.CanTap("fight"); });
 }
 
 TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {

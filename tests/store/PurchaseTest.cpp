@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 #include "building/scene/BuildingSceneModel.h"
+#include "fight/cards/CompleteCardState.h"
 #include "platform/purchases/PurchaseService.h"
+#include "player/staff/StaffState.h"
 #include "store/analytics/MonetizationEvents.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
