@@ -55,13 +55,15 @@ def jacket(person, form):
     is_open = "open" in person.marks
     edge_y = np.array([1.0, 1.09, 1.2, 1.31, 1.385])
     edge_x = np.array([0.075, 0.1, 0.11, 0.1, gap]) if is_open else np.array([-0.05, -0.022, 0.018, gap * 0.85, gap])
-    ys = refine(np.array([*([1.0, 1.06] if is_open else []), 1.14, 1.18, 1.23, 1.27, 1.31, 1.35, 1.385, 1.405, 1.425]))
+    ys = refine(np.array([*([1.0, 1.06] if is_open else []), 1.14, 1.18, 1.23, 1.27, 1.31, 1.34, 1.385, 1.405, 1.425]))
     half = np.clip(np.interp(ys, edge_y, edge_x), 0, form.section(ys)[0] * 0.9)
 
     def opening(rows, colour):
-        return sheet(form.front(half[rows, None] * np.linspace(-1, 1, 5), ys[rows, None], 0.004), colour).having(ink=0)
+        across = np.linspace(-1, 1, steps(5))
+        scoop = 0.02 * (1 - across ** 2) * (ys[rows, None] == neckline)
+        return sheet(form.front(half[rows, None] * across, ys[rows, None] - scoop, 0.004), colour).having(ink=0)
 
-    neckline = 1.35 if person.shirt else 0
+    neckline = 1.385 if person.shirt else 0
     parts = [cloth, emblem(person, form), opening(ys >= neckline, person.skin).having(finish=SKIN)]
     if person.shirt:
         parts.append(opening(ys <= neckline, person.shirt))
@@ -71,7 +73,8 @@ def jacket(person, form):
         parts.append(both(patch(form, 0.008 + t * 0.09, line - 0.007 * np.sin(t * np.pi), line,
                                 mix(person.skin, "#6b2a2a", 0.45), 0.007)))
 
-    for sign, lift in ((1, 0.013), (-1, 0.007)):
+    tucked_under = 0.011 if is_open else np.array([-0.04, -0.025, 0.004, 0.009, 0.009])
+    for sign, lift in ((1, 0.013), (-1, tucked_under)):
         path = [*form.front(sign * edge_x, edge_y, lift), (sign * (gap + 0.008), 1.425, -0.02),
                 (sign * gap * 0.6, 1.432, -0.068 * person.bulk ** 0.7), (-sign * 0.01, 1.43, -0.08 * person.bulk ** 0.7)]
         outward = [(0, 0, 1)] * 4 + [(sign * 0.4, 0.5, 1), (sign, 0.6, 0), (sign * 0.5, 0.4, -1), (0, 0.3, -1)]
@@ -166,10 +169,10 @@ def arm(person):
                       person.trim),
                  limb([(0.891, mouth + 0.005), (0.93, 0.02)], mix(person.jacket, "#201830", 0.6)).flipped().having(ink=0)]
     if "gauntlets" in person.marks:
-        parts.append(cuff(0.825, 0.96, wrist + 0.007, person.wraps, 0.047 * k + 0.014))
+        parts.append(cuff(0.812, 0.96, wrist + 0.007, person.wraps, 0.047 * k + 0.014))
         parts.append(cuff(0.87, 0.89, wrist + 0.02, "#c9ccd6").having(finish=GLOSS))
     elif person.sleeves != "long" or person.dojo == "Vantor":
-        parts += [cuff(0.822 + i * 0.03, 0.854 + i * 0.03, wrist + 0.005 + i * 0.005 * k, person.wraps) for i in range(2)]
+        parts += [cuff(0.812 + i * 0.032, 0.856 + i * 0.032, wrist + 0.005 + i * 0.005 * k, person.wraps) for i in range(2)]
     if person.outfit == "Nightshift":
         parts.append(cuff(1.235, 1.26, (0.058 if person.sleeves == "none" else 0.072) * k, person.trim))
     whole = bound_along(join(parts), ARM) + hand(person)

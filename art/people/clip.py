@@ -17,7 +17,7 @@ TARGETS = ("handL", "handR", "footL", "footR")
 # the shoulder or hip, a fixed place (`At`), or a place on the other fighter (`On`).
 GUARD = dict(
     hips=(0, 0.83, 0), body=(0, 0, 0),  # The whole body's pitch, yaw and roll.
-    twist=(-38, -32), bend=(9, 0), head=(5, -12, 0),  # Yaw of hips and chest; the chest's lean and tilt.
+    twist=(-38, -32), bend=(9, 0), head=(5, -22, 0),  # Yaw of hips and chest; the chest's lean and tilt.
     handL=(-0.02, -0.03, 0.31), handR=(-0.05, -0.06, 0.26), elbowL=(0.35, -1, -0.1), elbowR=(0.45, -1, -0.2),
     fistL=(1, 25, 0), fistR=(1, 15, 0),  # Grip, roll towards palm down, and the wrist cocked back.
     footL=floor(0.13, 0.27), footR=floor(-0.15, -0.27, 0.02), kneeL=(0.0, 0.1, 1), kneeR=(0.9, 0.1, 0.65),

@@ -5,7 +5,7 @@ import numpy as np
 from curves import curve
 from face import head_form
 from shapes import GLOSS, both, bound, egg, shaded, steps, strand
-from mesh import Mesh, cylinder, join, mix, sheet, smoothstep, unit
+from mesh import Mesh, cylinder, join, mix, rgb, sheet, smoothstep, unit
 from skeleton import INDEX
 
 CENTRE = np.array([0, 1.625, -0.006])
@@ -55,7 +55,7 @@ def swinging(mesh, pivot):
 
 def braid(colour, points, radius):
     points = np.asarray(points, float)
-    return join(egg((r, r * 1.15, r), mix(colour, "#402010", 0.12 * (i % 2)), 6).moved(*point)
+    return join(egg((r * 0.85, r * 1.45, r * 0.9), mix(colour, "#803810", 0.1 * (i % 2)), 6).turned(z=32 * (-1) ** i).moved(*point)
                 for i, (point, r) in enumerate(zip(points, np.broadcast_to(radius, len(points)))))
 
 
@@ -84,7 +84,7 @@ def moustache(person, lift=0.0):
 def tobiah(p):
     spikes = [(0, 55, 8, 62), (-38, 50, -48, 52), (40, 50, 55, 50), (-80, 45, -100, 42), (82, 45, 104, 42),
               (20, 80, 150, 78), (-60, 75, -130, 66), (130, 55, 145, 42), (-135, 50, -150, 36), (180, 55, 180, 40),
-              (110, 15, 130, 2), (-110, 15, -130, 2), (155, 0, 160, -22), (-155, 0, -160, -22)]
+              (155, 0, 160, -22), (-155, 0, -160, -22)]
     hair = [lock(p.hair, [(a, u, -0.02), ((a + b) / 2, (u + v) / 2 + 2, 0.035), (b, v, 0.088 if v > 20 else 0.055)],
                  0.046, 0.75, (1, 0.95, 0.55, 0.03)) for a, u, b, v in spikes]
     hair += [lock(p.hair, [(a * 0.6, 52, 0.01), (a * 0.85, 38, 0.04), (a + 6, u, 0.034)], 0.026) for a, u in ((-34, 19), (-6, 14), (26, 21))]
@@ -105,25 +105,25 @@ def marisol(p):
 
 
 def dagny(p):
-    knot = scalp(180, -30, 0.01)
+    knot = scalp(-125, -28, 0.012)
     hair = [cap(p.hair), fringe(p.hair, [(-62, -12), (-40, 14), (-16, 20), (66, -8)], -22)]
-    plait = [knot + (0.008 * (-1) ** i, -0.048 * i, -0.02 - 0.009 * i) for i in range(7)]
+    plait = [knot + (-0.03 * np.sin(i * 0.4), -0.044 * i, 0.2 * np.sin(i * 0.26)) for i in range(7)]
     tail = braid(p.hair, plait, np.linspace(0.04, 0.024, 7))
     tail += strand([plait[-1], plait[-1] + (0, -0.05, 0), plait[-1] + (0, -0.1, 0)], [0.012, 0.026, 0.002], p.hair)
     lens = cylinder(0.036, 0.03, "#b98a3c", steps(10)) + egg((0.029, 0.012, 0.029), "#5fe0e8").moved(0, 0.03)
     goggles = both(lens.turned(x=48, y=18).moved(*scalp(27, 42, 0.018))).having(finish=GLOSS)
-    return join(hair), band("#5a3a28", 42, 2, 5, 0.024) + goggles, tail, knot
+    return join([*hair, tail]), band("#5a3a28", 42, 2, 5, 0.028) + goggles, None, None
 
 
 def rook(p):
-    hair = [cap(p.hair), *(lock(p.hair, [(a - 25, 38, 0.0), (a - 10, 22, 0.022), (a, u, 0.018)], 0.027)
+    hair = [cap(p.hair), *(lock(p.hair, [(a - 25, 30, -0.004), (a - 10, 18, 0.016), (a, u, 0.018)], 0.027)
                            for a, u in ((58, -18), (34, 2), (8, 8), (-62, -10)))]
     hair += [lock(p.hair, [(a, 10, 0), (a, -16, 0.02), (a * 1.03, -36, 0.05)], 0.034) for a in (-160, -130, -108, 108, 130, 160)]
     crown = cap(p.accent, (31, 28, 20, 14, 6, 2), 0.03)
     around = np.linspace(-58, 58, steps(9))
     root = scalp(around, 31 - np.abs(around) * 0.1, 0.024)
     tip = root + np.cos(np.radians(around * 1.5))[:, None] * (0, 0.036, 0.095)
-    peak = sheet([root - (0, 0.008, 0), tip - (0, 0.006, 0), tip + (0, 0.003, 0), root + (0, 0.008, 0)], p.jacket)
+    peak = sheet([root - (0, 0.008, 0), tip - (0, 0.006, 0), tip + (0, 0.003, 0), root + (0, 0.008, 0)], mix(p.accent, "#803010", 0.3))
     return join(hair), join([crown, peak, egg(0.012, p.jacket, 6).moved(*scalp(0, 90, 0.046))]), None, None
 
 
@@ -192,11 +192,14 @@ def suyin(p):
 
 
 def kestrel(p):
-    swept = [lock(p.accent if a == 16 else p.hair, [(a, u, -0.004), (a * 1.25, u + 24, 0.04), (a * 1.5 + np.sign(a) * 62, u + 36, 0.046),
-                                                    (np.sign(a) * (172 - abs(a) * 0.5), u + 8, 0.085)], 0.038, 0.6)
-             for a, u in ((-68, -2), (-46, 20), (-16, 28), (16, 28), (46, 20), (68, -2))]
-    nape = [lock(p.hair, [(a, 20, 0), (a, -10, 0.026), (a, -32, 0.06)], 0.04) for a in (-140, 180, 140)]
-    return join([cap(p.hair), *swept, *nape]), Mesh(), None, None
+    knot = scalp(180, 8, 0.016)
+    wing = [lock(p.accent if i == 1 else p.hair, [(-34 - i * 9, 36 + i * 12, 0.004), (2 + i * 4, 40 + i * 13, 0.042), (44 + i * 14, 22 + i * 9, 0.036),
+                                                  (62 + i * 18, -30 + i * 9, 0.028)], 0.032, 0.5, (0.35, 0.9, 1, 0.7, 0.03)) for i in range(4)]
+    swept = [lock(p.hair, [(-52 - i * 7, 30 - i * 15, 0.0), (-95, 34 - i * 17, 0.022), (-150, 18 - i * 7, 0.016)], 0.024, 0.4, (0.2, 1, 1, 0.3))
+             for i in range(3)]
+    tail = strand([knot, knot + (0, -0.02, -0.06), knot + (0, -0.16, -0.085), knot + (0, -0.36, -0.09)], [0.018, 0.04, 0.034, 0.002], p.hair,
+                  0.9, (1, 0, 0), rows=8)
+    return join([cap(p.hair), *wing, *swept]), egg(0.028, p.accent).moved(*knot + (0, 0, -0.012)), tail, knot
 
 
 def orwin(p):
@@ -222,7 +225,7 @@ def hair(person):
     A style gives the hair, what is worn on it, what hangs and swings, and where that hangs from.
     """
     fixed, worn, hanging, pivot = STYLES[person.name](person)
-    fixed = shaded(fixed, 0.55 * smoothstep(1.72, 1.5, fixed.points[:, 1])).having(finish=GLOSS)
+    fixed = shaded(fixed, (0.55 if rgb(person.hair).mean() < 0.6 else 0.2) * smoothstep(1.72, 1.5, fixed.points[:, 1])).having(finish=GLOSS)
     parts = [bound(fixed + worn, "head")]
     if hanging:
         parts.append(swinging(hanging, pivot))

@@ -26,10 +26,10 @@ STORY_CAST = ("Kestrel", "Orwin", "Tobiah", "Marisol", "Rook", "Ilse", "Naveen",
 
 AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
 ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
-FOLDED = {**left((-0.27, -0.16, 0.17), (0.5, -1, 0.5), (1, 60, 0)), **right((-0.27, -0.13, 0.22), (0.5, -1, 0.6), (0.6, 60, -25))}
+FOLDED = {**left((-0.23, -0.17, 0.15), (0.7, -1, 0.3), (1, 0, -45)), **right((-0.24, -0.12, 0.2), (0.7, -1, 0.4), (0.3, 0, -35))}
 SALUTE = {**left((-0.12, -0.13, 0.27), (1, -0.7, 0), (0, 0, 60)), **right((-0.06, -0.11, 0.27), (1, -0.7, 0), (1, 70, 0))}
 FIST_UP = {**ON_HIP, **right((0.05, -0.06, 0.24), (0.4, -1, 0), (1, -30, 0))}
-WAVE = {**ON_HIP, **right((0.14, 0.05, 0.2), (0.4, -1, 0), (0, 85, 15))}
+WAVE = {**ON_HIP, **right((0.17, 0.02, 0.22), (0.2, -1, 0.2), (0, 85, 15))}
 READY = guard(0, 0.85, body=(0, 18, 0), head=(4, -24, 0), handL=(0, -0.08, 0.28), handR=(0, -0.13, 0.24))
 OPEN_GUARD = {**READY, **left((0.0, -0.06, 0.3), fist=(0, 60, 50)), **right((-0.03, -0.27, 0.2), fist=(0, -60, 10))}
 DANCE = {**left((0.03, 0.42, 0.04), (1, 0, 0), (0.1, 160, 55)), **right((-0.04, -0.16, 0.24), fist=(0.1, 60, 55)), "bend": (-4, 9), "head": (4, -10, 6)}
@@ -41,8 +41,8 @@ SIGNATURES = {
     "Wren": (WAVE, "Happy"), "Oksana": (FOLDED, "Focused"), "Teo": (HANDS_ON_HIPS, "Neutral"), "Suyin": (DANCE, "Neutral"),
     "Kestrel": (FOLDED, "Focused"), "Orwin": (SALUTE, "Neutral"),
 }
+GLAD = {"Kestrel": HANDS_ON_HIPS, "Tobiah": FIST_UP, "Marisol": HANDS_ON_HIPS, "Orwin": SALUTE, "Naveen": SALUTE}
 MOODS = {
-    "Happy": {**WAVE, "head": (-4, -8, 6)},
     "Angry": {**FIST_UP, "bend": (9, 0), "head": (8, -8, 0)},
     "Surprised": {**arms((0.07, -0.1, 0.2), (0.4, -1, 0), (0, 80, 35)), "bend": (-9, 0), "head": (2, -8, -5)},
 }
@@ -64,12 +64,13 @@ def save(picture, folder, key, quality=86):
     picture.save(path, quality=quality)
 
 
-def portrait(studio, person, pose, size, low, high, face):
-    """The figure between two heights (as on a figure of standard stature), turned a little to the right."""
+def portrait(studio, person, pose, size, depth, face):
+    """The figure from the top of its hair to `depth` metres below its chin, turned a little to the right."""
     made, posed = figure(person, DETAIL), still(AT_EASE, pose, dict(face=face))
     head = joint_positions(made, posed)[INDEX["head"]]
-    middle = np.array([head[0], head[1] - 1.48 + (low + high) / 2 + 0.3 * (person.stature - 1), head[2]])
-    span = (high - low) * max(1, person.bulk ** 0.35) * person.stature ** 0.4
+    hair_top = made.mesh.points[:, 1].max() - made.rest[INDEX["head"], 1]
+    above, below = max(hair_top, 0.36) + 0.02 + 0.07 * depth, depth * person.stature * max(1, person.bulk ** (0.4 if depth > 0.5 else 1))
+    middle, span = head + (0, (above - below) / 2, 0.02), above + below
     eye = middle + (-1.6, 0.1, 4.2)
     studio.begin(size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
     studio.figure(made, posed, rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
@@ -79,18 +80,19 @@ def portrait(studio, person, pose, size, low, high, face):
 def portraits(studio):
     for person in CAST.values():
         pose, face = SIGNATURES[person.name]
-        save(portrait(studio, person, {}, (384, 384), 1.25, 1.89, face if face != "Grit" else "Focused"), "people", f"staff_image_medium_{person.name}")
+        save(portrait(studio, person, {}, (384, 384), 0.19, face if face != "Grit" else "Focused"), "people", f"staff_image_medium_{person.name}")
         for dressed in (person, person.in_second_skin()):
-            save(portrait(studio, dressed, pose, (768, 1024), 0.5, 1.98, face), "people", f"staff_image_large_{dressed.key}")
+            save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", f"staff_image_large_{dressed.key}")
     for person in map(CAST.get, STORY_CAST):
         at_rest = FOLDED if person.dojo == "Vantor" and person.name != "Tobiah" else SALUTE if person.name == "Orwin" else ON_HIP
-        for mood, pose in {"Neutral": at_rest, **MOODS}.items():
-            save(portrait(studio, person, pose, (768, 1024), 0.72, 1.94, mood), "story", f"{person.name}Narrative{mood}")
+        glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
+        for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
+            save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
             head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
-            save(portrait(studio, person, head_only, (384, 384), 1.25, 1.89, mood), "story", f"{person.name}Helper{mood}")
+            save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 
-    save(portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.5, 1.98, "Happy"), "people", "PreOrderCharacter")
-    stranger = portrait(studio, CAST["Kestrel"], READY, (768, 1024), 0.5, 1.98, "Focused")
+    save(portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.95, "Happy"), "people", "PreOrderCharacter")
+    stranger = portrait(studio, CAST["Kestrel"], READY, (768, 1024), 0.95, "Focused")
     save(tinted(stranger, "#23253c", 1), "people", "staff_image_large_comingsoon")
 
 

@@ -12,8 +12,8 @@ Item {
         environment: FigureEnvironment {}
 
         PerspectiveCamera {
-            position: Qt.vector3d(0, 1.35, 5.4)
-            eulerRotation.x: -3.6
+            position: Qt.vector3d(0, 1.3, 5.2)
+            eulerRotation.x: -4.1
             fieldOfView: 24
             clipNear: 0.5
             clipFar: 20
