@@ -70,14 +70,20 @@ def ridge(span, z, heights, foot, peak, step, roughness):
     return sheet(grid, np.array([np.tile(rgb(foot), (len(xs), 1)), rgb(foot) * (1 - shades) + rgb(peak) * shades]))
 
 
-def planks(left, right, near, far, width, colour, gap="#1d1720"):
-    """Boards that run along x, with staggered joints."""
+def planks(left, right, near, far, width, colour):
+    """Boards that run along x with staggered joints, each darker towards its near edge."""
     boards = []
     for z in np.arange(near, far, -width):
         joints = [left, *np.arange(left + random.uniform(0.5, 3), right - 0.4, 3.2), right]
-        boards += [panel((a + 0.008, 0, z - 0.008), (b - a - 0.016, 0, 0), (0, 0, 0.016 - width), varied(colour), 1.1)
-                   for a, b in zip(joints, joints[1:])]
-    return join([*boards, panel((left, -0.01, near), (right - left, 0, 0), (0, 0, far - near), gap, 3)])
+        boards += [panel((a, 0, z), (b - a, 0, 0), (0, 0, -width), varied(colour, 0.1), 1.1) for a, b in zip(joints, joints[1:])]
+    for board in boards:
+        board.colours[:len(board.points) // 2] *= 0.8
+    return join(boards)
+
+
+def outside(floor, radius):
+    """The floor without what a round mat hides, which would only cost drawing time."""
+    return floor.where((np.linalg.norm(floor.points, axis=1)[floor.faces] > radius).any(axis=1))
 
 
 def grounded(mesh, radius):

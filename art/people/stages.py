@@ -6,7 +6,7 @@ from PIL import Image
 from paths import CONTENT
 from mesh import ball, bake_light, box, cylinder, join, lathe, mix, panel, prism, rgb, sheet, smoothstep, tube
 from scenery import (FALLS, FLICKERS, JUMPS, RISES, SWAYS, anvil_sign, banner, barrel, beam, circle, crate, flat, gradient, grounded,
-                     halo, hazed, lantern, moon_sign, moving, on_floor, planks, random, ridge, rings, slung, specks, varied)
+                     halo, hazed, lantern, moon_sign, moving, on_floor, outside, planks, random, ridge, rings, slung, specks, varied)
 
 EMBER, IRON, LAGOON, IVORY = "#e4572e", "#2b2d42", "#17a398", "#f4f1de"
 
@@ -32,7 +32,7 @@ def arched_window(x, z):
 
 
 def harbour_view():
-    sky = gradient(-60, 60, [(0.6, "#ffc07a"), (2.2, "#f58a6e"), (4.5, "#a65a8c"), (8, "#4d3f7d"), (20, "#2b2d55")], -30)
+    sky = gradient(-60, 60, [(0.6, "#ffc07a"), (2.2, "#f58a6e"), (4.5, "#a65a8c"), (8, "#4d3f7d"), (12, "#2b2d55")], -30)
     sun = flat(circle(1.1, 24), "#fff0c0").moved(1.2, 1.9, -29.5)
     sea = gradient(-60, 60, [(-3, "#3d3a6e"), (0.9, "#c9788a")], -29)
     town = [panel((x, 0.6, -28), (1.3, 0, 0), (0, random.uniform(0.5, 1.6), 0), "#8a5584") for x in np.arange(-40, 40, 1.2) if not -1.5 < x < 2.6]
@@ -60,7 +60,7 @@ def anvil():
 
 def foundry():
     wall, windows = -5.6, (-3.1, 0, 3.1)
-    plates = [panel((x + 0.012, 0, z - 0.012), (0.976, 0, 0), (0, 0, -0.976), varied("#6d6679", 0.07), 0.5 if abs(x) < 6 else None)
+    plates = [panel((x, 0, z), (1, 0, 0), (0, 0, -1), varied("#6d6679" if round(x + z) % 2 else "#5c5669", 0.05))
               for x in np.arange(-13, 13) for z in np.arange(5.4, wall + 0.1, -1)]
     mat = [on_floor(rings([(2.75, "#2f2b3c"), (2.62, "#2f2b3c")]), 0.004), on_floor(rings([(2.62, EMBER), (2.42, EMBER)]), 0.004),
            on_floor(rings([(2.42, "#a58a70"), (1.8, "#b89c7e"), (1.2, "#c2a686"), (0, "#c8ac8c")]), 0.004),
@@ -76,8 +76,7 @@ def foundry():
              grounded(crate(0.9), 0.7).turned(y=-14).moved(4.5, 0, -3.9), crate(0.62).turned(y=12).moved(4.45, 0.9, -3.9), grounded(crate(0.6), 0.45).turned(y=20).moved(3.6, 0, -4.4),
              *(barrel(colour).moved(x, 0, z) for x, z, colour in ((5.5, -3.2, "#3f6e8c"), (6.2, -3.9, "#8a5634"), (-6.4, -3.4, "#8a5634"), (-7.1, -4.1, "#a83a2c"), (8.5, -3, "#8a5634"))),
              *(banner(EMBER, IRON, anvil_sign(0.3, IRON, "#ffd23f"), 0.7, 1.6).moved(x, 3.25, wall + 0.55) for x in (-7.8, -1.55, 1.55, 4.65, 7.8))]
-    solid = join([*props, *mat, *plates, *columns, *pipes, *(arched_window(x, wall) for x in windows), brick_wall(wall, windows),
-                  panel((-13, -0.01, 5.4), (26, 0, 0), (0, 0, wall - 5.4), "#26222e", 4)])
+    solid = join([*props, *mat, outside(join(plates), 2.72), *columns, *pipes, *(arched_window(x, wall) for x in windows), brick_wall(wall, windows)])
     lamps = [((-3.5, 0.9, -2.2), "#ff8a30", 2.2, 2.4), ((0, 3.2, 0.6), "#ffe6c4", 1.5, 4.2), ((4.2, 2.6, -2.4), "#ffb070", 1.1, 2.8), ((0, 1.5, -4.4), "#c878a0", 0.5, 3)]
     lit = hazed(bake_light(solid, "#6a6490", "#54425a", lamps=lamps), "#3a2c4c", 2, 7, 0.28)
     glows = [moving(halo(1.7, "#ff6a1e", 0.6), FLICKERS, 0.35).moved(-3.6, 0.8, -2.3), specks(46, (-5.5, 0, -4), (2.5, 0.6, -1.2), 0.02, ["#ffb030", "#ff7020"], RISES),
@@ -121,7 +120,7 @@ def lake():
     flags = [banner(LAGOON, IVORY, moon_sign(0.26, IVORY), 0.55, 1.15).moved(x, 2.4, edge + 0.5) for x in (-2.9, 2.9)]
     solid = join([*mat, pots[0].moved(3.6, 0, -2.7), pots[1].moved(-4.3, 0, -2.6), barrel("#a8845c").moved(5.4, 0, -2.7), *flags, *poles, *rail,
                   house.moved(4.1, 0, edge), *(tube(string, 0.008, "#2a2438", 3) for string in strings),
-                  planks(-13, 13, 5.4, edge, 0.3, "#c9a87c", "#4a3838"), blossom_tree().moved(-5.2, 0, -5.2)])
+                  outside(planks(-13, 13, 5.4, edge, 0.3, "#d4b084"), 2.68), blossom_tree().moved(-5.2, 0, -5.2)])
     lamps = [((0, 3.2, 0.8), "#fff0d8", 1.1, 4.4), ((5, 1.5, -2.6), "#ffb868", 1.1, 2.2), ((-4, 2, -3), "#ffc0a8", 0.8, 2.4)]
     lit = bake_light(solid, "#7088b8", "#605c88", ((0.3, 0.6, -0.7), "#283848"), lamps)
 
@@ -135,7 +134,7 @@ def lake():
     paper = [moving(lantern(("#ff9a4a", "#ff7a8a", "#ffd060")[i % 3], 0.12), SWAYS, 0.1).moved(*place) for i, place in enumerate(lights + afloat)]
     glints = [moving(on_floor(flat(circle(1, 8) * (random.uniform(0.3, 0.9), 0.012 * -z), "#201c10", "#fff0c0"), -0.49), FLICKERS, 0.9)
               .moved(-z * 0.07 + random.normal(0, 0.5), 0, z) for z in -np.geomspace(8, 34, 26)]
-    glows = [halo(11, "#fff0d0", 0.3).moved(6, 8.2, -85), *glints, *(moving(halo(0.42, "#ff9a40", 0.45), FLICKERS, 0.2).moved(*place + (0, 0, 0.2)) for place in lights + afloat),
+    glows = [halo(9, "#fff0d0", 0.2).moved(6, 8.2, -85), *glints, *(moving(halo(0.42, "#ff9a40", 0.45), FLICKERS, 0.2).moved(*place + (0, 0, 0.2)) for place in lights + afloat),
              specks(36, (-7, 2.5, -4), (3, 4, 1), 0.022, ["#ff98b8"], FALLS), specks(60, (-60, 10, -88), (60, 22, -87), 0.1, ["#c8d8ff"], 0)]
     return join([lit, screens.moved(4.1, 0, edge), *paper, *pines, *hills, water, moon.moved(6, 8.2, -88), sky]), join(glows)
 
@@ -153,17 +152,19 @@ def spectator():
 
 
 def arena():
-    def square(half, colour, height):
-        return panel((-half * 1.3, height, half), (half * 2.6, 0, 0), (0, 0, -2 * half), colour, 0.6)
+    def border(inner, outer, colour):
+        corners = np.array([(-1.3, 0, 1), (1.3, 0, 1), (1.3, 0, -1), (-1.3, 0, -1)])
+        edge = np.concatenate([np.linspace(a, b, 10, endpoint=False) for a, b in zip(corners, np.roll(corners, -1, 0))])
+        return sheet([edge * half for half in np.linspace(outer, inner, 2 + round((outer - inner) / 0.7))], colour, True)
 
     canvas = [on_floor(rings([(2.1, "#d9a83c"), (2.0, "#d9a83c")]), 0.006), on_floor(anvil_sign(0.8, "#dc9a78", "#e8b070").moved(-0.95), 0.006),
-              on_floor(moon_sign(0.85, "#84b8ac").moved(0.95), 0.006), square(2.5, "#e2d4b4", 0.004), square(2.62, "#d9a83c", 0.002), square(3.1, "#a82840", 0)]
-    floor = panel((-14, -0.02, 6), (28, 0, 0), (0, 0, -11), "#3a3460", 1)
-    boards = [join([box(1.9, 0.75, 0.1, EMBER if i % 2 else LAGOON, 0.7), box(2.0, 0.07, 0.16, "#e8c060").moved(0, 0.75),
-                    (anvil_sign(0.4, IRON, "#ffd23f") if i % 2 else moon_sign(0.36, IVORY)).moved(0, 0.38, 0.06)]).moved(x, 0, -4.8) for i, x in enumerate(np.arange(-13, 14, 2.0))]
+              on_floor(moon_sign(0.85, "#84b8ac").moved(0.95), 0.006), border(0, 2.5, "#d8cca4"), border(2.5, 2.62, "#d9a83c"), border(2.62, 3.1, "#a82840")]
+    floor = border(3.1, 10, "#3a3460")
+    boards = [join([box(1.9, 0.75, 0.1, "#8c3c34" if i % 2 else "#1c5c68", 0.7), box(2.0, 0.07, 0.16, "#e8c060").moved(0, 0.75),
+                    (anvil_sign(0.4, "#d08058", "#ffd23f") if i % 2 else moon_sign(0.36, "#9cc2b4")).moved(0, 0.38, 0.06)]).moved(x, 0, -4.8) for i, x in enumerate(np.arange(-13, 14, 2.0))]
     rows = [(0.45 + 0.48 * i, -5.6 - 0.9 * i) for i in range(7)]
     crowd = [spectator().moved(x + random.uniform(-0.1, 0.1), y, z + random.uniform(0, 0.1)) for y, z in rows for x in np.arange(-12, 12, 0.58) if abs(x) > 1.3 and random.random() < 0.9]
-    tiers = [panel((-16, y - 0.9, z + 0.25), (32, 0, 0), (0, 0.9, 0), "#4a3c78", 2) for y, z in rows] + [panel((-20, 0, -12), (40, 0, 0), (0, 9, 0), "#2a2450", 4)]
+    tiers = [panel((-16, y - 0.9, z + 0.25), (32, 0, 0), (0, 0.9, 0), "#4a3c78", 2) for y, z in rows] + [panel((-20, 3, -12), (40, 0, 0), (0, 7, 0), "#2a2450", 4)]
     gong = join([rings([(0.85, "#a87820"), (0.76, "#f0c850"), (0.7, "#c8922c"), (0.3, "#f0c850"), (0.24, "#b88428"), (0, "#fff0a0")], 28).moved(0, 1.8, 0.1),
                  *(box(0.2, 3.0, 0.2, "#c02c3c", 0.8).moved(x) for x in (-1.15, 1.15)), box(3.1, 0.2, 0.3, "#c02c3c").moved(0, 2.8), box(3.5, 0.1, 0.36, "#e8c060").moved(0, 3.0),
                  *(tube([(x, 2.5, 0.08), (x * 1.2, 2.8, 0.08)], 0.015, IVORY) for x in (-0.4, 0.4))]).moved(0, 0, -5.4)

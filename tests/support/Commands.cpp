@@ -26,6 +26,7 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   controls                  what can be touched now
   texts                     what can be read now
   text NAME                 what that item says
+  rate FRAMES               draws that many frames and prints the frames per second; needs --draw
   shot FILE.png             needs --draw)";
 
 namespace {
@@ -117,6 +118,10 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"texts",
      [](const Call& c) { c.output << fmt::format("{}\n", fmt::join(VisibleTexts(engine::Stage::Root()), " | ")); }},
     {"text", [](const Call& c) { c.output << c.driver.TextOf(c.arguments.Word(0)) << '\n'; }},
+    {"rate",
+     [](const Call& c) {
+         c.output << fmt::format("{:.1f}\n", c.driver.MeasureFrameRate(qRound(c.arguments.Number(0))));
+     }},
     {"shot", Shot},
 };
 

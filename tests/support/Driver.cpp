@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include <QAnimationDriver>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QTest>
 #include <QThreadPool>
@@ -274,6 +275,21 @@ QImage Driver::Picture() {
     const QImage picture = Window().grabWindow();
     CheckProblems();
     return picture;
+}
+
+double Driver::MeasureFrameRate(int frames) {
+    Picture();  // Shaders are compiled by the first drawing.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 lastFrame = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const qint64 now = timer.nsecsElapsed();
+        Frame(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
+        QEvent draw(QEvent::UpdateRequest);
+        Window().update();
+        static_cast<QObject&>(Window()).event(&draw);  // Past the frame gate.
+    }
+    return frames * 1e9 / static_cast<double>(timer.nsecsElapsed());
 }
 
 QQuickItem* Driver::Show(const std::string& qml) {

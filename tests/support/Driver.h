@@ -87,6 +87,8 @@ public:
     bool HasQuit() const;
     /// Draws the window now. Needs Options::draw.
     QImage Picture();
+    /// Plays and draws that many frames on real time, and gives the frames per real second. Needs Options::draw.
+    double MeasureFrameRate(int frames);
 
     /// Makes QML text, which needs no imports, a child of the stage.
     QQuickItem* Show(const std::string& qml);

@@ -45,7 +45,8 @@ vec2 flames(vec2 p, float t, float strength)
     float flicker = 0.1 * sin(t * 40.0 + floor(p.x * 3.5 + 0.5) * 2.4);
     float edge = length(vec2(p.x * 1.55, (p.y + 0.3) * (p.y > -0.3 ? 0.8 : 1.4))) - strength * 0.9
         + (tongues * 0.6 + flicker) * smoothstep(-0.6, 0.4, p.y);
-    return vec2(inside(edge) * smoothstep(-0.4, 0.0, edge) * 0.85, inside(abs(edge + 0.012) - 0.008) * 0.8) * strength;
+    return vec2(inside(edge) * smoothstep(-0.4, 0.0, edge) * 0.85, inside(abs(edge + 0.012) - 0.008) * 0.8) * strength
+        * smoothstep(-0.85, -0.45, p.y);
 }
 
 // Sparkles, crosses or arrows that drift upwards in columns.
