@@ -15,6 +15,8 @@ class Stage : public QQuickItem {
     Q_OBJECT
     /// False while nothing is drawn, as in journeys. Decoration that costs time may then stand still.
     Q_PROPERTY(bool drawn MEMBER _drawn CONSTANT)
+    /// The share of the window's resolution at which 3D scenes are drawn.
+    Q_PROPERTY(qreal quality MEMBER _quality NOTIFY qualityChanged)
 
 public:
     static constexpr QSizeF kDesignSize{1920, 1080};
@@ -27,10 +29,14 @@ public:
     static QRectF SafeArea() { return {QPointF(), Size()}; }
     static bool IsDrawn() { return Root()->_drawn; }
 
+signals:
+    void qualityChanged();
+
 private:
     void FitWindow();
 
     bool _drawn;
+    qreal _quality = 1;
 };
 
 /// The `z` of the stage's children. Scenes are at 0, later ones on top, or at the camera depth they were opened with.

@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "engine/assets/Assets.h"
 #include "platform/device/Device.h"
 #include "player/backend/PlayFabManager.h"
+#include "store/settings/StoreSettings.h"
 #include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
@@ -12,12 +12,6 @@ namespace shell {
 namespace {
 
 constexpr std::array c_supportCategories{"Feedback", "Bug", "Comments"};
-
-struct CustomerSupport {
-    std::string contactMail;
-    std::string gameIdentificationCode = "VZ";
-};
-BOOST_DESCRIBE_STRUCT(CustomerSupport, (), (contactMail, gameIdentificationCode))
 
 }  // namespace
 
@@ -31,15 +25,14 @@ void CustomerSupportUIHandler::Awake() {
 }
 
 void CustomerSupportUIHandler::ReportIssue() {
-    const auto support = engine::Assets::Read<CustomerSupport>("CustomerSupport");
     auto& device = platform::Device::Instance();
     const protocol::DateTime now = tools::Now();
     const protocol::TimeSpan time = now.TimeOfDay();
     const std::string subject = fmt::format(
-        "[{}][{} {:02}:{:02}:{:02}][{}][{}][{}][{}] ALERT", support.gameIdentificationCode, now.ToDayMonthYear(),
+        "[{}][{} {:02}:{:02}:{:02}][{}][{}][{}][{}] ALERT", _gameIdentificationCode.toStdString(), now.ToDayMonthYear(),
         time.Hours(), time.Minutes(), time.Seconds(), c_supportCategories.at(_categoryOptions->Value()),
         player::PlayFabManager::Instance()->PlayerID(), device.PlatformName(), device.ApplicationVersion());
-    device.OpenUrl(fmt::format("mailto:{}?subject={}", support.contactMail, EscapeUrl(subject)));
+    device.OpenUrl(fmt::format("mailto:{}?subject={}", store::StoreSettings::Get().contactEmail, EscapeUrl(subject)));
 }
 
 std::string CustomerSupportUIHandler::EscapeUrl(const std::string& url) {

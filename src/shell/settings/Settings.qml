@@ -11,6 +11,15 @@ SettingsSceneController {
 
         Heading { id: heading; size: Theme.fontBody; color: Theme.gold }
     }
+    component Link: SecondaryButton {
+        property alias url: link.url
+
+        width: (side.width - Theme.gapSmall) / 2
+        fontSize: 36
+        icon: "link"
+
+        OpenLink { id: link }
+    }
     component Fact: Row {
         default property alias source: value.data
         property alias textKey: caption.textKey
@@ -79,19 +88,8 @@ SettingsSceneController {
                 Row {
                     spacing: Theme.gapSmall
 
-                    Repeater {
-                        model: ["Privacy", "Terms"]
-
-                        SecondaryButton {
-                            objectName: modelData.toLowerCase()
-                            width: (side.width - Theme.gapSmall) / 2
-                            fontSize: 36
-                            icon: "link"
-                            textKey: "Settings." + modelData
-
-                            OpenLink { url: "https://vantorzel.example/" + modelData.toLowerCase() }
-                        }
-                    }
+                    Link { objectName: "privacy"; textKey: "Settings.Privacy"; url: settings.privacyUrl }
+                    Link { objectName: "terms"; textKey: "Settings.Terms"; url: settings.termsUrl }
                 }
             }
         }

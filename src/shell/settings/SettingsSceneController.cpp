@@ -4,6 +4,7 @@
 #include "matchmaking/match/MatchmakingManager.h"
 #include "progression/missions/MissionsManager.h"
 #include "social/presence/PhotonChatManager.h"
+#include "store/settings/StoreSettings.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
 #include "tools/widgets/UIMessageHandler.h"
@@ -12,6 +13,14 @@ namespace shell {
 
 bool SettingsSceneController::InMatch() {
     return engine::Scenes::Find(protocol::EnumName(tools::SceneIdentifier::ChampionshipScene)) != nullptr;
+}
+
+QString SettingsSceneController::PrivacyUrl() {
+    return QString::fromStdString(store::StoreSettings::Get().privacyURL);
+}
+
+QString SettingsSceneController::TermsUrl() {
+    return QString::fromStdString(store::StoreSettings::Get().tosURL);
 }
 
 void SettingsSceneController::TryOpenCodeInput() {

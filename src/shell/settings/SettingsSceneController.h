@@ -10,6 +10,8 @@ class SettingsSceneController : public tools::SceneController {
     QML_ELEMENT
     /// Opened over a fight, it offers to leave the match in place of the code and the help.
     Q_PROPERTY(bool inMatch READ InMatch CONSTANT)
+    Q_PROPERTY(QString privacyUrl READ PrivacyUrl CONSTANT)
+    Q_PROPERTY(QString termsUrl READ TermsUrl CONSTANT)
 
 public:
     /// Until the first chapter is complete, only says so.
@@ -18,6 +20,8 @@ public:
 
 private:
     static bool InMatch();
+    static QString PrivacyUrl();
+    static QString TermsUrl();
 };
 
 /// Hides its children in deck practice and friend fights.

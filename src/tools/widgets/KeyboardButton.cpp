@@ -17,7 +17,7 @@ void KeyboardButton::OpenKeyboard() {
     _screenKeyboard->SetText("");
     _screenKeyboard->SetCharacterLimit(std::max(_characterLimit, 0));
     _screenKeyboard->setVisible(true);
-    _screenKeyboard->Click();
+    emit _screenKeyboard->pressed();  // Its look takes the keyboard on a press.
 }
 
 }  // namespace tools

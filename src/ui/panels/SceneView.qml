@@ -5,7 +5,7 @@ import QtQuick3D
 View3D {
     // Below 1 it draws fewer pixels than it covers.
     property real resolution: 1
-    readonly property real pixelsPerUnit: stage.scale * resolution
+    readonly property real pixelsPerUnit: stage.scale * stage.quality * resolution
 
     // Where a point of the scene lies in the parent's coordinates.
     function project(scenePosition) {
