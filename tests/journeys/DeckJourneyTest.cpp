@@ -71,11 +71,11 @@ TEST_F(DeckEditor, AsksBeforeChangesAreDropped) {
     EXPECT_EQ(game.TextOf("deckTotal"), "19/20");
 
     game.Tap("student.Tobiah");
-    game.Tap("accept");
+    game.Tap("ok");
     game.Tap("deck.Jab.0");
     game.Wait(0.5);
     game.Back();
-    game.Tap("accept");
+    game.Tap("ok");
     game.UntilGone("DeckManagerScreen");
     EXPECT_THAT(MatchDeck(), Contains(player::CardState("Jab", CardClass::class1, 0)));
 }

@@ -24,7 +24,7 @@ CardLevelUpSceneController {
             width: parent.width
             height: 580
 
-            Rays { anchors.centerIn: screen.levelledUp ? current : next; width: 760; opacity: 0.6 }
+            Rays { x: (screen.levelledUp ? current.x : next.x) + (current.width - width) / 2; y: (current.height - height) / 2; width: 760; opacity: 0.6 }
             Item {
                 id: onward
                 anchors.fill: parent
