@@ -95,8 +95,8 @@ TEST_F(FightMenu, WithoutAConnectionTheComputerStepsInAndAFriendFightGivesUp) {
 TEST_F(FightMenu, BackAtOnceInAFriendFightCallsTheChallengeOff) {
     Match().EnterFriendFight("AAAA", "BBBB", false);
     EXPECT_EQ(Match().s_RoomName, "AAAA_BBBB");
-    game.Tap("FightingMenu/back");
-    game.Tap("SimpleOptionPopUp/ok");
+    game.Tap("back");
+    game.Tap("ok");
     game.UntilGone("FightingMenu");
     EXPECT_EQ(Match().s_RoomName, "");
 }
@@ -104,9 +104,9 @@ TEST_F(FightMenu, BackAtOnceInAFriendFightCallsTheChallengeOff) {
 TEST_F(FightMenu, TooLittleEnergyLeadsToTheStore) {
     Account().ModifyEnergy(1 - Account().Energy());
     ChooseMode("Ranked");
-    game.Tap("NotEnoughEnergyPopUp/ok");
+    game.Tap("ok");
     game.Find("buy.currency.gems.small");
-    game.Tap("StoreScreen/back");
+    game.Tap("back");
     game.Tap("mode.TestDeck");
     game.Find("student.Tobiah");
 }

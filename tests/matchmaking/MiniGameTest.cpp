@@ -103,14 +103,14 @@ TEST_F(MiniGame, AWinPaysTheTrainersCyclesTwiceOverAndOnlyOnce) {
 TEST_F(MiniGame, ThreeFaultsLoseAndOnlyAWatchedAdvertRestoresTheBonus) {
     Begin(SceneIdentifier::QTEScene_StaffTrainer);
     game.Tap("tapTarget");  // Too early.
-    game.Tap("SimpleOptionPopUp/ok", 30);
+    game.Tap("ok", 30);
     game.Tap("closeAdvert");
     game.Find("tallyContinue");
     EXPECT_EQ(game.TextOf("wrongSteps"), "3");
     EXPECT_EQ(Experience(), PlainPay());
 
     Begin(SceneIdentifier::QTEScene_StaffTrainer);
-    game.Tap("SimpleOptionPopUp/ok", 30);
+    game.Tap("ok", 30);
     game.Tap("tallyContinue", 10);
     EXPECT_EQ(Experience(), 3 * PlainPay());
     game.UntilScene("MainAccessScene");
@@ -148,7 +148,7 @@ TEST_F(MiniGame, PacksThatCannotBeFetchedStayPendingAndThePlayerCanLeave) {
     Play();
     app::EmbeddedLink::Instance().LoseAnswers(1, "getCardGacha");
     game.Tap("tallyContinue");
-    game.Tap("NotificationPopUp/ok");
+    game.Tap("ok");
     game.UntilScene("MainAccessScene");
     ASSERT_GE(Account().PendingCardGachas.size(), 2u);
     EXPECT_EQ(Account().PendingCardGachas[0], (player::PendingCardGacha{"card_generator", "Tobiah"}));

@@ -112,7 +112,7 @@ TEST_F(OnlineFight, WhenOneGameIsKilledTheOtherIsToldAndWins) {
     other.Answer(game);
     other.Kill();
     game.Until([&] { return game.Shows("opponent has left"); }, "the notice");
-    game.Tap("NotificationPopUp/ok");
+    game.Tap("ok");
     game.Until([] { return Progress().Medals() > 0; }, "the winner's medals");
 }
 

@@ -43,7 +43,7 @@ protected:
 
     void ExpectTheOpponentToCountAsGone() {
         game.Until([&] { return game.Shows("opponent has left"); }, "the notice", 10);
-        game.Tap("NotificationPopUp/ok");
+        game.Tap("ok");
     }
 
     platform::BackendClient peerBackend;
@@ -79,7 +79,7 @@ TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
     game.AllowError("");
     published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
     Meet();
-    game.Until([&] { return game.CanTap("NotificationPopUp/ok") || game.CanTap("fight"); });
+    game.Until([&] { return game.CanTap("ok") || game.CanTap("fight"); });
 }
 
 TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {

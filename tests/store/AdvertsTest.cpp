@@ -73,6 +73,8 @@ TEST_F(Adverts, AFailedLoadEndsItsRequestsAndIsTriedAgainLater) {
 TEST_F(Adverts, WithheldConsentIsKeptAndAsksForPlainAdverts) {
     EXPECT_FALSE(ads->Service().LastRequest().extras.contains("npa"));
     game.Restart();
+    support::PassFirstScreens(game);  // The first load cleared the preferences, so this start gives consent once more.
+    game.Restart();
     AdManager::UpdateAdConsent(false);
     support::ReturnHome(game);
     game.Restart();

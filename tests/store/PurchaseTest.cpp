@@ -18,14 +18,16 @@ protected:
         game.Until([&] { return game.CanTap("play") || game.HasScene("NotificationPopUp"); }, "the load");
         game.Wait(1);
         if (game.HasScene("NotificationPopUp")) {
-            game.Tap("NotificationPopUp/ok");
+            game.Tap("ok");
             support::FinishReveals(game);
         }
         support::ReturnHome(game);
     }
 
     static int CopiesOf(const std::string& card) {
-        return Progress().GetOwnedCardsAmount([&](const auto& state) { return state.cardID == card; });
+        int copies = 0;
+        for (const auto& [cardClass, state] : Progress().OwnedCards().at(card)) copies += state->cardDuplicates;
+        return copies;
     }
 
     void EnterBuilding() {
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(At, InterruptedWithMoney,
 
 TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
     EnterBuilding();
-    game.Tap("StarterPackScreen/close");
+    game.Tap("close");
     support::CloseAllPopups(game);
     EnterBuilding();
     EXPECT_FALSE(game.HasScene("StarterPackScreen"));

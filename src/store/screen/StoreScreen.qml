@@ -103,7 +103,13 @@ StoreSceneController {
                     Repeater {
                         model: Object.keys(store.looks)
 
-                        StoreSectionView { storeCategory: modelData; height: store.shelfHeight; visible: store.currentCategory === modelData }
+                        StoreSectionView {
+                            required property string modelData
+
+                            height: store.shelfHeight
+                            visible: store.currentCategory === modelData
+                            storeCategory: modelData
+                        }
                     }
                 }
             }

@@ -6,7 +6,7 @@ TapArea {
     id: stall
 
     // Has a `picture` and a `tone`.
-    required property var look
+    property var look
     property alias textKey: caption.textKey
 
     Accessible.name: caption.text
