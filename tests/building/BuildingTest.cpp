@@ -1,0 +1,171 @@
+#include "Dojo.h"
+#include "building/camera/BuildingCameraHandler.h"
+#include "building/catalogue/RoomsConfiguration.h"
+#include "building/expansion/BuildingUpgradeSceneModel.h"
+#include "building/input/InputManager.h"
+#include "building/layout/BuildingFactory.h"
+#include "engine/assets/Assets.h"
+#include "player/config/SkinsConfiguration.h"
+#include "player/state/BuildingSaveState.h"
+#include "progression/missions/MissionsManager.h"
+#include "shell/config/GameConfig.h"
+#include "tools/scenes/TransitionManager.h"
+#include "tools/text/DialogueManager.h"
+
+namespace building {
+namespace {
+
+using player::StaffDojo;
+
+class Building : public Dojo {
+protected:
+    static QVector3D Eye() { return Scene().Camera()->Eye(); }
+
+    /// Completes the running chapter as its last claim would, which opens the dojo selection.
+    void FinishChapter() {
+        auto* missions = progression::MissionsManager::Instance();
+        const StaffDojo dojo = Profile().CurrentDojo();
+        shell::GameConfig::GetMissionSetData(dojo, missions->GetCurrentChapterIndex(dojo)).Missions.clear();
+        missions->CheckForUpdateMissionSet();
+        missions->FinishMission();
+        driver.UntilScene("SelectDojoPopUp");
+    }
+
+    void SkipChapterChoice() {
+        support::CloseAllPopups(driver);
+        progression::MissionsManager::Instance()->SetNextChapter(StaffDojo::VantorZel);
+        progression::MissionsManager::Instance()->InitializeMissionSet(StaffDojo::VantorZel);
+    }
+
+    void LookUp() { driver.Drag({960, 260}, {960, 860}); }
+};
+
+TEST_F(Building, TapsSelectAndDeselectWhileDragsAndTheWheelOnlyMoveTheCamera) {
+    Save(1, RoomType::CardGenerator, RoomState::Idle);
+    Enter();
+    const QVector3D overview = Eye();
+    const QPointF room = driver.Find("room.1/select").point;
+    driver.Drag(room, room + QPointF(120, 0));
+    driver.Wait(0.3);
+    EXPECT_LT(Eye().x(), overview.x() - 1);
+    EXPECT_FALSE(driver.IsShown("roomMenu"));
+    driver.Wheel(room, 2);
+    driver.Wait(0.5);
+    EXPECT_NEAR(Eye().z(), overview.z() + 4, 0.1);
+
+    const std::function<void()> waysOut[] = {
+        [&] { driver.Tap("room.1/select"); },
+        [&] { driver.Wheel({960, 500}, -9); },
+        [&] { driver.Drag({960, 400}, {1300, 400}); },
+        [&] { driver.Back(); },
+    };
+    for (const auto& leave : waysOut) {
+        Tap({"room.1/select"});
+        ASSERT_TRUE(driver.CanTap("roomMenu/info"));
+        leave();
+        driver.Wait(1);
+        EXPECT_FALSE(driver.IsShown("roomMenu"));
+        EXPECT_FALSE(Scene().IsRoomSelected(&Room(1)));
+        EXPECT_TRUE(InputManager::Instance()->IsInputActive());
+    }
+}
+
+TEST_F(Building, EarnedFloorsAreOfferedInTurnEvenAfterARestartAndAreWaitedForOrRushed) {
+    Save(0, RoomType::CardGenerator, RoomState::Idle);
+    Enter();
+    Tap({"room.0/select"});
+    EXPECT_FALSE(driver.IsShown("expansion"));
+    for (int chapter = 2; chapter <= 4; ++chapter) {
+        FinishChapter();
+        SkipChapterChoice();
+    }
+    EXPECT_TRUE(driver.IsShown("expansion/offer"));
+    EXPECT_FALSE(driver.IsShown("roomMenu"));
+
+    const int coins = Account().SoftCurrency();
+    Tap({"expansion/offer", "ExpansionPopUp/accept"});
+    EXPECT_EQ(coins - Account().SoftCurrency(), 500);
+    ComeBackAfter(301);
+    EXPECT_EQ(Scene().Building()->Rooms().size(), 8U);
+
+    LookUp();
+    driver.Wait(0.3);
+    const int gems = Account().HardCurrency();
+    Tap({"expansion/offer", "ExpansionPopUp/accept", "expansion/rush", "BottomPopUp/accept"});
+    EXPECT_EQ(gems - Account().HardCurrency(), 15);
+    EXPECT_EQ(Scene().Building()->State().LevelAmount, 2);
+    EXPECT_FALSE(driver.IsShown("expansion"));
+
+    Tap({"room.10/build", "BottomPopUp/accept"});
+    EXPECT_EQ(Room(10).Type(), RoomType::CardGenerator);
+    EXPECT_EQ(Room(10).WorldPosition(), QVector3D(2.5, 7, 0));
+}
+
+TEST_F(Building, AFloorThatEndsUnderItsRushOfferWithdrawsIt) {
+    Profile().SaveBuilding(
+        std::make_shared<player::BuildingSaveState>(player::BuildingSaveState{"VantorBuilding", 0, false, true, tools::Now()}));
+    Enter();
+    const int gems = Account().HardCurrency();
+    Tap({"expansion/rush"});
+    driver.JumpClock(3600);
+    driver.UntilGone("BottomPopUp");
+    driver.Find("room.4/build");
+    EXPECT_EQ(Scene().Building()->State().LevelAmount, 1);
+    EXPECT_EQ(Account().HardCurrency(), gems);
+}
+
+TEST_F(Building, PickingADojoMovesTheFinishedOneOnAndOnlyAnOpenedOneCanBePicked) {
+    auto* missions = progression::MissionsManager::Instance();
+    BuildingSceneLoader::LoadScene(StaffDojo::SorelDo);
+    driver.UntilScene("BuildingScene");
+    support::CloseAllPopups(driver);
+    FinishChapter();
+    driver.Back();
+    EXPECT_TRUE(driver.Shows(tools::Text(missions->GetNextChapter(StaffDojo::SorelDo).TitleText)));
+    EXPECT_EQ(driver.CanTap("SorelDo/enter"), missions->IsChapterComplete(StaffDojo::VantorZel, 0));
+
+    Tap({"VantorZel/enter"});
+    driver.UntilGone("SelectDojoPopUp");
+    driver.Wait(1);
+    EXPECT_EQ(missions->GetCurrentChapterIndex(StaffDojo::SorelDo), 1);
+    EXPECT_EQ(Scene().Building()->State().BuildingID, "VantorBuilding");
+}
+
+TEST_F(Building, AShellUpgradeIsInstalledOnlyWhenAccepted) {
+    Enter();
+    BuildingHandler& shown = *Scene().Building();
+    ASSERT_EQ(shown.GetUpgrades().size(), 1U);
+    const UpgradeConfiguration& logo = *shown.GetUpgrades().front();
+    EXPECT_EQ(logo.GetStatisticID(), "UPGRADE_Logo_1");
+    shown.PreviewUpgrade(logo);
+    shown.RestoreUpgrade(logo.UpgradeSlotType);
+
+    BuildingUpgradeSceneModel offer;
+    offer.CurrencyCost = logo.Cost;
+    offer.CurrentUpgrade = shown.FindConf(logo.UpgradeSlotType);
+    offer.NextUpgrade = &logo;
+    offer.OnAccept = [&] { shown.ReplaceUpgrade(logo); };
+    EXPECT_EQ(offer.CurrentUpgrade->Level, 0);
+    tools::TransitionManager::Instance()->LoasSceneByName("BuildingUpgradePopUp", offer, tools::LoadSceneMode::Additive);
+    Tap({"BuildingUpgradePopUp/accept"});
+    EXPECT_EQ(Profile().LoadBuilding("VantorBuilding")->Upgrades.at(logo.UpgradeSlotType), 1);
+}
+
+TEST_F(Building, EveryRoomAndSkinHasItsSetThumbnailAndName) {
+    for (const StaffDojo dojo : {StaffDojo::VantorZel, StaffDojo::SorelDo}) {
+        Profile().SetCurrentDojo(dojo);
+        for (const RoomData& room : BuildingFactory::GetConfigurations()) {
+            auto skins = shell::GameConfig::SkinsConfig().GetRoomSkinIDs(room.Type);
+            for (const auto& skin : skins) tools::Text(fmt::format("Skin.{}.{}", room.Type, skin));
+            skins.emplace_back(RoomData::c_defaultSkinID);
+            for (const auto& skin : skins) {
+                EXPECT_TRUE(engine::Assets::Has(room.RoomAddress() + RoomData::GetSkinAddress(skin))) << room.id << skin;
+                EXPECT_TRUE(engine::Assets::Has(room.ThumbnailImg(skin))) << room.id << skin;
+            }
+        }
+    }
+    driver.Step();  // Fails on the log of a missing text.
+}
+
+}  // namespace
+}  // namespace building
