@@ -18,7 +18,7 @@ using Rooms = Dojo;
 
 constexpr const char* kAcceptOffer = "BottomPopUp/accept";
 constexpr const char* kCollect = "SimpleOptionPopUp/cancel";
-constexpr const char* kPlayMiniGame = "SimpleOptionPopUp/accept";
+constexpr const char* kPlayMiniGame = "SimpleOptionPopUp/ok";
 
 int CardCopies() {
     int copies = 0;
@@ -60,7 +60,7 @@ TEST_F(Rooms, PacksThatCannotBeFetchedAreOwedOnceAndArriveWithTheNextStart) {
     app::EmbeddedLink::Instance().LoseAnswers(100, "getCardGacha");
     Tap({"room.0/claim", kCollect});
     driver.UntilScene("NotificationPopUp");
-    Tap({"NotificationPopUp/accept"});
+    Tap({"NotificationPopUp/ok"});
     EXPECT_EQ(Account().PendingCardGachas.size(), 2U);
     EXPECT_FALSE(driver.IsShown("room.0/claim"));
     EXPECT_TRUE(driver.CanTap("room.0/assign"));
