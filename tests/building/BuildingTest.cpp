@@ -55,8 +55,12 @@ TEST_F(Building, TapsSelectAndDeselectWhileDragsAndTheWheelOnlyMoveTheCamera) {
 
     const std::function<void()> waysOut[] = {
         [&] { driver.Tap("room.1/select"); },
-        [&] { driver.Wheel({960, 500}, -9); },
-        [&] { driver.Drag({960, 400}, {1300, 400}); },
+        [&] {
+            driver.Wheel({960, 500}, -9);
+        },
+        [&] {
+            driver.Drag({960, 400}, {1300, 400});
+        },
         [&] { driver.Back(); },
     };
     for (const auto& leave : waysOut) {
@@ -102,8 +106,8 @@ TEST_F(Building, EarnedFloorsAreOfferedInTurnEvenAfterARestartAndAreWaitedForOrR
 }
 
 TEST_F(Building, AFloorThatEndsUnderItsRushOfferWithdrawsIt) {
-    Profile().SaveBuilding(
-        std::make_shared<player::BuildingSaveState>(player::BuildingSaveState{"VantorBuilding", 0, false, true, tools::Now()}));
+    Profile().SaveBuilding(std::make_shared<player::BuildingSaveState>(
+        player::BuildingSaveState{"VantorBuilding", 0, false, true, tools::Now()}));
     Enter();
     const int gems = Account().HardCurrency();
     Tap({"expansion/rush"});
@@ -146,7 +150,8 @@ TEST_F(Building, AShellUpgradeIsInstalledOnlyWhenAccepted) {
     offer.NextUpgrade = &logo;
     offer.OnAccept = [&] { shown.ReplaceUpgrade(logo); };
     EXPECT_EQ(offer.CurrentUpgrade->Level, 0);
-    tools::TransitionManager::Instance()->LoasSceneByName("BuildingUpgradePopUp", offer, tools::LoadSceneMode::Additive);
+    tools::TransitionManager::Instance()->LoasSceneByName("BuildingUpgradePopUp", offer,
+                                                          tools::LoadSceneMode::Additive);
     Tap({"BuildingUpgradePopUp/accept"});
     EXPECT_EQ(Profile().LoadBuilding("VantorBuilding")->Upgrades.at(logo.UpgradeSlotType), 1);
 }
@@ -159,7 +164,8 @@ TEST_F(Building, EveryRoomAndSkinHasItsSetThumbnailAndName) {
             for (const auto& skin : skins) tools::Text(fmt::format("Skin.{}.{}", room.Type, skin));
             skins.emplace_back(RoomData::c_defaultSkinID);
             for (const auto& skin : skins) {
-                EXPECT_TRUE(engine::Assets::Has(room.RoomAddress() + RoomData::GetSkinAddress(skin))) << room.id << skin;
+                EXPECT_TRUE(engine::Assets::Has(room.RoomAddress() + RoomData::GetSkinAddress(skin)))
+                    << room.id << skin;
                 EXPECT_TRUE(engine::Assets::Has(room.ThumbnailImg(skin))) << room.id << skin;
             }
         }

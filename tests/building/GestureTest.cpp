@@ -18,8 +18,10 @@ protected:
     }
 
     void ListenToSwipes(bool handles) {
-        for (auto [event, name] : {std::pair{&recognizer.onSwipeEventLeft, "left"}, {&recognizer.onSwipeEventRight, "right"},
-                                   {&recognizer.onSwipeEventUp, "up"}, {&recognizer.onSwipeEventDown, "down"}}) {
+        for (auto [event, name] : {std::pair{&recognizer.onSwipeEventLeft, "left"},
+                                   {&recognizer.onSwipeEventRight, "right"},
+                                   {&recognizer.onSwipeEventUp, "up"},
+                                   {&recognizer.onSwipeEventDown, "down"}}) {
             event->Subscribe(&owner, [this, handles, name = name](bool& handled) {
                 swipes.emplace_back(name);
                 handled = handles;
@@ -63,7 +65,7 @@ TEST_F(Gestures, SwipesNeedTheirDistanceOrHalfOfItAtTheLift) {
         double pause;
         std::vector<std::string> expected;
     } cases[] = {
-        {{-43, 0}, 0, {"left"}}, {{22, 0}, 0, {"right"}}, {{20, 0}, 0, {}},  {{30, -30}, 0, {"up"}},
+        {{-43, 0}, 0, {"left"}}, {{22, 0}, 0, {"right"}}, {{20, 0}, 0, {}}, {{30, -30}, 0, {"up"}},
         {{0, 16}, 0, {"down"}},  {{22, 0}, 0.7, {}},  // A restarted window gets no second chance at the lift.
     };
     for (const auto& [to, pause, expected] : cases) {

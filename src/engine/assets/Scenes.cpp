@@ -38,7 +38,7 @@ QQuickItem* LoadNow(const std::string& name, LoadSceneMode mode) {
         const auto replaced = std::exchange(scenes, {});
         for (const auto& scene : replaced | std::views::reverse) DestroyImmediate(scene.root);
     }
-    QQuickItem* root = InstantiateOnStage(name, {});
+    QQuickItem* root = InstantiateOnStage(name, {{"objectName", QString::fromStdString(name)}});
     // A root that asked to be kept while it woke is no scene's any more.
     if (root && !root->property("keptAcrossLoads").toBool()) scenes.push_back({name, root});
     return root;

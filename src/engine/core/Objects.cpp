@@ -44,6 +44,10 @@ void DestroyImmediate(QObject* object) {
     if (!doomed) return;
     // Otherwise the bindings of what is below it would run against a half-deleted tree.
     QQmlData::markAsDeleted(doomed);
+    // What a Repeater has made lies below it as an item only.
+    ForEachItem(qobject_cast<QQuickItem*>(doomed), [](QQuickItem* item) {
+        if (!item->parent()) QQmlData::markAsDeleted(item);
+    });
     delete doomed.data();
 }
 
