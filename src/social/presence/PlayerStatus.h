@@ -22,6 +22,11 @@ constexpr PlayerStatus LastValidStatus(PlayerStatus saved, bool tutorialIsOver) 
     return tutorialIsOver ? PlayerStatus::Online : PlayerStatus::Offline;
 }
 
+/// Being invisible must not be told from being offline.
+inline std::string StatusTextKey(PlayerStatus status) {
+    return "Social.Status." + protocol::EnumName(IsInOnlineGroup(status) ? status : PlayerStatus::Offline);
+}
+
 struct UserStatusColor {
     PlayerStatus userStatus = PlayerStatus::Offline;
     std::string color;  ///< "#rrggbb".

@@ -28,7 +28,6 @@ public:
     static std::string LogoutTextLocalized();
     /// Nothing until it has been loaded.
     const std::optional<AvatarPicture>& PlayerProfileAvatar() const { return _playerProfileAvatar; }
-    bool IsLoadingPicture() const { return _pictureDownload.IsRunning(); }
 
     /// The login counts as made whatever the backend answers to the link. Either action may be empty.
     void OnLoginClick(std::function<void()> onLoginAction, std::function<void()> onLoginCancelledAction);
