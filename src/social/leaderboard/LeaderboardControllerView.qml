@@ -1,0 +1,20 @@
+import QtQuick
+import Vz
+
+LeaderboardController {
+    id: tab
+    leaderboardScrollRect: rows
+
+    RankingSidePanel { id: side; pictureKey: "Goods.Medal"; titleKey: "Leaderboard.Title"; descriptionKey: "Leaderboard.Desc" }
+    ListSurface {
+        anchors { fill: parent; leftMargin: side.width + Theme.gap }
+
+        PoolingScrollRectView {
+            id: rows
+            anchors { fill: parent; margins: Theme.gap }
+            elementSize: Qt.size(0, 136)
+            rowTemplate: Component { LeaderboardItemView {} }
+        }
+        PlayerListNotice { list: tab }
+    }
+}
