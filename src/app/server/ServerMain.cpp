@@ -18,6 +18,11 @@ void ReadListenAddress(const std::string& address, server::SocketServerSettings&
     std::erase_if(settings.host, [](char c) { return c == '[' || c == ']'; });
 }
 
+void RequireFlag(const std::filesystem::path& contentFolder, const std::string& country) {
+    const auto flag = contentFolder / "pictures" / "flags" / (country + ".webp");
+    if (!exists(flag)) throw std::invalid_argument("--country needs the flag " + flag.string());
+}
+
 /// Each player holds up to three sockets.
 void AllowAllTheOpenFiles() {
     rlimit limit{};
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
         ReadListenAddress(listen, settings);
         settings.patience =
             std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(patienceSeconds));
+        if (!backend.country.empty()) RequireFlag(contentFolder, backend.country);
         AllowAllTheOpenFiles();
         server::SocketServer server(std::make_shared<server::Content>(contentFolder, backend.clock()), settings,
                                     backend);

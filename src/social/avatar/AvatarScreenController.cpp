@@ -10,7 +10,8 @@ namespace social {
 engine::Routine AvatarScreenController::InitializeScene() {
     auto* progress = player::VZProfile::Instance();
     for (const std::string& id : progress->AvatarsOwned) {
-        auto* choice = _avatarInstances.emplace_back(engine::Instantiate<UIAvatarElement>(_UIAvatarElementRef, _content));
+        auto* choice =
+            _avatarInstances.emplace_back(engine::Instantiate<UIAvatarElement>(_UIAvatarElementRef, _content));
         choice->Init(id);
         choice->onClick.Subscribe(this, [this, id] { SelectAvatar(id); });
     }

@@ -39,7 +39,8 @@ void DailyRankingController::ShowTop(const protocol::LeaderboardResult& top) {
 }
 
 bool DailyRankingController::AddDailyRankingItem(const protocol::LeaderboardEntry& entry) {
-    const DailyRankingItemData data{SocialItemData::Of(entry.PlayerId, entry.DisplayName, entry.StatValue, entry.Profile), entry.Position};
+    const DailyRankingItemData data{
+        SocialItemData::Of(entry.PlayerId, entry.DisplayName, entry.StatValue, entry.Profile), entry.Position};
     engine::Instantiate<DailyRankingItem>(_dailyRankingItemTemplate, _playerItemsContainer)->Setup(data);
     return data.isLocalPlayer;
 }

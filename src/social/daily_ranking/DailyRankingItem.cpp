@@ -11,7 +11,8 @@ QVariantList RewardsOfPlace(int pos) {
     if (pos < 0 || pos >= std::ssize(places)) return {};
     QVariantList shown;
     for (const DailyRankingRewardType type : protocol::EnumValues<DailyRankingRewardType>()) {
-        const auto reward = std::ranges::find(places[pos].rewards, static_cast<progression::RewardType>(type), &progression::Reward::Type);
+        const auto reward = std::ranges::find(places[pos].rewards, static_cast<progression::RewardType>(type),
+                                              &progression::Reward::Type);
         if (reward == places[pos].rewards.end()) continue;
         shown.append(QVariantMap{{"type", QString::fromStdString(protocol::EnumName(type))},
                                  {"id", QString::fromStdString(reward->ID)},

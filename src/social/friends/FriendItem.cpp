@@ -62,13 +62,16 @@ void FriendItem::ChallengeFriend() {
     model._friendAvatarFrame = pictures.frame;
     model.OnChallengeCancelFriendIsNotAvailable = CancelChallengeRequestBecauseMyFriendIsOffline;
     model.OnChallengeCancelByMe = std::bind_front(CancelChallengeRequest, _data.playerID);
-    model.OnChallengeAcceptedByFriend = [id = _data.playerID] { PhotonChatManager::Instance()->EnterAcceptedFight(id); };
+    model.OnChallengeAcceptedByFriend = [id = _data.playerID] {
+        PhotonChatManager::Instance()->EnterAcceptedFight(id);
+    };
     tools::OpenPopup(tools::SceneIdentifier::WaitingFriendPopUp, std::move(model), {.useTransitionOverlay = true});
 }
 
 void FriendItem::RemoveFriend() {
     ToggleNewItemNotification(false);
-    shell::MasterPopupSceneModel question(tools::Text("Social.Delete.Title"), tools::Text("Social.Delete.Desc", _data.displayName),
+    shell::MasterPopupSceneModel question(tools::Text("Social.Delete.Title"),
+                                          tools::Text("Social.Delete.Desc", _data.displayName),
                                           std::bind_front(RemoveConfirmed, _data));
     question.pivot = "Mid";
     tools::OpenPopup(tools::SceneIdentifier::SimpleOptionPopUp, std::move(question), {.useTransitionOverlay = true});

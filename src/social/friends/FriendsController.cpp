@@ -29,13 +29,14 @@ FriendItemData OwnRowData() {
 SocialItemData RowDataOf(const FriendInfo& entry) {
     const auto profile = entry.Profile.value_or(protocol::PlayerProfileView());
     const auto medals = std::ranges::find(profile.Statistics, "Medals", &protocol::StatisticValue::StatisticName);
-    return SocialItemData::Of(entry.FriendPlayFabId, entry.TitleDisplayName, medals == profile.Statistics.end() ? 0 : medals->Value,
-                              profile);
+    return SocialItemData::Of(entry.FriendPlayFabId, entry.TitleDisplayName,
+                              medals == profile.Statistics.end() ? 0 : medals->Value, profile);
 }
 
 void DeclineRequest(const FriendInfo& entry) {
-    PlayFabManager::Instance()->DeclineFriendRequest(
-        entry.FriendPlayFabId, [] { PhotonChatManager::Instance()->NotifyToTheSystemThatIHaveDeclinedTheFriendRequest(); });
+    PlayFabManager::Instance()->DeclineFriendRequest(entry.FriendPlayFabId, [] {
+        PhotonChatManager::Instance()->NotifyToTheSystemThatIHaveDeclinedTheFriendRequest();
+    });
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void FriendsController::SetupFriendsTab() {
     PhotonChatManager::OnFriendStatusChanged.Subscribe(this, &FriendsController::OnFriendStatusUpdated);
     PhotonChatManager::OnFriendRemovedCallback.Subscribe(this, &FriendsController::RemoveFriend);
     PhotonChatManager::OnFriendRequestAcceptedCallback.Subscribe(this, &FriendsController::ReloadFriends);
-    PhotonChatManager::OnReceiveFriendRequest.Subscribe(this, [this](const std::string&) { _updateFriendListRequest = true; });
+    PhotonChatManager::OnReceiveFriendRequest.Subscribe(
+        this, [this](const std::string&) { _updateFriendListRequest = true; });
     _updateFriendListRequest = true;
     StartCoroutine(KeepListFresh());
 }
@@ -67,7 +69,10 @@ void FriendsController::OnClose() {
 }
 
 void FriendsController::LoadFriends(float delay) {
-    engine::Sequence(this).AppendInterval(delay).AppendCallback([this] { _updateFriendListRequest = true; }).SetRealTime();
+    engine::Sequence(this)
+        .AppendInterval(delay)
+        .AppendCallback([this] { _updateFriendListRequest = true; })
+        .SetRealTime();
 }
 
 // One routine does all loading and offering, so neither can overlap the other.
@@ -112,7 +117,8 @@ void FriendsController::AddFriendItem(const FriendInfo& entry) {
     const FriendItemData data{RowDataOf(entry), PhotonChatManager::Instance()->StatusOf(entry.FriendPlayFabId),
                               engine::Guard(this, [this](const std::string& id) { RemoveFriend(id); }),
                               _newFriendIds.contains(entry.FriendPlayFabId)};
-    _allFriends.emplace_back(engine::Instantiate<FriendItem>(_friendItemTemplate, ContainerFor(data.userStatus)))->Setup(data);
+    _allFriends.emplace_back(engine::Instantiate<FriendItem>(_friendItemTemplate, ContainerFor(data.userStatus)))
+        ->Setup(data);
 }
 
 engine::Routine FriendsController::OfferRequest(FriendInfo entry) {
@@ -121,7 +127,8 @@ engine::Routine FriendsController::OfferRequest(FriendInfo entry) {
     model.TitleText = tools::Text("Social.FriendRequest.Title");
     model.DescriptionText = tools::Text("Social.FriendRequest.Description", RowDataOf(entry).displayName);
     model.friendInfo = entry;
-    model.OnAccept = engine::Guard(this, [this](const FriendInfo& accepted) { AcceptRequest(accepted.FriendPlayFabId); });
+    model.OnAccept =
+        engine::Guard(this, [this](const FriendInfo& accepted) { AcceptRequest(accepted.FriendPlayFabId); });
     model.OnDecline = DeclineRequest;
     model.OnGone = handled.Resolver(true);
     // In the queue, the pop-up could outlive this tab.
@@ -161,7 +168,8 @@ void FriendsController::OnFriendStatusUpdated(const std::string& id, PlayerStatu
 }
 
 FriendItem* FriendsController::FindRow(const std::string& id) const {
-    const auto row = std::ranges::find_if(_allFriends, [&](const FriendItem* each) { return each->Data().playerID == id; });
+    const auto row =
+        std::ranges::find_if(_allFriends, [&](const FriendItem* each) { return each->Data().playerID == id; });
     return row == _allFriends.end() ? nullptr : *row;
 }
 

@@ -12,7 +12,8 @@ namespace social {
 
 void PlayerItem::Awake() {
     player::PlayFabManager::OnAvatarURLUpdate.Subscribe(this, [this](const std::string& address) {
-        if (std::exchange(_lastAvatarURL, address) != address) StartCoroutine(AvatarConfig::FetchAvatar(address, avatar));
+        if (std::exchange(_lastAvatarURL, address) != address)
+            StartCoroutine(AvatarConfig::FetchAvatar(address, avatar));
     });
 }
 
@@ -23,7 +24,8 @@ void PlayerItem::Setup(const FriendItemData& data) {
 }
 
 void PlayerItem::Update() {
-    if (const PlayerStatus status = PhotonChatManager::Instance()->UserStatus(); status != _data.userStatus) ShowStatus(status);
+    if (const PlayerStatus status = PhotonChatManager::Instance()->UserStatus(); status != _data.userStatus)
+        ShowStatus(status);
 }
 
 void PlayerItem::ShowStatus(PlayerStatus status) {
@@ -34,7 +36,8 @@ void PlayerItem::ShowStatus(PlayerStatus status) {
 }
 
 void PlayerItem::Publish(PlayerStatus status) {
-    PhotonChatManager::Instance()->ChangeUserStatus(status, {}, [] { tools::Toast(tools::Text("Social.StatusUpdateFailed")); });
+    PhotonChatManager::Instance()->ChangeUserStatus(status, {},
+                                                    [] { tools::Toast(tools::Text("Social.StatusUpdateFailed")); });
 }
 
 void PlayerItem::OnStatusButtonClicked() {

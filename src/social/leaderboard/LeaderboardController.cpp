@@ -22,7 +22,8 @@ void LeaderboardController::Show(const std::vector<protocol::LeaderboardEntry>& 
     std::vector<LeaderboardItemData> items;
     int ownRow = 0;
     for (const auto& entry : entries) {
-        LeaderboardItemData item{SocialItemData::Of(entry.PlayerId, entry.DisplayName, entry.StatValue, entry.Profile), entry.Position};
+        LeaderboardItemData item{SocialItemData::Of(entry.PlayerId, entry.DisplayName, entry.StatValue, entry.Profile),
+                                 entry.Position};
         if (item.isLocalPlayer) {
             ownRow = static_cast<int>(items.size());
         } else if (!entry.DisplayName.empty() && !player::VZProfile::Instance()->ShowBadWords()) {

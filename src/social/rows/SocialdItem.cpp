@@ -18,7 +18,8 @@ void SocialRow::ShowPlayer(const SocialItemData& player) {
 
     _countryRequest.Stop();
     tools::CountryFlagsHandler::LoadCountryFlag(player.countryCode.value_or(""), country);
-    if (!player.countryCode && player.isLocalPlayer) _countryRequest = StartCoroutine(RequestOwnCountry(player.playerID));
+    if (!player.countryCode && player.isLocalPlayer)
+        _countryRequest = StartCoroutine(RequestOwnCountry(player.playerID));
 
     const fight::FightingLeague& league = shell::GameConfig::FightingModes().FindLeague(player.statisticAmount);
     if (leagueIcon) leagueIcon->SetKey(LeagueIconAddress(league));

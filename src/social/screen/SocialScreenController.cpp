@@ -28,8 +28,7 @@ void SocialScreenController::OnExit() {
 void SocialScreenController::OnToggle(bool isOn, int index) {
     if (!isOn) return;
     switch (static_cast<SocialTabID>(index)) {
-        case SocialTabID::Friends:
-            return OnFriendsTab(false);
+        case SocialTabID::Friends: return OnFriendsTab(false);
         case SocialTabID::Leaderboard:
             EnableTab(SocialTabID::Leaderboard);
             StartCoroutine(_leaderboardController->LoadLeaderboard(false, 0));
