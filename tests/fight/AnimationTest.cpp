@@ -126,6 +126,15 @@ TEST_F(Animation, AStageOrSkinThatThisVersionLacksFallsBack) {
     EXPECT_EQ(handler->player2Controller()->property("fighter"), "Fighter_Ilse_Festival");
 }
 
+TEST_F(Animation, TheTesterStepsThroughItsGroups) {
+    game.Show("AnimationHandlerTesterView { muted: true }");
+    game.Until([this] { return game.TextOf("segment") == "Build-up: Exchange.Feet"; });
+    game.Tap("previous");
+    EXPECT_EQ(game.TextOf("segment"), "Build-up: Exchange.Fists");
+    for (int turn = 0; turn < 6; ++turn) game.Tap("next");
+    EXPECT_EQ(game.TextOf("segment"), "End: Victory.Leap");
+}
+
 TEST_F(Animation, EverySegmentHasItsClipsEffectsAndSounds) {
     const auto& effects = FightEffects::Packaged();
     for (const auto* list : {&config.IdleList, &config.ToBuildUpsList, &config.BuildUpsList, &config.FightMovesList,

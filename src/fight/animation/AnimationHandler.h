@@ -54,6 +54,8 @@ public:
     engine::Wait WaitForAnimationEnd() const;
     /// The longest of the two roles' clips and the camera chain.
     float Length() const { return _totalTimeAnimation; }
+    /// Seconds since the segment began, up to its length.
+    float AnimationTime() const { return std::min(_time, _totalTimeAnimation); }
 
     void Play() { Play(_animSpeed); }
     void Play(float speed) { _speed = speed; }
@@ -72,6 +74,7 @@ signals:
 
 protected:
     void Update() override;
+    bool IsMuted() const { return _muted; }
 
 private:
     void PlayEventsBetween(float from, float to);

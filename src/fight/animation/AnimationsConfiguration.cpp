@@ -3,6 +3,14 @@
 #include "engine/core/Random.h"
 
 namespace fight {
+namespace {
+
+const AnimationSegment* FindSegment(const std::vector<AnimationSegment>& list, std::string_view id) {
+    const auto found = std::ranges::find(list, id, &AnimationSegment::id);
+    return found == list.end() ? nullptr : &*found;
+}
+
+}  // namespace
 
 const AnimationSegment* AnimationsConfiguration::GetRandomAnimation(AnimationTypes type) const {
     const auto pick = [](const std::vector<AnimationSegment>& list) {
@@ -20,8 +28,14 @@ const AnimationSegment* AnimationsConfiguration::GetRandomAnimation(AnimationTyp
 }
 
 const AnimationSegment* AnimationsConfiguration::FindFightMove(std::string_view id) const {
-    const auto found = std::ranges::find(FightMovesList, id, &AnimationSegment::id);
-    return found == FightMovesList.end() ? nullptr : &*found;
+    return FindSegment(FightMovesList, id);
+}
+
+const AnimationSegment* AnimationsConfiguration::Find(std::string_view id) const {
+    for (const auto* list : {&IdleList, &ToBuildUpsList, &BuildUpsList, &FightMovesList, &EndGameList, &DrawList}) {
+        if (const auto* segment = FindSegment(*list, id)) return segment;
+    }
+    return nullptr;
 }
 
 }  // namespace fight

@@ -22,6 +22,8 @@ struct AnimationsConfiguration {
     const AnimationSegment* GetRandomAnimation(AnimationTypes type) const;
     /// By a move card's id or a wild card's effect name; null when it has no segment.
     const AnimationSegment* FindFightMove(std::string_view id) const;
+    /// In any of the lists.
+    const AnimationSegment* Find(std::string_view id) const;
 };
 BOOST_DESCRIBE_STRUCT(AnimationsConfiguration, (),
                       (IdleList, ToBuildUpsList, BuildUpsList, FightMovesList, EndGameList, DrawList))
