@@ -12,13 +12,22 @@ import numpy as np
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
 # One vertex as src/engine/meshes/MeshData.h reads it.
-VERTEX = np.dtype([("position", "<f4", 3), ("normal", "i1", 3), ("ink", "u1"), ("colour", "u1", 4),
-                   ("bones", "u1", 2), ("blend", "u1"), ("finish", "u1")])
+VERTEX = np.dtype(
+    [
+        ("position", "<f4", 3),
+        ("normal", "i1", 3),
+        ("ink", "u1"),
+        ("colour", "u1", 4),
+        ("bones", "u1", 2),
+        ("blend", "u1"),
+        ("finish", "u1"),
+    ]
+)
 
 
 def rgb(colour):
     if isinstance(colour, str):
-        return np.array([int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)])
+        return np.array([int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)])
     return np.asarray(colour, float)
 
 
@@ -39,8 +48,11 @@ def smoothstep(low, high, x):
 def turn(pitch=0.0, yaw=0.0, roll=0.0):
     """The matrix that turns by degrees about z (roll), then x (pitch), then y (yaw)."""
     (sp, sy, sr), (cp, cy, cr) = np.sin(np.radians([pitch, yaw, roll])), np.cos(np.radians([pitch, yaw, roll]))
-    return (np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]) @ np.array([[1, 0, 0], [0, cp, -sp], [0, sp, cp]])
-            @ np.array([[cr, -sr, 0], [sr, cr, 0], [0, 0, 1]]))
+    return (
+        np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
+        @ np.array([[1, 0, 0], [0, cp, -sp], [0, sp, cp]])
+        @ np.array([[cr, -sr, 0], [sr, cr, 0], [0, 0, 1]])
+    )
 
 
 class Mesh:
@@ -204,7 +216,7 @@ def cylinder(radius, height, colour, sides=12, top=None):
     """A capped cylinder standing on the origin; a smaller `top` radius makes it a cone."""
     top = radius if top is None else top
     steps = [(0, 0), (radius, 0), (top, height), (0, height)]
-    return join(lathe(steps[i:i + 2], colour, sides) for i in range(3 if top else 2))
+    return join(lathe(steps[i : i + 2], colour, sides) for i in range(3 if top else 2))
 
 
 def ball(radius, colour, sides=12):
@@ -244,6 +256,6 @@ def bake_light(mesh, sky="#9aa0b8", ground="#5c5058", sun=None, lamps=()):
     for position, colour, strength, reach in lamps:
         towards = np.asarray(position) - mesh.points
         facing = np.clip((unit(towards) * mesh.normals).sum(axis=1) * 0.75 + 0.25, 0, 1)
-        falloff = 1 / (1 + (towards ** 2).sum(axis=1) / reach ** 2) ** 2
+        falloff = 1 / (1 + (towards**2).sum(axis=1) / reach**2) ** 2
         light += (strength * facing * falloff)[:, None] * rgb(colour)
     return mesh.having(colours=mesh.colours * light)

@@ -36,7 +36,9 @@ def camera_frames(shot, contact, performer, receiver, cuts):
     count = max(len(performer), len(receiver))
     time = np.arange(count) / RATE
     boxes = np.array([[extent(performer, i, 1), extent(receiver, i, -1)] for i in range(count)])
-    left, right, top = smoothed(np.c_[boxes[..., 0].min(axis=1), boxes[..., 1].max(axis=1), boxes[..., 2].max(axis=1)], cuts).T
+    left, right, top = smoothed(
+        np.c_[boxes[..., 0].min(axis=1), boxes[..., 1].max(axis=1), boxes[..., 2].max(axis=1)], cuts
+    ).T
 
     end = time[-1]
     leaving = 1 if shot.stays else smoothstep(end, end - 0.7, time)
@@ -47,8 +49,15 @@ def camera_frames(shot, contact, performer, receiver, cuts):
         swing[cut:] *= -2  # A cut must change the angle enough to read as a new shot.
 
     top = HOME_TOP + (np.maximum(top, 1.55) - HOME_TOP) * following
-    height = np.maximum((HOME_HEIGHT + (top - HOME_TOP) * 0.9) * (1 - 0.3 * shot.push * away), (right - left + 0.6) / NARROWEST * following)
+    height = np.maximum(
+        (HOME_HEIGHT + (top - HOME_TOP) * 0.9) * (1 - 0.3 * shot.push * away),
+        (right - left + 0.6) / NARROWEST * following,
+    )
     target = np.c_[(left + right) / 2 * following - shot.focus * away, top - (0.5 - HEADROOM) * height, np.zeros(count)]
     distance = height / 2 / np.tan(np.radians(FIELD_OF_VIEW) / 2)
-    eye = np.c_[target[:, 0] + distance * np.sin(np.radians(swing)), HOME_EYE - shot.drop * away * 0.6, distance * np.cos(np.radians(swing))]
+    eye = np.c_[
+        target[:, 0] + distance * np.sin(np.radians(swing)),
+        HOME_EYE - shot.drop * away * 0.6,
+        distance * np.cos(np.radians(swing)),
+    ]
     return np.c_[eye, target, np.full(count, np.radians(FIELD_OF_VIEW))]

@@ -16,12 +16,25 @@ TARGETS = ("handL", "handR", "footL", "footR")
 # The fighting stance, which also names every channel of a pose. Hands and feet take a target: an offset from
 # the shoulder or hip, a fixed place (`At`), or a place on the other fighter (`On`).
 GUARD = dict(
-    hips=(0, 0.83, 0), body=(0, 0, 0),  # The whole body's pitch, yaw and roll.
-    twist=(-38, -32), bend=(9, 0), head=(5, -22, 0),  # Yaw of hips and chest; the chest's lean and tilt.
-    handL=(-0.02, -0.03, 0.31), handR=(-0.05, -0.06, 0.26), elbowL=(0.35, -1, -0.1), elbowR=(0.45, -1, -0.2),
-    fistL=(1, 25, 0), fistR=(1, 15, 0),  # Grip, roll towards palm down, and the wrist cocked back.
-    footL=floor(0.13, 0.27), footR=floor(-0.15, -0.27, 0.02), kneeL=(0.0, 0.1, 1), kneeR=(0.9, 0.1, 0.65),
-    pointL=(35,), pointR=(35,), face="Focused")
+    hips=(0, 0.83, 0),
+    body=(0, 0, 0),  # The whole body's pitch, yaw and roll.
+    twist=(-38, -32),
+    bend=(9, 0),
+    head=(5, -22, 0),  # Yaw of hips and chest; the chest's lean and tilt.
+    handL=(-0.02, -0.03, 0.31),
+    handR=(-0.05, -0.06, 0.26),
+    elbowL=(0.35, -1, -0.1),
+    elbowR=(0.45, -1, -0.2),
+    fistL=(1, 25, 0),
+    fistR=(1, 15, 0),  # Grip, roll towards palm down, and the wrist cocked back.
+    footL=floor(0.13, 0.27),
+    footR=floor(-0.15, -0.27, 0.02),
+    kneeL=(0.0, 0.1, 1),
+    kneeR=(0.9, 0.1, 0.65),
+    pointL=(35,),
+    pointR=(35,),
+    face="Focused",
+)
 
 
 def through(times, values, time):
@@ -74,8 +87,11 @@ class Clip:
 
     def at(self, time, other=None):
         """The solved pose; `other` is the other fighter's clip, for targets on that body."""
-        pose = {name: through(self.times, lambda k: np.array(self.poses[k][name], float), time)
-                for name in GUARD if name not in TARGETS and name != "face"}
+        pose = {
+            name: through(self.times, lambda k: np.array(self.poses[k][name], float), time)
+            for name in GUARD
+            if name not in TARGETS and name != "face"
+        }
         pose["face"] = self.poses[max(0, np.searchsorted(self.times, time + 0.07, "right") - 1)]["face"]
 
         def aim(channel, resolve):
@@ -116,9 +132,12 @@ def swing(frames, joint, droop, cuts, loop):
 
 def save_frames(name, frames, clip):
     """A figure's channels are the hips' position, then each joint's rotation from its parent's."""
+
     def channels(frame):
-        turns = [frame.rotations[joint] if parent < 0 else frame.rotations[parent].T @ frame.rotations[joint]
-                 for joint, parent in enumerate(PARENTS)]
+        turns = [
+            frame.rotations[joint] if parent < 0 else frame.rotations[parent].T @ frame.rotations[joint]
+            for joint, parent in enumerate(PARENTS)
+        ]
         return np.concatenate([frame.root, *map(quaternion, turns)])
 
     values = np.array([channels(frame) for frame in frames])

@@ -15,7 +15,9 @@ def curve(knots, values, overshoot=False):
         i = np.clip(np.searchsorted(knots, x, "right") - 1, 0, len(knots) - 2)
         grow = (...,) + (None,) * (values.ndim - 1)
         span = np.asarray(knots[i + 1] - knots[i])[grow]
-        return hermite(values[i], values[i + 1], slopes[i] * span, slopes[i + 1] * span, np.asarray(x - knots[i])[grow] / span)
+        return hermite(
+            values[i], values[i + 1], slopes[i] * span, slopes[i + 1] * span, np.asarray(x - knots[i])[grow] / span
+        )
 
     return evaluate
 

@@ -40,11 +40,22 @@ EXPRESSIONS = {
 
 def head_form(person):
     j = person.jaw * (0.9 if person.woman else 1.04)
-    return Trunk([
-        (1.452, 0.004, 0.07, 0.06), (1.458, 0.028 * j ** 2, 0.094, 0.025), (1.478, 0.059 * j ** 1.4, 0.106, -0.02),
-        (1.51, 0.088 * j ** 0.8, 0.113, -0.062), (1.55, 0.104 * j ** 0.35, 0.116, -0.098), (1.59, 0.109, 0.113, -0.118),
-        (1.635, 0.112, 0.116, -0.127), (1.68, 0.104, 0.105, -0.119), (1.715, 0.082, 0.079, -0.096),
-        (1.74, 0.046, 0.04, -0.058), (1.75, 0.002, -0.005, -0.01)], 2.25)
+    return Trunk(
+        [
+            (1.452, 0.004, 0.07, 0.06),
+            (1.458, 0.028 * j**2, 0.094, 0.025),
+            (1.478, 0.059 * j**1.4, 0.106, -0.02),
+            (1.51, 0.088 * j**0.8, 0.113, -0.062),
+            (1.55, 0.104 * j**0.35, 0.116, -0.098),
+            (1.59, 0.109, 0.113, -0.118),
+            (1.635, 0.112, 0.116, -0.127),
+            (1.68, 0.104, 0.105, -0.119),
+            (1.715, 0.082, 0.079, -0.096),
+            (1.74, 0.046, 0.04, -0.058),
+            (1.75, 0.002, -0.005, -0.01),
+        ],
+        2.25,
+    )
 
 
 def line(form, xs, ys, weight, colour, lift=0.004):
@@ -54,7 +65,7 @@ def line(form, xs, ys, weight, colour, lift=0.004):
 def eye(person, form, look):
     """The left eye and brow, without the glint."""
     t = np.linspace(-1, 1, steps(7))
-    half = 0.0265 * person.eye ** 0.3 * (1.04 if person.woman else 0.97)
+    half = 0.0265 * person.eye**0.3 * (1.04 if person.woman else 0.97)
     xs = EYE_X + t * half
     axis = EYE_Y + t * half * (person.slant + 0.06)
     arc = np.clip(1 - t * t, 0, 1)
@@ -67,25 +78,56 @@ def eye(person, form, look):
             parts.append(line(form, xs, axis - 0.009 - 0.002 * t + 0.002 * arc, 0.004 * arc + 0.001, LASH))
     else:
         height = 0.019 * person.eye * look.lid
-        top = axis + height * arc ** 0.55 * (1 + 0.3 * look.frown * t)
-        bottom = axis - 0.0135 * person.eye * look.lid ** 0.5 * arc ** 0.65
+        top = axis + height * arc**0.55 * (1 + 0.3 * look.frown * t)
+        bottom = axis - 0.0135 * person.eye * look.lid**0.5 * arc**0.65
         white = np.array([rgb("#ffffff"), rgb("#d9d9ea")])[:, None]
         parts.append(patch(form, xs, bottom, top, white, 0.002))
-        iris = 0.0148 * look.iris * person.eye ** 0.45
+        iris = 0.0148 * look.iris * person.eye**0.45
         shades = np.array([mix(person.eyes, "#fff2c0", 0.3), mix(person.eyes, LASH, 0.55)])[:, None]
-        for radius, colour, lift in ((iris, mix(person.eyes, LASH, 0.8), 0.0026), (iris * 0.85, shades, 0.0031),
-                                     (iris * 0.45, LASH, 0.0036)):
+        for radius, colour, lift in (
+            (iris, mix(person.eyes, LASH, 0.8), 0.0026),
+            (iris * 0.85, shades, 0.0031),
+            (iris * 0.45, LASH, 0.0036),
+        ):
             angles = np.linspace(np.pi, 0, steps(6))
             across, rise = EYE_X - 0.002 + radius * np.cos(angles), radius * 1.2 * np.sin(angles)
             limits = np.interp(across, xs, bottom), np.interp(across, xs, top)
-            parts.append(patch(form, across, np.clip(EYE_Y + 0.002 - rise, *limits), np.clip(EYE_Y + 0.002 + rise, *limits),
-                               colour, lift))
+            parts.append(
+                patch(
+                    form,
+                    across,
+                    np.clip(EYE_Y + 0.002 - rise, *limits),
+                    np.clip(EYE_Y + 0.002 + rise, *limits),
+                    colour,
+                    lift,
+                )
+            )
         flick = 0.008 if person.woman else 0.003
-        parts.append(patch(form, np.r_[xs, xs[-1] + flick], np.r_[top - 0.0008, top[-1] + flick * 0.9],
-                           np.r_[top + lash, top[-1] + flick * 0.9], LASH, 0.0042))
-        parts.append(patch(form, xs, bottom - 0.0016 * (t + 1) / 2, bottom + 0.0004, mix(person.skin, LASH, 0.65), 0.004))
-    weight = 0.0075 * person.brow * (0.8 if person.woman else 1) * np.interp(t, [-1, -0.6, 0.4, 1], [0.8, 1.1, 0.95, 0.25])
-    ys = EYE_Y + 0.021 + 0.015 * person.eye + look.brow + 0.004 * arc + look.frown * 0.009 * (t - 0.55) + t * person.slant * 0.015
+        parts.append(
+            patch(
+                form,
+                np.r_[xs, xs[-1] + flick],
+                np.r_[top - 0.0008, top[-1] + flick * 0.9],
+                np.r_[top + lash, top[-1] + flick * 0.9],
+                LASH,
+                0.0042,
+            )
+        )
+        parts.append(
+            patch(form, xs, bottom - 0.0016 * (t + 1) / 2, bottom + 0.0004, mix(person.skin, LASH, 0.65), 0.004)
+        )
+    weight = (
+        0.0075 * person.brow * (0.8 if person.woman else 1) * np.interp(t, [-1, -0.6, 0.4, 1], [0.8, 1.1, 0.95, 0.25])
+    )
+    ys = (
+        EYE_Y
+        + 0.021
+        + 0.015 * person.eye
+        + look.brow
+        + 0.004 * arc
+        + look.frown * 0.009 * (t - 0.55)
+        + t * person.slant * 0.015
+    )
     colour = person.hair if person.name == "Orwin" else mix(person.hair, LASH, 0.45)
     parts.append(line(form, EYE_X + 0.002 + t * 0.03, ys, weight, colour, 0.005))
     return join(parts)
@@ -101,13 +143,26 @@ def mouth(person, form, look):
     lift = 0.016 if person.name in ("Brannoch", "Orwin") else 0.003  # Over the beard.
     if look.gape == 0:
         middle = middle + 0.002 * t
-        return join([patch(form, xs * 0.7, middle - 0.0075 * arc ** 0.7, middle + 0.003 * arc * person.woman, lip, lift - 0.0005),
-                     line(form, xs, middle, 0.0014 + 0.0018 * arc, dark, lift + 0.0005)])
-    top = middle + look.gape * 0.01 * arc ** 0.4 * (1 - 0.5 * look.smile)
-    bottom = middle - look.gape * 0.019 * arc ** 0.45
+        return join(
+            [
+                patch(
+                    form,
+                    xs * 0.7,
+                    middle - 0.0075 * arc**0.7,
+                    middle + 0.003 * arc * person.woman,
+                    lip,
+                    lift - 0.0005,
+                ),
+                line(form, xs, middle, 0.0014 + 0.0018 * arc, dark, lift + 0.0005),
+            ]
+        )
+    top = middle + look.gape * 0.01 * arc**0.4 * (1 - 0.5 * look.smile)
+    bottom = middle - look.gape * 0.019 * arc**0.45
     parts = [patch(form, xs * 1.07, bottom - 0.0016, top + 0.0016, dark, lift)]
     if look.teeth < 1:
-        parts.append(patch(form, xs * 0.75, bottom + 0.001, bottom + (top - bottom) * 0.4 * arc, "#e2687a", lift + 0.0006))
+        parts.append(
+            patch(form, xs * 0.75, bottom + 0.001, bottom + (top - bottom) * 0.4 * arc, "#e2687a", lift + 0.0006)
+        )
     if look.teeth:
         parts.append(patch(form, xs * 0.95, top - (top - bottom) * look.teeth, top, "#ffffff", lift + 0.0012))
     return join(parts)
@@ -117,9 +172,11 @@ def face(person, form, name):
     look = EXPRESSIONS[name]
     parts = [both(eye(person, form, look)), mouth(person, form, look)]
     if look.lid:
-        size = 0.0042 * look.iris * person.eye ** 0.5
-        parts += [spot(form, x + 0.005, EYE_Y + 0.007 * person.eye * look.lid, size, size, "#ffffff", 0.0046)
-                  for x in (EYE_X - 0.002, 0.002 - EYE_X)]
+        size = 0.0042 * look.iris * person.eye**0.5
+        parts += [
+            spot(form, x + 0.005, EYE_Y + 0.007 * person.eye * look.lid, size, size, "#ffffff", 0.0046)
+            for x in (EYE_X - 0.002, 0.002 - EYE_X)
+        ]
     return join(parts).having(finish=FIRST_FACE + FACES.index(name))
 
 
@@ -129,30 +186,38 @@ def marks(person, form):
     taper = np.sin(t * np.pi)
     parts = []
     if "freckles" in person.marks:
-        parts += [both(spot(form, x, y, 0.0019, 0.0019, crease, 0.002))
-                  for x, y in ((0.04, 1.556), (0.053, 1.549), (0.064, 1.558), (0.074, 1.549))]
+        parts += [
+            both(spot(form, x, y, 0.0019, 0.0019, crease, 0.002))
+            for x, y in ((0.04, 1.556), (0.053, 1.549), (0.064, 1.558), (0.074, 1.549))
+        ]
     if "mole" in person.marks:
         parts.append(spot(form, -0.045, 1.53, 0.0026, 0.0026, LASH, 0.002))
     if "plaster" in person.marks:
         parts.append(line(form, -0.082 + t * 0.036, 1.552 - t * 0.012, 0.014, "#fff0d6", 0.002))
         parts.append(line(form, -0.07 + t * 0.012, 1.548 - t * 0.004, 0.009, "#e5c9a2", 0.003))
     if "scar" in person.marks:
-        parts.append(line(form, -0.07 + t * 0.016, 1.535 + t * 0.125, 0.04 * taper, mix(person.skin, "#a8384a", 0.55), 0.0015))
+        parts.append(
+            line(form, -0.07 + t * 0.016, 1.535 + t * 0.125, 0.04 * taper, mix(person.skin, "#a8384a", 0.55), 0.0015)
+        )
     if "lines" in person.marks:
         parts.append(both(line(form, 0.036 + t * 0.036, 1.569 - 0.004 * taper, 0.002 * taper, crease, 0.002)))
-        parts.append(both(line(form, 0.026 + t * 0.016, 1.54 - t ** 1.5 * 0.03, 0.005 * taper, crease, 0.002)))
+        parts.append(both(line(form, 0.026 + t * 0.016, 1.54 - t**1.5 * 0.03, 0.005 * taper, crease, 0.002)))
     parts = [join(parts).having(finish=SKIN)]
     ring = np.linspace(0, 2 * np.pi, steps(12) + 1)
     if "glasses" in person.marks:
         rim = np.c_[0.051 + 0.036 * np.cos(ring), EYE_Y + 0.031 * np.sin(ring), 0.124 - 0.011 * np.cos(ring)]
-        frame = tube(rim, 0.003, person.accent, 4) + tube([(0, 1.6, 0.133), (0.016, 1.596, 0.134)], 0.003, person.accent, 4)
+        frame = tube(rim, 0.003, person.accent, 4) + tube(
+            [(0, 1.6, 0.133), (0.016, 1.596, 0.134)], 0.003, person.accent, 4
+        )
         frame += tube([(0.087, 1.594, 0.113), (0.114, 1.598, 0.06), (0.118, 1.6, -0.005)], 0.003, person.accent, 4)
         parts.append(both(frame).having(finish=GLOSS, ink=0.3))
     if "hoops" in person.marks:
         hoop = np.c_[0.116 + 0.012 * np.cos(ring), 1.522 + 0.024 * np.sin(ring), 0.02 * np.cos(ring)]
         parts.append(both(tube(hoop, 0.004, "#ffc93c", 4)).having(finish=GLOSS, ink=0.4))
     if "studs" in person.marks:
-        parts.append(both(egg((0.008, 0.013, 0.008), person.accent, 6).moved(0.116, 1.538, 0)).having(finish=GLOSS, ink=0.4))
+        parts.append(
+            both(egg((0.008, 0.013, 0.008), person.accent, 6).moved(0.116, 1.538, 0)).having(finish=GLOSS, ink=0.4)
+        )
     return join(parts)
 
 
@@ -160,7 +225,7 @@ def head(person):
     form = head_form(person)
     skull = form.mesh(person.skin, 18)
     x, y, z = skull.points.T
-    blush = np.exp(-((np.abs(x) - 0.068) / 0.03) ** 2 - ((y - 1.548) / 0.022) ** 2) * (z > 0)
+    blush = np.exp(-(((np.abs(x) - 0.068) / 0.03) ** 2) - ((y - 1.548) / 0.022) ** 2) * (z > 0)
     skull.colours += (rgb("#f0605a") - skull.colours) * blush[:, None] * (0.3 if person.woman else 0.16)
     if "stubble" in person.marks:
         skull.colours += (rgb("#6a5a58") - skull.colours) * (0.42 * smoothstep(1.55, 1.515, y))[:, None]
@@ -168,10 +233,20 @@ def head(person):
     skull.normals = unit(skull.normals + (smoothstep(0, 0.08, z) * smoothstep(1.45, 1.48, y))[:, None] * (0, 0.3, 0.55))
 
     n = person.nose
-    nose = strand([(0, 1.592, 0.104), (0, 1.562, 0.111 + 0.004 * n), (0, 1.546, 0.112 + 0.008 * n), (0, 1.537, 0.112)],
-                  [0.004, 0.0075 * n, 0.0125 * n, 0.003], mix(person.skin, "#f0605a", 0.1), 1.0, (0, 0.3, 1), rows=7)
+    nose = strand(
+        [(0, 1.592, 0.104), (0, 1.562, 0.111 + 0.004 * n), (0, 1.546, 0.112 + 0.008 * n), (0, 1.537, 0.112)],
+        [0.004, 0.0075 * n, 0.0125 * n, 0.003],
+        mix(person.skin, "#f0605a", 0.1),
+        1.0,
+        (0, 0.3, 1),
+        rows=7,
+    )
     nose.ink[:] = 0.55 * smoothstep(1.585, 1.555, nose.points[:, 1])
     under_nose = spot(form, 0, 1.536, 0.011 * n, 0.004, mix(person.skin, "#7a2a2a", 0.35), 0.002)
-    ear = egg((0.01, 0.029, 0.019), person.skin) + egg((0.005, 0.018, 0.01), mix(person.skin, "#a8403c", 0.4), 6).moved(0.007).having(ink=0)
-    flesh = join([skull, nose, under_nose, both(ear.turned(y=-28, z=-8).moved(0.113, 1.575, -0.006))]).having(finish=SKIN)
+    ear = egg((0.01, 0.029, 0.019), person.skin) + egg((0.005, 0.018, 0.01), mix(person.skin, "#a8403c", 0.4), 6).moved(
+        0.007
+    ).having(ink=0)
+    flesh = join([skull, nose, under_nose, both(ear.turned(y=-28, z=-8).moved(0.113, 1.575, -0.006))]).having(
+        finish=SKIN
+    )
     return join([flesh, marks(person, form), *(face(person, form, name) for name in FACES)])

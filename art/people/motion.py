@@ -19,7 +19,11 @@ def fight_moves():
 def acted_out(segment):
     """The frames of the performer, the receiver and the camera."""
     performer, receiver = segment.performer.frames(segment.receiver), segment.receiver.frames()
-    return performer, receiver, camera_frames(segment.shot, segment.contact, performer, receiver, segment.performer.cuts)
+    return (
+        performer,
+        receiver,
+        camera_frames(segment.shot, segment.contact, performer, receiver, segment.performer.cuts),
+    )
 
 
 def save(segment):
@@ -34,21 +38,34 @@ def save(segment):
         player1Clip=[dict(animationClip=names[0], staffBodyType="Medium")],
         player2Clip=[dict(animationClip=names[1], staffBodyType="Medium")],
         cameraClipsPlayer1=[names[2]],
-        cameraShakes=[dict(time=round(time, 3), duration=0.3, strength=[round(metres, 3)] * 2 + [0], vibrato=30)
-                      for time, metres in segment.shakes],
-        sfxEvents=[dict(time=round(time, 3), RequestingPlayer=voice or "None", audioFX=table)
-                   for time, voice, table in sorted(segment.sounds, key=lambda sound: sound[0])],
+        cameraShakes=[
+            dict(time=round(time, 3), duration=0.3, strength=[round(metres, 3)] * 2 + [0], vibrato=30)
+            for time, metres in segment.shakes
+        ],
+        sfxEvents=[
+            dict(time=round(time, 3), RequestingPlayer=voice or "None", audioFX=table)
+            for time, voice, table in sorted(segment.sounds, key=lambda sound: sound[0])
+        ],
         vfxPrefab=segment.id if segment.flashes else "",
-        applyEffectTime=segment.contact)
+        applyEffectTime=segment.contact,
+    )
 
 
 def flash_record(flash):
-    return dict(style=flash.style, time=round(flash.time, 3), duration=flash.duration, color=flash.colour, angle=flash.angle,
-                position=[round(float(value), 3) for value in flash.position], size=round(flash.size, 3))
+    return dict(
+        style=flash.style,
+        time=round(flash.time, 3),
+        duration=flash.duration,
+        color=flash.colour,
+        angle=flash.angle,
+        position=[round(float(value), 3) for value in flash.position],
+        size=round(flash.size, 3),
+    )
 
 
 def write_document(name, document):
     """One line for each entry of each of the document's lists and tables."""
+
     def entries(value):
         if isinstance(value, list):
             return "[\n" + ",\n".join(f"    {json.dumps(item)}" for item in value) + "\n  ]"
@@ -60,11 +77,23 @@ def write_document(name, document):
 
 
 def main():
-    lists = dict(IdleList=list(idles()), ToBuildUpsList=list(to_build_ups()), BuildUpsList=list(build_ups()),
-                 FightMovesList=fight_moves(), EndGameList=list(endings()), DrawList=list(draws()))
-    write_document("AnimationsConfiguration", {name: [save(segment) for segment in segments] for name, segments in lists.items()})
-    flashes = {segment.id: [flash_record(flash) for flash in segment.flashes]
-               for segments in lists.values() for segment in segments if segment.flashes}
+    lists = dict(
+        IdleList=list(idles()),
+        ToBuildUpsList=list(to_build_ups()),
+        BuildUpsList=list(build_ups()),
+        FightMovesList=fight_moves(),
+        EndGameList=list(endings()),
+        DrawList=list(draws()),
+    )
+    write_document(
+        "AnimationsConfiguration", {name: [save(segment) for segment in segments] for name, segments in lists.items()}
+    )
+    flashes = {
+        segment.id: [flash_record(flash) for flash in segment.flashes]
+        for segments in lists.values()
+        for segment in segments
+        if segment.flashes
+    }
     write_document("FightEffects", dict(Flashes=flashes, Sounds=sound_tables()))
     for name, clip in dojo_clips():
         save_frames(f"dojo/Dojo.{name}", clip.frames(), clip)

@@ -26,20 +26,41 @@ STORY_CAST = ("Kestrel", "Orwin", "Tobiah", "Marisol", "Rook", "Ilse", "Naveen",
 
 AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
 ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
-FOLDED = {**left((-0.23, -0.17, 0.15), (0.7, -1, 0.3), (1, 0, -45)), **right((-0.24, -0.12, 0.2), (0.7, -1, 0.4), (0.3, 0, -35))}
-SALUTE = {**left((-0.12, -0.13, 0.27), (1, -0.7, 0), (0, 0, 60)), **right((-0.06, -0.11, 0.27), (1, -0.7, 0), (1, 70, 0))}
+FOLDED = {
+    **left((-0.23, -0.17, 0.15), (0.7, -1, 0.3), (1, 0, -45)),
+    **right((-0.24, -0.12, 0.2), (0.7, -1, 0.4), (0.3, 0, -35)),
+}
+SALUTE = {
+    **left((-0.12, -0.13, 0.27), (1, -0.7, 0), (0, 0, 60)),
+    **right((-0.06, -0.11, 0.27), (1, -0.7, 0), (1, 70, 0)),
+}
 FIST_UP = {**ON_HIP, **right((0.05, -0.06, 0.24), (0.4, -1, 0), (1, -30, 0))}
 WAVE = {**ON_HIP, **right((0.17, 0.02, 0.22), (0.2, -1, 0.2), (0, 85, 15))}
 READY = guard(0, 0.85, body=(0, 18, 0), head=(4, -24, 0), handL=(0, -0.08, 0.28), handR=(0, -0.13, 0.24))
 OPEN_GUARD = {**READY, **left((0.0, -0.06, 0.3), fist=(0, 60, 50)), **right((-0.03, -0.27, 0.2), fist=(0, -60, 10))}
-DANCE = {**left((0.03, 0.42, 0.04), (1, 0, 0), (0.1, 160, 55)), **right((-0.04, -0.16, 0.24), fist=(0.1, 60, 55)), "bend": (-4, 9), "head": (4, -10, 6)}
+DANCE = {
+    **left((0.03, 0.42, 0.04), (1, 0, 0), (0.1, 160, 55)),
+    **right((-0.04, -0.16, 0.24), fist=(0.1, 60, 55)),
+    "bend": (-4, 9),
+    "head": (4, -10, 6),
+}
 
 # Each student's pose and face in the large portrait.
 SIGNATURES = {
-    "Tobiah": (FIST_UP, "Happy"), "Marisol": (READY, "Focused"), "Dagny": (FOLDED, "Neutral"), "Rook": (WAVE, "Focused"),
-    "Zuri": (HANDS_ON_HIPS, "Happy"), "Brannoch": (FIST_UP, "Grit"), "Ilse": (OPEN_GUARD, "Neutral"), "Naveen": (SALUTE, "Neutral"),
-    "Wren": (WAVE, "Happy"), "Oksana": (FOLDED, "Focused"), "Teo": (HANDS_ON_HIPS, "Neutral"), "Suyin": (DANCE, "Neutral"),
-    "Kestrel": (FOLDED, "Focused"), "Orwin": (SALUTE, "Neutral"),
+    "Tobiah": (FIST_UP, "Happy"),
+    "Marisol": (READY, "Focused"),
+    "Dagny": (FOLDED, "Neutral"),
+    "Rook": (WAVE, "Focused"),
+    "Zuri": (HANDS_ON_HIPS, "Happy"),
+    "Brannoch": (FIST_UP, "Grit"),
+    "Ilse": (OPEN_GUARD, "Neutral"),
+    "Naveen": (SALUTE, "Neutral"),
+    "Wren": (WAVE, "Happy"),
+    "Oksana": (FOLDED, "Focused"),
+    "Teo": (HANDS_ON_HIPS, "Neutral"),
+    "Suyin": (DANCE, "Neutral"),
+    "Kestrel": (FOLDED, "Focused"),
+    "Orwin": (SALUTE, "Neutral"),
 }
 GLAD = {"Kestrel": HANDS_ON_HIPS, "Tobiah": FIST_UP, "Marisol": HANDS_ON_HIPS, "Orwin": SALUTE, "Naveen": SALUTE}
 MOODS = {
@@ -48,10 +69,33 @@ MOODS = {
 }
 
 # Who shows each card, where it is not simply the next student's turn.
-PERFORMERS = dict(Hook="Tobiah", Uppercut="Marisol", HipThrow="Ilse", HammerFist="Brannoch", Suplex="Dagny", FlyingKick="Wren", Jab="Rook",
-                  WheelThrow="Teo", Roundhouse="Zuri", AxeKick="Suyin", ShoulderThrow="Oksana", PalmStrike="Naveen", Cross="Marisol",
-                  SideKick="Tobiah", berzerker="Brannoch", regenerate="Suyin", health="Ilse", joker="Wren", duplicateDmg="Oksana", block="Dagny",
-                  demoralize="Rook", negate="Kestrel", counter="Orwin", energy="Tobiah", addDmg="Marisol")
+PERFORMERS = dict(
+    Hook="Tobiah",
+    Uppercut="Marisol",
+    HipThrow="Ilse",
+    HammerFist="Brannoch",
+    Suplex="Dagny",
+    FlyingKick="Wren",
+    Jab="Rook",
+    WheelThrow="Teo",
+    Roundhouse="Zuri",
+    AxeKick="Suyin",
+    ShoulderThrow="Oksana",
+    PalmStrike="Naveen",
+    Cross="Marisol",
+    SideKick="Tobiah",
+    berzerker="Brannoch",
+    regenerate="Suyin",
+    health="Ilse",
+    joker="Wren",
+    duplicateDmg="Oksana",
+    block="Dagny",
+    demoralize="Rook",
+    negate="Kestrel",
+    counter="Orwin",
+    energy="Tobiah",
+    addDmg="Marisol",
+)
 
 
 def still(*changes):
@@ -69,7 +113,9 @@ def portrait(studio, person, pose, size, depth, face):
     made, posed = figure(person, DETAIL), still(AT_EASE, pose, dict(face=face))
     head = joint_positions(made, posed)[INDEX["head"]]
     hair_top = made.mesh.points[:, 1].max() - made.rest[INDEX["head"], 1]
-    above, below = max(hair_top, 0.36) + 0.02 + 0.07 * depth, depth * person.stature * max(1, person.bulk ** (0.4 if depth > 0.5 else 1))
+    above, below = max(hair_top, 0.36) + 0.02 + 0.07 * depth, depth * person.stature * max(
+        1, person.bulk ** (0.4 if depth > 0.5 else 1)
+    )
     middle, span = head + (0, (above - below) / 2, 0.02), above + below
     eye = middle + (-1.6, 0.1, 4.2)
     studio.begin(size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
@@ -80,18 +126,32 @@ def portrait(studio, person, pose, size, depth, face):
 def portraits(studio):
     for person in CAST.values():
         pose, face = SIGNATURES[person.name]
-        save(portrait(studio, person, {}, (384, 384), 0.19, face if face != "Grit" else "Focused"), "people", f"staff_image_medium_{person.name}")
+        save(
+            portrait(studio, person, {}, (384, 384), 0.19, face if face != "Grit" else "Focused"),
+            "people",
+            f"staff_image_medium_{person.name}",
+        )
         for dressed in (person, person.in_second_skin()):
             save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", f"staff_image_large_{dressed.key}")
     for person in map(CAST.get, STORY_CAST):
-        at_rest = FOLDED if person.dojo == "Vantor" and person.name != "Tobiah" else SALUTE if person.name == "Orwin" else ON_HIP
+        at_rest = (
+            FOLDED
+            if person.dojo == "Vantor" and person.name != "Tobiah"
+            else SALUTE
+            if person.name == "Orwin"
+            else ON_HIP
+        )
         glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
         for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
             save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
             head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
             save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 
-    save(portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.95, "Happy"), "people", "PreOrderCharacter")
+    save(
+        portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.95, "Happy"),
+        "people",
+        "PreOrderCharacter",
+    )
     stranger = portrait(studio, CAST["Kestrel"], READY, (768, 1024), 0.95, "Focused")
     save(tinted(stranger, "#23253c", 1), "people", "staff_image_large_comingsoon")
 
@@ -120,11 +180,31 @@ def card(studio, segment, person, kind):
     performer = segment.performer.frames(segment.receiver)[index]
     receiver = segment.receiver.frames()[index if entangled else index + 1]  # A little later, it is already reeling.
     made = figure(person, DETAIL)
-    partner = figure(replace(CAST["Naveen"], skin="#b9b4c8", hair="#77738f", jacket="#9591ad", trim="#c5c1d6", trousers="#85819e", shirt="#85819e",
-                             wraps="#c5c1d6", eyes="#55516c", marks=(), stature=1, bulk=1, hem=0.79), DETAIL)
+    partner = figure(
+        replace(
+            CAST["Naveen"],
+            skin="#b9b4c8",
+            hair="#77738f",
+            jacket="#9591ad",
+            trim="#c5c1d6",
+            trousers="#85819e",
+            shirt="#85819e",
+            wraps="#c5c1d6",
+            eyes="#55516c",
+            marks=(),
+            stature=1,
+            bulk=1,
+            hem=0.79,
+        ),
+        DETAIL,
+    )
 
     # Seen from whichever side the performer's chest is turned to.
-    flip = np.diag([1, 1, -1, 1]) if kind != "Wild" and not entangled and performer.rotations[INDEX["chest"]][0, 2] > 0.15 else np.eye(4)
+    flip = (
+        np.diag([1, 1, -1, 1])
+        if kind != "Wild" and not entangled and performer.rotations[INDEX["chest"]][0, 2] > 0.15
+        else np.eye(4)
+    )
     first, second = flip @ FIRST_MARK, placement(position=(0 if entangled else 0.08, 0, 0)) @ flip @ SECOND_MARK
 
     def outline(body, posed, mark):
@@ -137,20 +217,40 @@ def card(studio, segment, person, kind):
     if kind in ("Punch", "Wild"):
         points = points[points[:, 1] > points[INDEX["hips"], 1] - 0.12]
     if kind != "Wild":
-        focus = first[:3, :3] @ segment.flashes[0].position + first[:3, 3] if time < segment.contact + 0.3 and time > segment.contact else others[INDEX["chest"]]
+        focus = (
+            first[:3, :3] @ segment.flashes[0].position + first[:3, 3]
+            if time < segment.contact + 0.3 and time > segment.contact
+            else others[INDEX["chest"]]
+        )
         points = np.r_[points, others if entangled else [focus + (0.22, 0.1, 0)]]
     low, high = points.min(axis=0), points.max(axis=0)
     middle, span = (low + high) / 2, max(high[0] - low[0] + 0.25, (high[1] - low[1]) * 1.16 + 0.1, 1.3)
-    studio.begin((size, size), middle + (1.5 if kind == "Wild" else 1.1, -0.15, 4), middle, np.degrees(2 * np.arctan(span / 2 / 4.15)), roll=-4)
+    studio.begin(
+        (size, size),
+        middle + (1.5 if kind == "Wild" else 1.1, -0.15, 4),
+        middle,
+        np.degrees(2 * np.arctan(span / 2 / 4.15)),
+        roll=-4,
+    )
 
     colour = segment.flashes[0].colour
     centre = studio.project(focus)
-    picture = burst(size, centre, mix(colour, "#4a3a78", 0.4), "#1d1838") if kind == "Wild" else burst(size, centre, "#fff6dc", "#7c739c")
+    picture = (
+        burst(size, centre, mix(colour, "#4a3a78", 0.4), "#1d1838")
+        if kind == "Wild"
+        else burst(size, centre, "#fff6dc", "#7c739c")
+    )
     if kind == "Wild":
-        flashes = [flash if flash.position[2] < 1 else replace(flash, position=(0, middle[1], 0.3), size=flash.size * 1.1) for flash in segment.flashes]
+        flashes = [
+            flash if flash.position[2] < 1 else replace(flash, position=(0, middle[1], 0.3), size=flash.size * 1.1)
+            for flash in segment.flashes
+        ]
     else:
-        flashes = [replace(flash, time=time - flash.duration * 0.2, size=flash.size * 0.75) for flash in segment.flashes[:2]
-                   if abs(flash.time - time) < 0.25 and flash.style != "Dust"]
+        flashes = [
+            replace(flash, time=time - flash.duration * 0.2, size=flash.size * 0.75)
+            for flash in segment.flashes[:2]
+            if abs(flash.time - time) < 0.25 and flash.style != "Dust"
+        ]
     ink = 0.005 * span
 
     def layer(*drawings):
@@ -169,7 +269,9 @@ def card(studio, segment, person, kind):
         picture.alpha_composite(tinted(layer(draw_partner), "#9d96b8", 0.35))
     picture.alpha_composite(layer(lambda: studio.flashes(flashes, time, first)))
     bodies = layer(draw_performer, *[draw_partner] * entangled)
-    picture.alpha_composite(tinted(bodies, colour if kind == "Wild" else "#ffffff", 1).filter(ImageFilter.GaussianBlur(7)))
+    picture.alpha_composite(
+        tinted(bodies, colour if kind == "Wild" else "#ffffff", 1).filter(ImageFilter.GaussianBlur(7))
+    )
     picture.alpha_composite(bodies)
     return picture.convert("RGB")
 

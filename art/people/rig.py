@@ -66,8 +66,8 @@ def reach(start, target, pole, upper, lower, bends):
     along = unit(target - start)
     span = np.clip(distance, 0.09, (upper + lower) * 0.997)
     out = unit(pole - along * (pole @ along))
-    first = (span ** 2 + upper ** 2 - lower ** 2) / (2 * span)
-    middle = along * first + out * np.sqrt(max(upper ** 2 - first ** 2, 0))
+    first = (span**2 + upper**2 - lower**2) / (2 * span)
+    middle = along * first + out * np.sqrt(max(upper**2 - first**2, 0))
     hinge = np.cross(out, along) * bends
     frames = [np.c_[hinge, -d, np.cross(hinge, -d)] for d in (unit(middle), unit(along * span - middle))]
     return *frames, start + along * span, max(distance - span, 0)
@@ -87,9 +87,17 @@ def solve(pose, aim, other=None):
         return body @ turn(lean * share, 0, tilt * share) @ turn(yaw=hips_yaw + (chest_yaw - hips_yaw) * share)
 
     chest, head = upper(1), body @ turn(*pose["head"])
-    for name, rotation in (("hips", upper(0)), ("belt", upper(0)), ("spine", upper(0.55)), ("chest", chest),
-                           ("neck", halfway(chest, head)), ("head", head), ("hair", head), ("collarL", chest),
-                           ("collarR", chest)):
+    for name, rotation in (
+        ("hips", upper(0)),
+        ("belt", upper(0)),
+        ("spine", upper(0.55)),
+        ("chest", chest),
+        ("neck", halfway(chest, head)),
+        ("head", head),
+        ("hair", head),
+        ("collarL", chest),
+        ("collarR", chest),
+    ):
         put(name, rotation)
     root = np.array(pose["hips"], float)
     positions = place(REST, root, rotations)
@@ -105,20 +113,32 @@ def solve(pose, aim, other=None):
                 if isinstance(target, On):
                     return mirrored(other.point(target))
                 return origin + body @ (flip * target)
+
             return aim(channel + side, resolve)
 
         shoulder = positions[INDEX["arm" + side]]
         hand = goal("hand", shoulder)
         pull = np.clip(chest.T @ (hand - shoulder) / (UPPER_ARM + FOREARM), -1, 1)
         collar = chest @ turn(0, -sign * 16 * pull[2], sign * 18 * max(pull[1], 0))
-        shoulder = positions[INDEX["collar" + side]] + collar @ (REST[INDEX["arm" + side]] - REST[INDEX["collar" + side]])
-        arm, forearm, _, short["hand" + side] = reach(shoulder, hand, body @ (flip * pose["elbow" + side]), UPPER_ARM, FOREARM, -1)
+        shoulder = positions[INDEX["collar" + side]] + collar @ (
+            REST[INDEX["arm" + side]] - REST[INDEX["collar" + side]]
+        )
+        arm, forearm, _, short["hand" + side] = reach(
+            shoulder, hand, body @ (flip * pose["elbow" + side]), UPPER_ARM, FOREARM, -1
+        )
         grip, roll, cock = pose["fist" + side]
         palm = forearm @ turn(yaw=-sign * roll) @ turn(roll=sign * cock)
         fingers = palm @ turn(roll=-sign * (6 + 92 * grip))
-        for name, rotation in (("collar", collar), ("arm", arm), ("elbow", halfway(arm, forearm)), ("forearm", forearm),
-                               ("hand", palm), ("fingers", fingers), ("tips", fingers @ turn(roll=-sign * (8 + 108 * grip))),
-                               ("thumb", palm @ turn(yaw=-sign * 62 * grip) @ turn(pitch=8 * grip))):
+        for name, rotation in (
+            ("collar", collar),
+            ("arm", arm),
+            ("elbow", halfway(arm, forearm)),
+            ("forearm", forearm),
+            ("hand", palm),
+            ("fingers", fingers),
+            ("tips", fingers @ turn(roll=-sign * (8 + 108 * grip))),
+            ("thumb", palm @ turn(yaw=-sign * 62 * grip) @ turn(pitch=8 * grip)),
+        ):
             put(name + side, rotation)
 
         hip = positions[INDEX["thigh" + side]]
@@ -129,7 +149,12 @@ def solve(pose, aim, other=None):
         heading = turn(yaw=np.degrees(np.arctan2(knee[0], knee[2])))
         free = max(smoothstep(0.17, 0.3, ankle[1]), smoothstep(0.45, 0.15, shin[1, 1]))
         foot = halfway(heading @ turn(heel), shin @ turn(pose["point" + side][0]), free)
-        for name, rotation in (("thigh", thigh), ("knee", halfway(thigh, shin)), ("shin", shin), ("foot", foot),
-                               ("toes", foot @ turn(-heel * (1 - free)))):
+        for name, rotation in (
+            ("thigh", thigh),
+            ("knee", halfway(thigh, shin)),
+            ("shin", shin),
+            ("foot", foot),
+            ("toes", foot @ turn(-heel * (1 - free))),
+        ):
             put(name + side, rotation)
     return Posed(root, rotations, pose["face"], short)

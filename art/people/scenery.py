@@ -46,7 +46,13 @@ def on_floor(mesh, height):
 
 
 def halo(radius, colour, strength=1.0):
-    return rings([(radius * share, rgb(colour) * strength * light) for share, light in ((1, 0), (0.6, 0.12), (0.3, 0.45), (0, 1))], 14)
+    return rings(
+        [
+            (radius * share, rgb(colour) * strength * light)
+            for share, light in ((1, 0), (0.6, 0.12), (0.3, 0.45), (0, 1))
+        ],
+        14,
+    )
 
 
 def beam(top, foot, width, colour):
@@ -58,7 +64,9 @@ def beam(top, foot, width, colour):
 
 def gradient(left, right, stops, z):
     """An upright sheet through (height, colour) stops, from the bottom up."""
-    return sheet([[(left, y, z), (right, y, z)] for y, _ in stops], np.array([rgb(colour) for _, colour in stops])[:, None])
+    return sheet(
+        [[(left, y, z), (right, y, z)] for y, _ in stops], np.array([rgb(colour) for _, colour in stops])[:, None]
+    )
 
 
 def ridge(span, z, heights, foot, peak, step, roughness):
@@ -75,9 +83,12 @@ def planks(left, right, near, far, width, colour):
     boards = []
     for z in np.arange(near, far, -width):
         joints = [left, *np.arange(left + random.uniform(0.5, 3), right - 0.4, 3.2), right]
-        boards += [panel((a, 0, z), (b - a, 0, 0), (0, 0, -width), varied(colour, 0.1), 1.1) for a, b in zip(joints, joints[1:])]
+        boards += [
+            panel((a, 0, z), (b - a, 0, 0), (0, 0, -width), varied(colour, 0.1), 1.1)
+            for a, b in zip(joints, joints[1:])
+        ]
     for board in boards:
-        board.colours[:len(board.points) // 2] *= 0.8
+        board.colours[: len(board.points) // 2] *= 0.8
     return join(boards)
 
 
@@ -94,24 +105,35 @@ def grounded(mesh, radius):
 
 
 def anvil_sign(size, colour, spark):
-    shapes = [[(-0.45, 0.1), (0.5, 0.1), (0.5, 0.42), (-0.95, 0.42), (-0.75, 0.22)], [(-0.22, -0.25), (0.26, -0.25), (0.26, 0.1), (-0.22, 0.1)],
-              [(-0.55, -0.5), (0.59, -0.5), (0.3, -0.25), (-0.26, -0.25)]]
+    shapes = [
+        [(-0.45, 0.1), (0.5, 0.1), (0.5, 0.42), (-0.95, 0.42), (-0.75, 0.22)],
+        [(-0.22, -0.25), (0.26, -0.25), (0.26, 0.1), (-0.22, 0.1)],
+        [(-0.55, -0.5), (0.59, -0.5), (0.3, -0.25), (-0.26, -0.25)],
+    ]
     star = circle(1, 8) * np.array([0.3, 0.1, 0.62, 0.1] * 2)[:, None]
-    return (join(flat(shape, colour) for shape in shapes).moved(0.08) + flat(star, spark).moved(0.1, 0.32, 0.004 / size)).scaled(size)
+    return (
+        join(flat(shape, colour) for shape in shapes).moved(0.08) + flat(star, spark).moved(0.1, 0.32, 0.004 / size)
+    ).scaled(size)
 
 
 def moon_sign(size, colour):
     xs = np.linspace(-0.75, 0.75, 17)
-    waves = [sheet([np.c_[xs, y + edge + 0.07 * np.sin(xs * 9), 0 * xs] for edge in (0, 0.11)], colour) for y in (-0.7, -0.46, -0.22)]
+    waves = [
+        sheet([np.c_[xs, y + edge + 0.07 * np.sin(xs * 9), 0 * xs] for edge in (0, 0.11)], colour)
+        for y in (-0.7, -0.46, -0.22)
+    ]
     return join([flat(circle(0.34, 20), colour).moved(0, 0.42), *waves]).scaled(size)
 
 
 def banner(colour, edge, sign, width=0.8, height=1.9):
     """Hangs down from the origin and stirs."""
     half = width / 2
-    cloth = [panel((-half, -height, 0), (width, 0, 0), (0, height, 0), colour, 0.5), sign.moved(0, -height * 0.55, 0.02),
-             flat([(-half, -height), (0, -height - 0.3), (half, -height)], edge),
-             panel((-half, -height + 0.1, 0.01), (width, 0, 0), (0, 0.05, 0), edge)]
+    cloth = [
+        panel((-half, -height, 0), (width, 0, 0), (0, height, 0), colour, 0.5),
+        sign.moved(0, -height * 0.55, 0.02),
+        flat([(-half, -height), (0, -height - 0.3), (half, -height)], edge),
+        panel((-half, -height + 0.1, 0.01), (width, 0, 0), (0, 0.05, 0), edge),
+    ]
     cloth = join(cloth)
     pole = tube([(-half - 0.1, 0, 0.02), (half + 0.1, 0, 0.02)], 0.03, "#3a2c2c")
     return moving(cloth, SWAYS, -cloth.points[:, 1] * 0.07) + pole
@@ -145,8 +167,15 @@ def crate(size, colour="#a8743f"):
 
 
 def specks(count, low, high, size, colours, motion):
-    return join(moving(flat(circle(size * random.uniform(0.6, 1.3), 4), colours[i % len(colours)]).turned(z=random.uniform(0, 90))
-                       .moved(*random.uniform(low, high)), motion) for i in range(count))
+    return join(
+        moving(
+            flat(circle(size * random.uniform(0.6, 1.3), 4), colours[i % len(colours)])
+            .turned(z=random.uniform(0, 90))
+            .moved(*random.uniform(low, high)),
+            motion,
+        )
+        for i in range(count)
+    )
 
 
 def hazed(mesh, colour, near, far, most):

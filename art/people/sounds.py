@@ -37,7 +37,9 @@ def tone(pitch):
 
 def noise(t, low, high):
     hertz = np.fft.rfftfreq(len(t), 1 / RATE) + 1
-    band = np.fft.irfft(np.fft.rfft(random.normal(size=len(t))) / (1 + (low / hertz) ** 4) / (1 + (hertz / high) ** 4), len(t))
+    band = np.fft.irfft(
+        np.fft.rfft(random.normal(size=len(t))) / (1 + (low / hertz) ** 4) / (1 + (hertz / high) ** 4), len(t)
+    )
     return band / band.std()
 
 
@@ -47,31 +49,48 @@ def cry(voice, seconds, pitches, vowels, breath):
     t = clock(seconds)
     pitch = base * course(pitches, t) * (1 + 0.02 * noise(t, 5, 70))
     formants = [throat * course(track, t) for track in zip(*vowels)]
-    voiced = sum(tone(pitch * n) / n ** 0.6 * sum(gain / (1 + ((pitch * n - centre) / width) ** 2)
-                                                 for centre, gain, width in zip(formants, (1, 0.6, 0.25), (110, 140, 200)))
-                 for n in range(1, int(5000 / base)))
+    voiced = sum(
+        tone(pitch * n)
+        / n**0.6
+        * sum(
+            gain / (1 + ((pitch * n - centre) / width) ** 2)
+            for centre, gain, width in zip(formants, (1, 0.6, 0.25), (110, 140, 200))
+        )
+        for n in range(1, int(5000 / base))
+    )
     voiced *= (1 + 0.25 * noise(t, 30, 110)) * np.clip((t - 0.02) / 0.03, 0, 1) / voiced.std()
-    air = sum(gain * noise(t, centre.mean() * 0.85, centre.mean() * 1.15) for centre, gain in zip(formants, (0.7, 0.6, 0.4)))
+    air = sum(
+        gain * noise(t, centre.mean() * 0.85, centre.mean() * 1.15) for centre, gain in zip(formants, (0.7, 0.6, 0.4))
+    )
     return np.tanh(0.5 * (voiced + breath * air)) * course((1, 1, 0.7, 0), t) * np.clip(t / 0.015, 0, 1)
 
 
 def hit(seconds, thump, crack, body):
     t = clock(seconds)
     low = tone(thump * (0.45 + np.exp(-t / 0.035))) * np.exp(-t / (seconds * 0.26))
-    return np.tanh(1.6 * low + crack * noise(t, 1200, 6000) * np.exp(-t / 0.014) + body * noise(t, 150, 1100) * np.exp(-t / (seconds * 0.14)))
+    return np.tanh(
+        1.6 * low
+        + crack * noise(t, 1200, 6000) * np.exp(-t / 0.014)
+        + body * noise(t, 150, 1100) * np.exp(-t / (seconds * 0.14))
+    )
 
 
 def whoosh(seconds, low, high):
     t = clock(seconds)
     swell = t / seconds
-    return (noise(t, low * 0.6, low * 1.5) * (1 - swell) + noise(t, high * 0.6, high * 1.5) * swell) * np.sin(np.pi * swell ** 1.5) ** 2
+    return (noise(t, low * 0.6, low * 1.5) * (1 - swell) + noise(t, high * 0.6, high * 1.5) * swell) * np.sin(
+        np.pi * swell**1.5
+    ) ** 2
 
 
 def chime(notes, gap, ring, partials=(1, 2, 3)):
     t = clock(gap * len(notes) + ring * 4)
     since = [np.maximum(t - i * gap, 0) for i in range(len(notes))]
-    return sum(np.sin(2 * np.pi * note * partial * age) * np.exp(-age * (1 + k) / ring) / (1 + k)
-               for note, age in zip(notes, since) for k, partial in enumerate(partials))
+    return sum(
+        np.sin(2 * np.pi * note * partial * age) * np.exp(-age * (1 + k) / ring) / (1 + k)
+        for note, age in zip(notes, since)
+        for k, partial in enumerate(partials)
+    )
 
 
 def glide(seconds, pitches, wobble):
@@ -103,7 +122,9 @@ NOISES = {
 def sound_tables():
     """Which sound each table plays for each kind of voice."""
     tables = {name: [dict(Type="None", Clip=f"Fight.{name}")] for name in NOISES}
-    tables.update({f"Cry.{name}": [dict(Type=voice, Clip=f"Fight.Cry.{name}.{voice}") for voice in VOICES] for name in CRIES})
+    tables.update(
+        {f"Cry.{name}": [dict(Type=voice, Clip=f"Fight.Cry.{name}.{voice}") for voice in VOICES] for name in CRIES}
+    )
     return {name: dict(Effects=effects) for name, effects in tables.items()}
 
 
@@ -111,8 +132,11 @@ def save(name, samples, peak):
     samples = samples / np.abs(samples).max() * peak * np.clip(np.arange(len(samples))[::-1] / 600, 0, 1)
     path = CONTENT / "sounds" / "fight" / f"Fight.{name}.ogg"
     path.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-C", "3", path],
-                   input=samples.astype("<f4").tobytes(), check=True)
+    subprocess.run(
+        ["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-C", "3", path],
+        input=samples.astype("<f4").tobytes(),
+        check=True,
+    )
 
 
 def main():

@@ -17,11 +17,26 @@ uniform mat4 MODEL_MATRIX, VIEW_MATRIX, VIEWPROJECTION_MATRIX;
 """
 VERTEX_PRELUDE = "#define VARYING out\nin vec3 VERTEX, NORMAL; in vec4 COLOR; in vec2 UV0, UV1;\n"
 FRAGMENT_PRELUDE = "#define VARYING in\nout vec4 FRAGCOLOR;\n"
-FIGURE_UNIFORMS = "uniform sampler2D bones, beltMask; uniform float inkWidth, face, beltMasked; uniform vec3 beltColor, rimColor;\n"
+FIGURE_UNIFORMS = (
+    "uniform sampler2D bones, beltMask; uniform float inkWidth, face, beltMasked; uniform vec3 beltColor, rimColor;\n"
+)
 PAINTED_UNIFORMS = "uniform vec4 tint;\n"
 EFFECT_UNIFORMS = "uniform float progress, style, size, angle; uniform vec3 glow;\n"
-FLASH_STYLES = ("Impact", "Dust", "Flames", "Sparkles", "Crosses", "Arrows", "Shield", "Swirl", "Rings", "Slash", "Sweep",
-                "SweepDown", "Star")
+FLASH_STYLES = (
+    "Impact",
+    "Dust",
+    "Flames",
+    "Sparkles",
+    "Crosses",
+    "Arrows",
+    "Shield",
+    "Swirl",
+    "Rings",
+    "Slash",
+    "Sweep",
+    "SweepDown",
+    "Star",
+)
 
 
 def placement(rotation=np.eye(3), position=(0, 0, 0)):
@@ -50,8 +65,10 @@ class Studio:
 
     def _program(self, vertex, fragment, uniforms):
         vertex, fragment = (next((ROOT / "src").rglob(name)).read_text() for name in (vertex, fragment))
-        return self._gl.program(vertex_shader=PRELUDE + VERTEX_PRELUDE + uniforms + vertex,
-                                fragment_shader=PRELUDE + FRAGMENT_PRELUDE + uniforms + fragment)
+        return self._gl.program(
+            vertex_shader=PRELUDE + VERTEX_PRELUDE + uniforms + vertex,
+            fragment_shader=PRELUDE + FRAGMENT_PRELUDE + uniforms + fragment,
+        )
 
     def begin(self, size, eye, target, fov, roll=0, oversample=2):
         """Starts a transparent picture; `fov` is the vertical angle in degrees."""
@@ -63,8 +80,14 @@ class Studio:
         right = unit(np.cross((0, 1, 0), back))
         self._view = np.linalg.inv(placement(np.c_[right, np.cross(back, right), back] @ turn(roll=roll), eye))
         focal, near, far = 1 / np.tan(np.radians(fov) / 2), 0.2, 200
-        projection = np.array([[focal * size[1] / size[0], 0, 0, 0], [0, focal, 0, 0],
-                               [0, 0, (far + near) / (near - far), 2 * far * near / (near - far)], [0, 0, -1, 0]])
+        projection = np.array(
+            [
+                [focal * size[1] / size[0], 0, 0, 0],
+                [0, focal, 0, 0],
+                [0, 0, (far + near) / (near - far), 2 * far * near / (near - far)],
+                [0, 0, -1, 0],
+            ]
+        )
         self._view_projection = projection @ self._view
 
     def clear(self):
@@ -79,8 +102,11 @@ class Studio:
         for name, value in {**uniforms, **{name: tuple(m.T.ravel()) for name, m in matrices.items()}}.items():
             if name in program:
                 program[name].value = value
-        buffers = [(self._gl.buffer(values.astype("f4").tobytes()), f"{values.shape[1]}f", name)
-                   for name, values in attributes.items() if name in program]
+        buffers = [
+            (self._gl.buffer(values.astype("f4").tobytes()), f"{values.shape[1]}f", name)
+            for name, values in attributes.items()
+            if name in program
+        ]
         self._gl.vertex_array(program, buffers, self._gl.buffer(faces.astype("u4").tobytes())).render()
 
     def figure(self, figure, posed, model=np.eye(4), belt="#20202a", rim="#ffd9a8", ink=0.006):
@@ -89,14 +115,28 @@ class Studio:
         bones = self._gl.texture((3, len(rows)), 4, rows.tobytes(), dtype="f4")
         bones.use(0)
         mesh = figure.mesh
-        attributes = dict(VERTEX=mesh.points, NORMAL=mesh.normals, COLOR=np.c_[mesh.colours, mesh.ink], UV0=mesh.bones,
-                          UV1=np.c_[mesh.blend, mesh.finish])
+        attributes = dict(
+            VERTEX=mesh.points,
+            NORMAL=mesh.normals,
+            COLOR=np.c_[mesh.colours, mesh.ink],
+            UV0=mesh.bones,
+            UV1=np.c_[mesh.blend, mesh.finish],
+        )
         self._gl.enable_only(moderngl.DEPTH_TEST | moderngl.CULL_FACE)
         self._gl.front_face = "ccw" if np.linalg.det(model) > 0 else "cw"
         for program, cull, width in ((self._figure, "back", 0), (self._outline, "front", ink)):
             self._gl.cull_face = cull
-            self._draw(program, attributes, mesh.faces, model, inkWidth=width, face=FACES.index(posed.face),
-                       beltColor=tuple(rgb(belt)), rimColor=tuple(rgb(rim)), beltMasked=0)
+            self._draw(
+                program,
+                attributes,
+                mesh.faces,
+                model,
+                inkWidth=width,
+                face=FACES.index(posed.face),
+                beltColor=tuple(rgb(belt)),
+                rimColor=tuple(rgb(rim)),
+                beltMasked=0,
+            )
 
     def painted(self, mesh, model=np.eye(4), glowing=False):
         self._gl.enable_only(moderngl.DEPTH_TEST | moderngl.BLEND | moderngl.CULL_FACE)
@@ -104,8 +144,13 @@ class Studio:
         self._gl.blend_func = moderngl.ONE, moderngl.ONE if glowing else moderngl.ONE_MINUS_SRC_ALPHA
         self._target.depth_mask = not glowing
         self._target.use()
-        self._draw(self._painted, dict(VERTEX=mesh.points, COLOR=np.c_[mesh.colours, mesh.alpha]), mesh.faces, model,
-                   tint=(1, 1, 1, 1))
+        self._draw(
+            self._painted,
+            dict(VERTEX=mesh.points, COLOR=np.c_[mesh.colours, mesh.alpha]),
+            mesh.faces,
+            model,
+            tint=(1, 1, 1, 1),
+        )
         self._target.depth_mask = True
         self._target.use()
 
@@ -117,9 +162,17 @@ class Studio:
         for flash in flashes:
             progress = (time - flash.time) / flash.duration
             if 0 <= progress <= 1:
-                self._draw(self._effect, corners, np.array([(0, 1, 2), (0, 2, 3)]), mark @ placement(position=flash.position),
-                           style=FLASH_STYLES.index(flash.style), progress=progress, size=flash.size,
-                           glow=tuple(rgb(flash.colour)), angle=np.radians(flash.angle))
+                self._draw(
+                    self._effect,
+                    corners,
+                    np.array([(0, 1, 2), (0, 2, 3)]),
+                    mark @ placement(position=flash.position),
+                    style=FLASH_STYLES.index(flash.style),
+                    progress=progress,
+                    size=flash.size,
+                    glow=tuple(rgb(flash.colour)),
+                    angle=np.radians(flash.angle),
+                )
 
     def finish(self):
         picture = Image.frombytes("RGBa", self._target.size, self._target.read(components=4))

@@ -1,8 +1,7 @@
 #include "fight/animation/AnimationHandlerTester.h"
 
-#include <spdlog/spdlog.h>
-
 #include <QJsonDocument>
+#include <spdlog/spdlog.h>
 
 #include "engine/core/Random.h"
 #include "fight/animation/AnimationsConfiguration.h"
@@ -28,10 +27,12 @@ void AnimationHandlerTester::LateUpdate() {
 }
 
 void AnimationHandlerTester::ListTurns() {
-    const auto groups = protocol::Json::parse(QJsonDocument::fromVariant(_testSegmentGroupsToPlay).toJson().toStdString());
+    const auto groups =
+        protocol::Json::parse(QJsonDocument::fromVariant(_testSegmentGroupsToPlay).toJson().toStdString());
     for (const auto& group : protocol::FromJson<std::vector<AnimationSegmentGroup>>(groups)) {
         if (group.testSegmentsToPlay.empty()) continue;
-        const std::size_t turns = group.useRandom ? std::max(group.playAmountLimit, 0) : group.testSegmentsToPlay.size();
+        const std::size_t turns =
+            group.useRandom ? std::max(group.playAmountLimit, 0) : group.testSegmentsToPlay.size();
         for (std::size_t place = 0; place < turns; ++place) _turns.push_back({group, place});
     }
 }
@@ -63,7 +64,8 @@ void AnimationHandlerTester::PlayTurn(std::size_t index) {
     }
     _nameLabel->SetText(fmt::format("{}: {}", group.animationName, id));
     const bool player1Wins = group.useRandomPlayer ? engine::Random::Value() < 0.5f : group.defaultToPlayer1;
-    SetSegment(*segment, {.gender = player::StaffGender::Man}, {.gender = player::StaffGender::Woman}, player1Wins, true, [this] { Next(); });
+    SetSegment(*segment, {.gender = player::StaffGender::Man}, {.gender = player::StaffGender::Woman}, player1Wins,
+               true, [this] { Next(); });
 }
 
 }  // namespace fight
