@@ -112,7 +112,6 @@ TEST_F(Gifts, CompensationsAreShownInTurnWithoutTheStudentsAlreadyOwned) {
 }
 
 TEST_F(Gifts, FailedChecksDoNotHoldUpTheHomeScreen) {
-    game.AllowError("CheckForCompensation");
     game.AllowError("refused by the test");
     backend.Refuse("CheckForCompensation");
     backend.Drop("CheckForDailyRankingReward");

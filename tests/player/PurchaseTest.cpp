@@ -28,7 +28,7 @@ protected:
         backend.Restore();
         Restart();
         EXPECT_TRUE(game.Shows("Some rewards were on their way"));
-        game.Tap("accept");
+        game.Tap("ok");
     }
 
     void ExpectNothingLeftToRecover() {

@@ -118,7 +118,7 @@ TEST_F(SavedGame, AFailedLoadWritesNothingAndCanBeRetried) {
     EXPECT_EQ(LocalCopy().GetString("TimeStamp"), stamp);
 
     backend.Restore();
-    game.Tap("accept");
+    game.Tap("ok");
     support::PassFirstScreens(game);
     ExpectTheProgress();
 }

@@ -119,7 +119,7 @@ TEST_F(Wallet, ASpendBeyondTheBalanceIsSilentInTheTutorialAndThenOffersTheStore)
     EXPECT_EQ(Account().HardCurrency(), 60);
     game.UntilScene("SimpleOptionPopUp");
     EXPECT_TRUE(game.Shows("Not enough gems"));
-    game.Tap("accept");
+    game.Tap("ok");
     game.UntilScene("StoreScreen");
 }
 

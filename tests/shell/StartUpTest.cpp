@@ -94,7 +94,7 @@ TEST_F(StartUp, ALostConnectionAtAnyStepGivesOneNoticeThatQuits) {
         game.UntilScene("NotificationPopUp");
         game.Wait(3);
         EXPECT_THAT(game.Scenes(), testing::ElementsAre("InitScene", "LoadingScreen", "NotificationPopUp"));
-        game.Tap("accept");
+        game.Tap("ok");
         EXPECT_TRUE(game.HasQuit());
         Relaunch();
     }
@@ -123,7 +123,7 @@ TEST_F(StartUp, AnyOtherFailureOffersARetry) {
         fault();
         game.UntilScene("SimpleOptionPopUp");
         backend.Restore();
-        game.Tap("accept");
+        game.Tap("ok");
         game.Find("play");
         Relaunch();
     }
@@ -146,7 +146,7 @@ TEST_F(StartUp, AVersionThatIsTooOldStopsAtTheUpdateNotice) {
     RelaunchAfterFirstStart();
     backend.Rewrite("GetTitleData", [](protocol::Json& answer) { answer["Data"]["ForceUpdateVersion"] = "99.0"; });
     game.UntilScene("NotificationPopUp");
-    game.Tap("accept");
+    game.Tap("ok");
     game.Wait(5);
     EXPECT_TRUE(game.Shows("99.0"));
     EXPECT_EQ(game.TextOf("loadingBar"), "22%");

@@ -104,8 +104,9 @@ std::string FightModeConfig::CardRequirementText() const {
     return tools::Text("FightMode.Requierement.Cards", CardsRequired());
 }
 
-void FightModeConfig::RequestStat() const {
-    if (EarnMedals()) VZProfile::Instance()->RequestStat(LeaderboardStat);
+void FightModeConfig::RequestStat(player::Action onDone, player::ErrorAction onError) const {
+    if (!EarnMedals()) return player::RunIfSet(onDone);
+    VZProfile::Instance()->RequestStat(LeaderboardStat, std::move(onDone), std::move(onError));
 }
 
 void FightModeConfig::UpdateStat(int amount) const {

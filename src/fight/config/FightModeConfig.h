@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fight/config/FightModeType.h"
+#include "player/backend/BackendTypes.h"
 #include "player/staff/StaffDojo.h"
 #include "progression/requirements/Requirement.h"
 #include "progression/rewards/RewardsBundle.h"
@@ -85,7 +86,7 @@ struct FightModeConfig {
     std::string CardRequirementText() const;
 
     /// Both do nothing in a mode that earns no medals.
-    void RequestStat() const;
+    void RequestStat(player::Action onDone = {}, player::ErrorAction onError = {}) const;
     void UpdateStat(int amount) const;
 };
 BOOST_DESCRIBE_STRUCT(FightModeConfig, (),

@@ -133,10 +133,8 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
     VZProfile::Instance()->SetPublicProfile(banner.Value());
 
     for (const fight::FightModeConfig& mode : shell::GameConfig::FightingModes().Modes) {
-        if (mode.fightMode != fight::FightModeType::Ranked && mode.fightMode != fight::FightModeType::Tournament)
-            continue;
         const BackendReply statistic;
-        VZProfile::Instance()->RequestStat(mode.LeaderboardStat, statistic.OnSuccess(), statistic.OnError());
+        mode.RequestStat(statistic.OnSuccess(), statistic.OnError());
         co_await statistic;
         if (statistic.Failed()) {
             failure = statistic.Error();

@@ -8,8 +8,6 @@ StaffItem {
     // Adds the deck and skin buttons, for a screen that answers their messages.
     property bool showActions: false
     property bool showLevelUp: true
-    // Adds the count of this student's new and upgradable cards.
-    property bool showDeckBadge: false
     property alias selectButton: select
 
     // Also for a student who is not owned, and so cannot be assigned.
@@ -56,11 +54,6 @@ StaffItem {
             visible: item.isNew && !item.selected
             color: "#D7263D"
             textKey: "Common.New"
-        }
-        Loader {
-            anchors.fill: parent
-            active: item.showDeckBadge && item.owned
-            sourceComponent: DeckStudentTabNotificationHandlerView { studentID: item.staffID }
         }
         GodBoxElement { force: true; godboxID: item.staffID ? ["assign." + item.staffID] : [] }
     }
