@@ -36,9 +36,9 @@ void DeckManagerSceneController::OnSelectStaff(const player::StaffData& student)
 void DeckManagerSceneController::OnBack() {
     if (_cardsInfo->isVisible()) {
         _cardsInfo->HideCardInfo();
-        return;
+    } else if (tools::TransitionManager::EnableBackButton()) {
+        CheckForDeckNotSaved(engine::Guard(this, [this] { Close(); }));
     }
-    CheckForDeckNotSaved(engine::Guard(this, [this] { SceneController::OnBack(); }));
 }
 
 void DeckManagerSceneController::CheckForDeckNotSaved(std::function<void()> onAccept) {

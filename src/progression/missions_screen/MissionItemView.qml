@@ -35,7 +35,7 @@ MissionItem {
         }
         Row {
             id: prize
-            x: parent.width - 490
+            x: parent.width - (row.ready || row.claimed ? 490 : 250)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 

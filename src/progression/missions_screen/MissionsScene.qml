@@ -31,7 +31,7 @@ MissionsSceneController {
             Picture {
                 id: preview
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-                height: parent.height - 590
+                height: parent.height - 540
                 key: screen.dojo && "MissionThumbnail." + screen.dojo
                 fit: Picture.Cover
                 radius: 12
