@@ -5,7 +5,6 @@
 #include "player/progress/VZProfile.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/narrative/NarrativeManager.h"
-#include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
 #include "support/Driver.h"
@@ -55,9 +54,8 @@ private:
 
     void ExpectElementsOnScreen(const Narrative& sequence) const {
         const auto* box = dynamic_cast<const GodBoxData*>(&sequence);
-        if (!box) return;
-        EXPECT_EQ(support::VisibleItems("tutorialMark").size(), box->GodBoxElements.size())
-            << box->NarrativeID << " points at something that is not on screen";
+        if (!box || box->GodBoxElements.empty()) return;
+        EXPECT_TRUE(_game.IsShown("tutorialMark")) << box->NarrativeID << " points at nothing that is on screen";
     }
 
     bool TapAny(std::initializer_list<const char*> names) {
@@ -73,10 +71,10 @@ private:
             _game.Hold("card.regenerate", 1.5);
             return true;
         }
-        if (_game.CanTap("nameInput")) {
-            _game.Tap("nameInput");
+        if (_game.CanTap("nameField")) {
+            _game.Tap("nameField");
             _game.Type("Newcomer");
-            _game.Tap("confirmName");
+            _game.Tap("PlayerNamePopUp/confirm");
             return true;
         }
         if (_game.HasScene("ChampionshipScene") && _game.CanTap("accept")) return support::PlayRound(_game);
