@@ -33,7 +33,7 @@ CollectionFilter {
             notificationContainer: bubble
             amountLabel: bubble.label
 
-            Badge { id: bubble }
+            NotificationBubble { id: bubble }
         }
     }
 }

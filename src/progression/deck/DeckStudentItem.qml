@@ -32,7 +32,7 @@ StaffItem {
             notificationContainer: bubble
             amountLabel: bubble.label
 
-            Badge { id: bubble }
+            NotificationBubble { id: bubble }
         }
     }
 }

@@ -28,7 +28,7 @@ ActivableTab {
             notificationContainer: bubble
             amountLabel: bubble.label
 
-            Badge { id: bubble }
+            NotificationBubble { id: bubble }
         }
     }
 }
