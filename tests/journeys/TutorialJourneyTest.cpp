@@ -82,6 +82,7 @@ private:
                     "tallyContinue", "pack", "claim", "completeChapter"})) {
             return true;
         }
+        if (_game.HasScene("QTEScene_CardGenerator")) return TapAny({"cancel"});  // No advert for a fumbled kata.
         const std::string top = _game.Scenes().back();
         return (top == "MissionsScene" && TapAny({"back"})) || (top == "CardLevelUpInfo" && TapAny({"close"}));
     }

@@ -43,7 +43,7 @@ Item {
     }
     Picture {
         id: picture
-        anchors { fill: parent; margins: 18; topMargin: 70; bottomMargin: tile.claimable ? 112 : 84 }
+        anchors { fill: parent; margins: 18; topMargin: 70; bottomMargin: tile.claimable || tile.lost ? 116 : 84 }
         key: tile.day.pictureKey
         greyed: tile.lost
         opacity: tile.claimed || tile.lost ? 0.4 : 1

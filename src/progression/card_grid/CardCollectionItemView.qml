@@ -5,8 +5,8 @@ CardCollectionItem {
     id: item
     objectName: "card." + cardKey
     presenter: face
-    implicitWidth: 232
-    implicitHeight: 390
+    implicitWidth: 220
+    implicitHeight: 350
     Accessible.role: Accessible.Button
     Accessible.name: face.cardName
 
@@ -20,7 +20,7 @@ CardCollectionItem {
     }
     Button {
         objectName: "upgrade"
-        y: face.height - 40
+        y: face.height - 44
         width: parent.width
         height: Theme.touch
         visible: face.progress === CardUIPresenter.LevelUp

@@ -74,8 +74,8 @@ DeckManagerSceneController {
                 id: cards
                 objectName: "cards"
                 anchors { fill: well; margins: 4 }
-                elementSize: Qt.size(232, 390)
-                spacing: 18
+                elementSize: Qt.size(220, 350)
+                spacing: 22
                 padding: 22
                 rowTemplate: CardCollectionItemView {}
             }

@@ -4,7 +4,7 @@ import Vz
 RewardRevealItemStaffSkin {
     id: reward
     implicitWidth: 380
-    implicitHeight: 620
+    implicitHeight: 480
 
     RewardTile { item: reward; tone: Theme.ember }
 }
