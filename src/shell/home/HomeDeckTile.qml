@@ -15,7 +15,7 @@ HomeButton {
             model: ["Uppercut", "HipThrow", "Roundhouse"]
 
             Rectangle {
-                x: parent.width * 0.6 - width / 2 + (index - 1) * 64
+                x: parent.width * 0.55 - width / 2 + (index - 1) * 64
                 y: (parent.height - height) / 2 - 22 + Math.abs(index - 1) * 6
                 width: 160; height: 224; radius: 14
                 antialiasing: true

@@ -1,0 +1,211 @@
+#include "ShellTest.h"
+#include "platform/device/Device.h"
+#include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
+#include "progression/missions/MissionsManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/settings/ColorBlindSettings.h"
+#include "support/BackendTap.h"
+#include "tools/time/TimeManager.h"
+
+namespace shell {
+namespace {
+
+using player::PlayerProfile;
+using player::VZProfile;
+using testing::ElementsAre;
+using tools::GameEvents;
+
+class HomeTest : public ShellTest {
+protected:
+    void EnterAgain() {
+        tools::TransitionManager::Instance()->ReloadCurrentScene();
+        game.Wait(2);
+    }
+
+    void OpenSettings() {
+        game.Tap("menu");
+        game.Wait(0.3);
+        game.Tap("settings");
+        game.UntilScene("Settings");
+    }
+
+    void Answer(const std::string& function, const std::string& result) {
+        backend.Rewrite(function, [result](protocol::Json& answer) { answer["FunctionResult"] = result; });
+    }
+
+    support::BackendTap backend;
+};
+
+TEST_F(HomeTest, EveryButtonLeadsToItsScreenAndBack) {
+    const struct {
+        std::vector<const char*> taps;
+        const char* scene;
+    } ways[] = {
+        {{"home.fight"}, "FightingMenu"},
+        {{"home.deck"}, "DeckManagerScreen"},
+        {{"home.store"}, "StoreScreen"},
+        {{"gems"}, "StoreScreen"},
+        {{"missions"}, "MissionsScene"},
+        {{"students"}, "StudentCollectionScreen"},
+        {{"social"}, "SocialScreen"},
+        {{"seasonPass"}, "SeasonPassScreen"},
+        {{"profile"}, "PlayerProfile"},
+        {{"menu", "avatar"}, "AvatarScreen"},
+        {{"menu", "vip"}, "VIPSubscriptionScreen"},
+    };
+    for (const auto& [taps, scene] : ways) {
+        for (const char* control : taps) {
+            game.Tap(control);
+            game.Wait(0.3);
+        }
+        game.UntilScene(scene, 5);
+        support::CloseAllPopups(game);
+    }
+    game.Tap("dojo.VantorZel");
+    game.UntilScene("BuildingScene");
+}
+
+TEST_F(HomeTest, TheEntryShowsCompensationThenItsEntranceAndTheRankingsRewards) {
+    backend.Attach();
+    Answer("CheckForCompensation", R"([{"rewards": [{"Type": "Staff", "ID": "Tobiah", "Qty": 1}]},
+                                       {"rewards": [{"Type": "HardCurrency", "Qty": 7}]}])");
+    Answer("CheckForDailyRankingReward", R"([{"Type": "HardCurrency", "Qty": 100}])");
+    Listen(GameEvents::OnMainAccessSceneEnter, "entered");
+    Listen(GameEvents::OnMainAccessSceneDisplayed, "displayed");
+    const int gems = PlayerProfile::Instance()->HardCurrency();
+    EnterAgain();
+    EXPECT_THAT(Popups(), ElementsAre("PreOrderCompensationScreen"));
+    EXPECT_EQ(PlayerProfile::Instance()->HardCurrency(), gems + 107);
+    EXPECT_THAT(heard, ElementsAre());
+
+    game.Tap("claim");  // Once: the bundle of a student already owned is not shown.
+    game.UntilScene("RewardsScreen");
+    game.Until([&] { return !heard.empty() || (game.CanTap("continue") && (game.Tap("continue"), false)); });
+    game.Wait(1);
+    EXPECT_THAT(heard, ElementsAre("entered", "displayed"));
+    EXPECT_THAT(Popups(), ElementsAre("RewardsScreen"));
+}
+
+TEST_F(HomeTest, TheEntryGoesOnWhenTheBackendFails) {
+    game.AllowError("");
+    backend.Attach();
+    backend.Drop("CheckForDailyRankingReward");
+    backend.Refuse("CheckForCompensation");
+    EnterAgain();
+    support::CloseAllPopups(game);
+    EXPECT_TRUE(game.CanTap("home.fight"));
+}
+
+TEST_F(HomeTest, TheOtherDojoIsLockedUntilBothFirstChaptersAreDone) {
+    EXPECT_TRUE(game.IsShown("locked.SorelDo"));
+    EXPECT_EQ(AudioManager::Instance()->LastMusicRequested(), AudioID::VantorZelAmbient);
+
+    VZProfile::Instance()->SetCurrentDojo(player::StaffDojo::SorelDo);
+    EnterAgain();
+    EXPECT_TRUE(game.IsShown("locked.VantorZel"));
+    EXPECT_FALSE(game.IsShown("locked.SorelDo"));
+    EXPECT_EQ(AudioManager::Instance()->LastMusicRequested(), AudioID::SorelDoAmbient);
+
+    progression::MissionsManager::Instance()->SetNextChapter(player::StaffDojo::SorelDo);
+    EnterAgain();
+    EXPECT_FALSE(game.IsShown("locked.VantorZel"));
+}
+
+TEST_F(HomeTest, BalancesCountToTheirLatestValue) {
+    PlayerProfile& profile = *PlayerProfile::Instance();
+    game.Tap("energy");  // Full, so there is nothing to offer.
+    game.Wait(0.3);
+    EXPECT_THAT(Popups(), ElementsAre());
+
+    profile.ModifySoftCurrency(1234 - profile.SoftCurrency());
+    profile.ModifyEnergy(10 - profile.Energy());
+    game.Wait(0.5);
+    EXPECT_NE(game.TextOf("coins"), "1,234");
+    profile.ModifyEnergy(1);
+    EXPECT_EQ(game.TextOf("energy"), "11");
+    game.Wait(1.2);
+    EXPECT_EQ(game.TextOf("energy"), "11");
+    EXPECT_EQ(game.TextOf("coins"), "1,234");
+
+    game.Tap("energy");
+    game.Tap("accept");
+    game.Wait(1.6);
+    EXPECT_EQ(game.TextOf("energy"), "20");
+}
+
+TEST_F(HomeTest, BadgesAppearAndClear) {
+    EXPECT_FALSE(game.IsShown("studentsBadge"));
+    EXPECT_FALSE(game.IsShown("profileBadge"));
+    VZProfile::Instance()->UpdateStaffOwned("Rook");
+    VZProfile::Instance()->UpdateStaffOwned("Wren");
+    VZProfile::Instance()->AddCardBack("Waves");
+    tools::CallEvent(GameEvents::OnRewardReceived, tools::RewardEventParams(progression::RewardType::CardBack, "Waves"));
+    EXPECT_EQ(game.TextOf("studentsBadge"), "2");
+    EXPECT_TRUE(game.IsShown("deckBadge"));
+    EXPECT_TRUE(game.IsShown("profileBadge"));
+    EXPECT_TRUE(game.IsShown("tournamentBadge"));
+
+    const QQuickItem* storeBadge = support::VisibleItems("storeBadge").at(0);
+    game.Until([&] { return storeBadge->rotation() != 0; }, "a shake", 3);
+    PlayerProfile::Instance()->ClearRegisteredStoreNotifications();
+    game.Wait(0.2);
+    EXPECT_FALSE(storeBadge->isVisible());
+    EXPECT_EQ(storeBadge->rotation(), 0);
+}
+
+TEST_F(HomeTest, TheSocialBadgeCountsOnlyOpenRequests) {
+    backend.Attach();
+    backend.Rewrite("GetFriendsList", [](protocol::Json& list) {
+        list = protocol::ParseJson(R"({"Friends": [{"Tags": ["addFriend_sender"]}, {},
+                                                   {"Tags": ["addFriend_sender", "addFriend_confirmed"]}]})");
+    });
+    EnterAgain();
+    EXPECT_EQ(game.TextOf("socialBadge"), "1");
+}
+
+TEST_F(HomeTest, SettingsAndTheClocksTasksSurviveARestart) {
+    int recoloured = 0;
+    ColorBlindSettings::OnColorBlindSettingChanged.Subscribe(&owner, [&] { ++recoloured; });
+    OpenSettings();
+    for (const char* control : {"effects", "colorBlind", "badWords"}) {
+        game.Tap(control);
+    }
+    tools::TimeManager::Instance()->AddTask("tea", std::make_shared<tools::TimedTask>(protocol::TimeSpan::FromHours(2)));
+    game.Step();
+    game.Restart();
+    support::ReturnHome(game);
+    OpenSettings();
+
+    const auto isOn = [&](const char* control) { return game.Find(control).item->property("isOn").toBool(); };
+    EXPECT_TRUE(isOn("music"));
+    EXPECT_FALSE(isOn("effects"));
+    EXPECT_TRUE(isOn("colorBlind"));
+    EXPECT_FALSE(isOn("badWords"));
+    EXPECT_EQ(recoloured, 1);
+    EXPECT_EQ(engine::SoundOutput::BusVolume(engine::SoundBus::Ambience), engine::SoundOutput::kSilence);
+    EXPECT_GT(engine::SoundOutput::BusVolume(engine::SoundBus::Music), engine::SoundOutput::kSilence);
+    EXPECT_EQ(tools::TimeManager::Instance()->GetTaskWithId("tea")->Hours, 2);
+}
+
+TEST_F(HomeTest, TheSupportMailSaysWhoWritesAboutWhat) {
+    OpenSettings();
+    for (const char* control : {"category", "category.1", "contact"}) {
+        game.Tap(control);
+    }
+    EXPECT_THAT(platform::Device::Instance().OpenedUrls(),
+                ElementsAre(testing::MatchesRegex(R"(mailto:.+@.+\?subject=%5BVZ%5D%5B03%2F03%2F2027%2010%3A.*%5D)"
+                                                  R"(%5BBug%5D%5B[0-9A-F]+%5D%5B.+%5D%5B[0-9.]+%5D%20ALERT)")));
+}
+
+TEST(NewPlayersSettings, LockTheCodesUntilTheFirstChapterIsDone) {
+    support::Driver game;
+    support::PassFirstScreens(game);
+    tools::OpenPopup(tools::SceneIdentifier::Settings);
+    game.Tap("code");
+    EXPECT_EQ(game.TextOf("toast"), "Finish the first chapter to unlock this.");
+    EXPECT_FALSE(game.IsShown("leave"));
+}
+
+}  // namespace
+}  // namespace shell
