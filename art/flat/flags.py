@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Draws the country flags of the player lists, by two-letter code, simplified for their small size."""
 
 import math
@@ -105,7 +104,8 @@ FLAGS = {
     "VN": [rows(RED), star(YELLOW, 0.3)],
 }
 
-if __name__ == "__main__":
+
+def main():
     OUTPUT.mkdir(exist_ok=True)
     for code, layers in FLAGS.items():
         picture = Image.new("RGB", (W, H))

@@ -3,5 +3,5 @@
 import importlib
 import sys
 
-for module in sys.argv[1:] or ("glyphs", "emblems", "goods", "places", "honours", "social"):
+for module in sys.argv[1:] or ("glyphs", "emblems", "goods", "places", "honours", "flags", "social"):
     importlib.import_module(module).main()

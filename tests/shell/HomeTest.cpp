@@ -198,6 +198,23 @@ TEST_F(HomeTest, TheSupportMailSaysWhoWritesAboutWhat) {
                                                   R"(%5BBug%5D%5B[0-9A-F]+%5D%5B.+%5D%5B[0-9.]+%5D%20ALERT)")));
 }
 
+TEST_F(HomeTest, SettingsOverAFightLeaveTheMatchAndTheHomeMusicReturns) {
+    for (const char* control : {"home.fight", "mode.SingleFight", "student.Tobiah"}) {
+        game.Tap(control);
+        game.Wait(0.5);
+    }
+    game.UntilScene("ChampionshipScene");
+    game.Tap("pause", 30);
+    game.Tap("settings");
+    game.UntilScene("Settings");
+    EXPECT_FALSE(game.IsShown("code"));
+    game.Tap("Settings/leave");
+    game.UntilScene("MainAccessScene");
+    game.Wait(2);
+    EXPECT_EQ(AudioManager::Instance()->ActiveMusicSource().Clip(), "VantorZelAmbient");
+    EXPECT_TRUE(AudioManager::Instance()->ActiveMusicSource().IsPlaying());
+}
+
 TEST(NewPlayersSettings, LockTheCodesUntilTheFirstChapterIsDone) {
     support::Driver game;
     support::PassFirstScreens(game);

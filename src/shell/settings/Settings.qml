@@ -36,7 +36,7 @@ SettingsSceneController {
     PopupFrame {
         titleKey: "Settings.Title"
         panelWidth: 1560
-        panelHeight: 760
+        panelHeight: 700
         onClosed: settings.Close()
 
         Section {
