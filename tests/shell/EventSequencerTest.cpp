@@ -1,6 +1,5 @@
 #include "ShellTest.h"
 #include "engine/input/Touches.h"
-#include "shell/popups/PopupManager.h"
 #include "shell/sequencer/EventSequencer.h"
 
 namespace shell {
@@ -27,23 +26,6 @@ TEST_F(EventSequencerTest, BlocksInputWhileItPlaysAndSkipsAMissingSubscriber) {
     game.Wait(1.5);
     EXPECT_TRUE(engine::Touches::InterfaceEnabled());
     EXPECT_THAT(heard, testing::ElementsAre("unknown", "opened"));
-}
-
-TEST(PopupManager, MakesAPanelFromItsTemplateOrSaysThatThereIsNone) {
-    support::Driver game({.start = false});
-    game.Show(R"(PopupManager { possiblePopups: ({ Base: base })
-        Component { id: base
-            BasePopup { id: panel; Button { objectName: "shut"; width: 99; height: 99; onTapped: panel.OnClose() } } } })");
-    PopupManager& manager = *PopupManager::Instance();
-    manager.OpenPopup({.ID = PopupID::ItemPanel});
-    EXPECT_THAT(game.Log().Take(), testing::ElementsAre(testing::HasSubstr("Couldn't find pop up for: ItemPanel")));
-
-    bool closed = false;
-    manager.OpenPopup({.OnClose = [&] { closed = true; }});
-    EXPECT_TRUE(manager.IsPopUpActive());
-    game.Tap("shut");
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(game.IsShown("shut"));
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST_F(HomeTest, BadgesAppearAndClear) {
     VZProfile::Instance()->UpdateStaffOwned("Rook");
     VZProfile::Instance()->UpdateStaffOwned("Wren");
     VZProfile::Instance()->AddCardBack("Waves");
-    tools::CallEvent(GameEvents::OnRewardReceived, tools::RewardEventParams(progression::RewardType::CardBack, "Waves"));
+    tools::CallEvent(GameEvents::OnRewardReceived,
+                     tools::RewardEventParams(progression::RewardType::CardBack, "Waves"));
     EXPECT_EQ(game.TextOf("studentsBadge"), "2");
     EXPECT_TRUE(game.IsShown("deckBadge"));
     EXPECT_TRUE(game.IsShown("profileBadge"));
@@ -171,7 +172,8 @@ TEST_F(HomeTest, SettingsAndTheClocksTasksSurviveARestart) {
     for (const char* control : {"effects", "colorBlind", "badWords"}) {
         game.Tap(control);
     }
-    tools::TimeManager::Instance()->AddTask("tea", std::make_shared<tools::TimedTask>(protocol::TimeSpan::FromHours(2)));
+    tools::TimeManager::Instance()->AddTask("tea",
+                                            std::make_shared<tools::TimedTask>(protocol::TimeSpan::FromHours(2)));
     game.Step();
     game.Restart();
     support::ReturnHome(game);

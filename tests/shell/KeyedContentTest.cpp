@@ -27,7 +27,9 @@ struct SlowContent : tools::ContentSource {
 class KeyedContentTest : public ShellTest {
 protected:
     void AskForDownload() {
-        const auto note = [this](const std::string& what) { heard.push_back(game.IsShown("download") ? "early" : what); };
+        const auto note = [this](const std::string& what) {
+            heard.push_back(game.IsShown("download") ? "early" : what);
+        };
         assets.AskForDownload("RemoteContent", std::bind(note, "completed"), std::bind(note, "declined"), note);
     }
 
