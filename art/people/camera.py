@@ -8,8 +8,9 @@ from rig import DISTANCE
 from skeleton import INDEX, REST, place
 
 FIELD_OF_VIEW = 30
-HOME_HEIGHT, HOME_TOP, HOME_EYE = 3.1, 1.72, 1.25  # Metres: what the picture spans, the heads' top, the eye.
-HEADROOM = 0.18  # The share of the picture above the highest point.
+HOME_HEIGHT, HOME_TOP, HOME_EYE = 3.2, 1.72, 1.25  # Metres: what the picture spans, the heads' top, the eye.
+HEADROOM = 0.2  # The share of the picture above the highest point.
+CARD_LINE = 0.72  # The cards cover the picture from this share of its height down.
 NARROWEST = 1.4  # Width over height that the action must fit.
 
 
@@ -46,7 +47,7 @@ def camera_frames(shot, contact, performer, receiver, cuts):
     following = smoothstep(0, 0.4, time) * (1 if shot.stays else smoothstep(end, end - 0.4, time)) * (shot.push > 0)
     swing = shot.swing * away * (0.7 + 0.6 * time / end)
     for cut in cuts:
-        swing[cut:] *= -2  # A cut must change the angle enough to read as a new shot.
+        swing[cut:] *= -1.2  # A cut must change the angle enough to read as a new shot.
 
     top = HOME_TOP + (np.maximum(top, 1.55) - HOME_TOP) * following
     height = np.maximum(
@@ -54,6 +55,15 @@ def camera_frames(shot, contact, performer, receiver, cuts):
         (right - left + 0.6) / NARROWEST * following,
     )
     target = np.c_[(left + right) / 2 * following - shot.focus * away, top - (0.5 - HEADROOM) * height, np.zeros(count)]
+
+    # Whoever is down on the floor must not vanish behind the cards.
+    lowest_hips = np.array(
+        [min(frames[min(i, len(frames) - 1)].root[1] for frames in (performer, receiver)) for i in range(count)]
+    )
+    grounded = np.clip(2 * smoothed((lowest_hips < 0.5)[:, None], cuts, 7)[:, 0], 0, 1) * following * (not shot.stays)
+    height += np.maximum(top / (CARD_LINE - 0.7 * HEADROOM) - height, 0) * grounded
+    target[:, 1] += np.minimum((CARD_LINE - 0.5) * height - target[:, 1], 0) * grounded
+
     distance = height / 2 / np.tan(np.radians(FIELD_OF_VIEW) / 2)
     eye = np.c_[
         target[:, 0] + distance * np.sin(np.radians(swing)),

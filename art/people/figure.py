@@ -1,4 +1,4 @@
-"""Puts a person's body, head and hair together on the skeleton. Run it to write every fighter's mesh."""
+"""Puts a person's body, head and hair together on the skeleton. Writes every fighter's mesh."""
 
 from dataclasses import dataclass
 from functools import cache
@@ -41,7 +41,3 @@ def main():
         for dressed in (person, person.in_second_skin()):
             made = figure(dressed)
             made.mesh.save(f"fighters/Fighter_{dressed.key}", list(zip(skeleton.PARENTS, made.rest)))
-
-
-if __name__ == "__main__":
-    main()

@@ -97,7 +97,3 @@ def main():
     write_document("FightEffects", dict(Flashes=flashes, Sounds=sound_tables()))
     for name, clip in dojo_clips():
         save_frames(f"dojo/Dojo.{name}", clip.frames(), clip)
-
-
-if __name__ == "__main__":
-    main()

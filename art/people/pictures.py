@@ -1,6 +1,5 @@
 """Renders the portraits, the story expressions, the card pictures and the stages' thumbnails."""
 
-import sys
 from dataclasses import replace
 
 import numpy as np
@@ -293,12 +292,7 @@ def thumbnails(studio):
         save(studio.finish().convert("RGB"), "stages", f"FightStage.{name}.Thumbnail")
 
 
-def main(*wanted):
+def main():
     studio = Studio()
     for job in (portraits, cards, thumbnails):
-        if not wanted or job.__name__ in wanted:
-            job(studio)
-
-
-if __name__ == "__main__":
-    main(*sys.argv[1:])
+        job(studio)

@@ -53,7 +53,6 @@ class Posed:
     root: np.ndarray
     rotations: np.ndarray
     face: str
-    short: dict  # How far each hand and foot stays short of its target.
 
     def point(self, target):
         joint = INDEX[target.joint]
@@ -61,7 +60,7 @@ class Posed:
 
 
 def reach(start, target, pole, upper, lower, bends):
-    """The rotations of a two-part limb whose middle joint points at `pole`; `bends` is 1 for a knee, -1 for an elbow."""
+    """Solves a two-part limb whose middle joint points at `pole`; `bends` is 1 for a knee, -1 for an elbow."""
     distance = np.linalg.norm(target - start)
     along = unit(target - start)
     span = np.clip(distance, 0.09, (upper + lower) * 0.997)
@@ -70,11 +69,11 @@ def reach(start, target, pole, upper, lower, bends):
     middle = along * first + out * np.sqrt(max(upper**2 - first**2, 0))
     hinge = np.cross(out, along) * bends
     frames = [np.c_[hinge, -d, np.cross(hinge, -d)] for d in (unit(middle), unit(along * span - middle))]
-    return *frames, start + along * span, max(distance - span, 0)
+    return *frames, start + along * span
 
 
 def solve(pose, aim, other=None):
-    """`pose` holds the numbers; `aim(channel, resolve)` gives a limb's goal, `resolve` turning any target into a point."""
+    """`pose` holds the numbers; `aim(channel, resolve)` gives a limb's goal, where `resolve` locates a target."""
     rotations = np.tile(np.eye(3), (len(REST), 1, 1))
     body = turn(*pose["body"])
     hips_yaw, chest_yaw = pose["twist"]
@@ -101,7 +100,6 @@ def solve(pose, aim, other=None):
         put(name, rotation)
     root = np.array(pose["hips"], float)
     positions = place(REST, root, rotations)
-    short = {}
 
     for side, sign in SIDES:
         flip = np.array([sign, 1, 1])
@@ -123,9 +121,7 @@ def solve(pose, aim, other=None):
         shoulder = positions[INDEX["collar" + side]] + collar @ (
             REST[INDEX["arm" + side]] - REST[INDEX["collar" + side]]
         )
-        arm, forearm, _, short["hand" + side] = reach(
-            shoulder, hand, body @ (flip * pose["elbow" + side]), UPPER_ARM, FOREARM, -1
-        )
+        arm, forearm, _ = reach(shoulder, hand, body @ (flip * pose["elbow" + side]), UPPER_ARM, FOREARM, -1)
         grip, roll, cock = pose["fist" + side]
         palm = forearm @ turn(yaw=-sign * roll) @ turn(roll=sign * cock)
         fingers = palm @ turn(roll=-sign * (6 + 92 * grip))
@@ -143,7 +139,7 @@ def solve(pose, aim, other=None):
 
         hip = positions[INDEX["thigh" + side]]
         knee = body @ (flip * pose["knee" + side])
-        thigh, shin, ankle, short["foot" + side] = reach(hip, goal("foot", hip), knee, THIGH, SHIN, 1)
+        thigh, shin, ankle = reach(hip, goal("foot", hip), knee, THIGH, SHIN, 1)
         # A foot near the floor stands on it, raising its heel as the ankle rises; otherwise it follows the shin.
         heel = np.degrees(np.arcsin(np.clip((ankle[1] - ANKLE_HEIGHT) / 0.125, 0, 0.85)))
         heading = turn(yaw=np.degrees(np.arctan2(knee[0], knee[2])))
@@ -157,4 +153,4 @@ def solve(pose, aim, other=None):
             ("toes", foot @ turn(-heel * (1 - free))),
         ):
             put(name + side, rotation)
-    return Posed(root, rotations, pose["face"], short)
+    return Posed(root, rotations, pose["face"])

@@ -182,3 +182,10 @@ def hazed(mesh, colour, near, far, most):
     """Fades what is far behind the fighters, so that they stand out."""
     amount = (most * smoothstep(near, far, -mesh.points[:, 2]))[:, None]
     return mesh.having(colours=mesh.colours * (1 - amount) + rgb(colour) * amount)
+
+
+def wrapped(mesh):
+    """Bends a set's far ends towards the camera, so that a wide picture from the side does not see past them."""
+    result = mesh.copy()
+    result.points[:, 2] += 0.4 * np.maximum(np.abs(mesh.points[:, 0]) - 8.5, 0) ** 2
+    return result

@@ -145,7 +145,3 @@ def main():
     for name, description in CRIES.items():
         for gender, voice in VOICES.items():
             save(f"Cry.{name}.{gender}", cry(voice, *description), 0.34)
-
-
-if __name__ == "__main__":
-    main()

@@ -34,6 +34,7 @@ from scenery import (
     slung,
     specks,
     varied,
+    wrapped,
 )
 
 EMBER, IRON, LAGOON, IVORY = "#e4572e", "#2b2d42", "#17a398", "#f4f1de"
@@ -200,7 +201,7 @@ def foundry():
         specks(46, (-5.5, 0, -4), (2.5, 0.6, -1.2), 0.02, ["#ffb030", "#ff7020"], RISES),
         *(beam((x, 2.6, wall + 0.7), (x - 0.9, 0, -2.2), 1.4, "#4a2c2c") for x in windows),
     ]
-    return join([lit, fire.turned(y=24).moved(-4.3, 0, -3.9), harbour_view()]), join(glows)
+    return join([wrapped(lit), fire.turned(y=24).moved(-4.3, 0, -3.9), harbour_view()]), join(glows)
 
 
 def pine(height, colour):
@@ -298,7 +299,7 @@ def lake():
     ]
     lit = bake_light(solid, "#7088b8", "#605c88", ((0.3, 0.6, -0.7), "#283848"), lamps)
 
-    sky = gradient(-160, 160, [(-1, "#f8d0b8"), (4, "#d8b0c8"), (9, "#6f8cc4"), (16, "#2f4c8c"), (50, "#18244c")], -90)
+    sky = gradient(-320, 320, [(-1, "#f8d0b8"), (4, "#d8b0c8"), (9, "#6f8cc4"), (16, "#2f4c8c"), (50, "#18244c")], -90)
     moon = flat(circle(3.6, 36), "#fdf6dc", "#fffdf0") + join(
         flat(circle(r, 10), "#eee4c8").moved(x, y, 0.3)
         for x, y, r in ((-1.2, 0.9, 0.8), (1.3, -0.4, 0.55), (0.4, 1.9, 0.4))
@@ -315,7 +316,7 @@ def lake():
         for x in np.arange(7, 40, 0.8)
     ]
     water = sheet(
-        [[(x, -0.5, z) for x in (-160, 160)] for z in (edge + 0.5, -10, -22, -90)],
+        [[(x, -0.5, z) for x in (-320, 320)] for z in (edge + 0.5, -10, -22, -90)],
         np.array([rgb(c) for c in ("#1c5c7c", "#2f7f9c", "#78a8c0", "#e0c8cc")])[:, None],
     )
     afloat = [random.uniform((-9, -0.4, -20), (7, -0.4, -9)) for _ in range(12)]
@@ -459,7 +460,7 @@ def arena():
         *(moving(halo(0.9, "#ff8020", 0.55), FLICKERS, 0.35).moved(x, 1.45, z + 0.45) for x, z in stands),
         specks(70, (-7, 3.2, -4.5), (6, 4.8, -1), 0.03, ["#ffc040", "#ff5060", "#30d0c0"], FALLS),
     ]
-    return join([lit, *flames]), join(glows)
+    return join([wrapped(lit), *flames]), join(glows)
 
 
 STAGES = {"VantorZel": foundry, "SorelDo": lake, "Tournament": arena}
@@ -484,7 +485,3 @@ def main():
         mask.paste((*colour, 255), (0, 12, 4, 20))
         (CONTENT / "pictures" / "people").mkdir(parents=True, exist_ok=True)
         mask.save(CONTENT / "pictures" / "people" / f"BeltStripe.{name}.png")
-
-
-if __name__ == "__main__":
-    main()

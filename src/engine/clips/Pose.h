@@ -24,8 +24,8 @@ struct CameraShot {
     static CameraShot Of(const Clip& clip, float seconds);
     static CameraShot Between(const CameraShot& from, const CameraShot& to, float share);
 
-    QVector3D eye{0, 1.25f, 5.8f};
-    QVector3D target{0, 0.73f, 0};
+    QVector3D eye{0, 1.25f, 6};
+    QVector3D target{0, 0.76f, 0};
     float fieldOfView = 30;  ///< Vertical, in degrees.
 };
 

@@ -5,7 +5,7 @@ import Vz
 AnimationHandler {
     id: director
 
-    property alias zoom: picture.zoom
+    property alias resolution: picture.resolution
 
     player1Controller: picture.player1Controller
     player2Controller: picture.player2Controller

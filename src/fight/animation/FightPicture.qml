@@ -7,8 +7,6 @@ SceneView {
     id: picture
 
     required property AnimationHandler handler
-    // Above 1 it closes in on the fighters, for a view with no cards in front of it.
-    property real zoom: 1
     readonly property FighterController player1Controller: first.controller
     readonly property FighterController player2Controller: second.controller
     readonly property string scenery: handler.stageMesh
@@ -16,16 +14,12 @@ SceneView {
 
     environment: FigureEnvironment {}
 
-    Node {
+    PerspectiveCamera {
         position: picture.handler.cameraRig.position
         rotation: picture.handler.cameraRig.rotation
-
-        PerspectiveCamera {
-            eulerRotation.x: (picture.zoom - 1) * 5
-            fieldOfView: picture.handler.cameraRig.fieldOfView / picture.zoom
-            clipNear: 0.5
-            clipFar: 200
-        }
+        fieldOfView: picture.handler.cameraRig.fieldOfView
+        clipNear: 0.5
+        clipFar: 200
     }
     FighterMark { id: first; rimColor: picture.rimColor }
     FighterMark { id: second; rimColor: picture.rimColor; mirrored: true }

@@ -7,6 +7,8 @@ Item {
 
     property string cardId
     property bool live: false
+    // By how much an ancestor scales this item up.
+    property real magnification: 1
 
     Picture {
         anchors.fill: parent
@@ -24,7 +26,7 @@ Item {
             }
 
             muted: true
-            zoom: 1.15
+            resolution: preview.magnification
             onCardIdChanged: Qt.callLater(rehearse)
             Component.onCompleted: Qt.callLater(rehearse)
         }

@@ -8,6 +8,8 @@ CardUIPresenter {
     property bool showBack: false
     // Without it the level-up mark is no button.
     property bool offersLevelUp: true
+    // Acts the move out in 3D, which is for one large card at a time.
+    property bool live: false
     readonly property color frameColor: wild ? Qt.darker(effectColor, 1.35) : classColor
 
     function colorOf(feedback) {
@@ -36,6 +38,11 @@ CardUIPresenter {
             }
 
             Picture { x: 13; y: 13; width: 214; height: 214; key: card.movePicture; fit: Picture.Cover; radius: 11; greyed: card.negated }
+            Loader {
+                x: 13; y: 13; width: 214; height: 214
+                active: card.live && card.visible && stage.drawn
+                sourceComponent: MovePreview { cardId: card.movePicture.replace("Card.", ""); live: true; magnification: card.width / 240 }
+            }
 
             Rectangle {
                 x: 4; y: 218
