@@ -45,6 +45,8 @@ public:
     }
 
     std::set<std::string> seen;
+    /// False plays on when told to hold a card, the one lesson that leaves the screen free.
+    bool readsCards = true;
 
 private:
     const Narrative* Shown() const {
@@ -68,6 +70,7 @@ private:
         if (TapAny({"tutorialTarget", "nextLine", "closeCardInfo"})) return true;
         if (const Narrative* sequence = Shown()) {
             if (sequence->NarrativeID != "Ftue.CardInfo") return false;
+            if (!readsCards) return support::PlayRound(_game);
             _game.Hold("card.regenerate", 1.5);
             return true;
         }
@@ -115,6 +118,7 @@ TEST(Tutorial, LeadsANewPlayerFromTheFirstLaunchToTheSecondDojo) {
 TEST(Tutorial, NeverStrandsAPlayerWhoRestartsAtEveryStep) {
     support::Driver game;
     Newcomer player(game);
+    player.readsCards = false;
     ASSERT_NO_FATAL_FAILURE(player.PlayTheTutorial([&](const std::string&) {
         game.Restart(5);
         player.PressPlay();

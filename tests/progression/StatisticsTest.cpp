@@ -5,7 +5,7 @@
 #include "player/progress/VZProfile.h"
 #include "progression/collection/DailyRankingConfig.h"
 #include "progression/missions/MissionsManager.h"
-#include "progression/requirements/Requirement.h"
+#include "progression/requirements/RequirementTriggerBase.h"
 #include "progression/statistics/StatisticManager.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
@@ -109,11 +109,18 @@ TEST(Requirement, ReadsPathsIntoTheProfileAndHidesWhatItGuards) {
         }
     })");
     game.Step(2);
+    int firings = 0;
+    auto trigger = protocol::FromJsonText<RequirementTriggerBase>(
+        R"({"Event": "OnFightWon", "Requirements": [{"Type": "FightsWon", "CheckValue": 2}]})");
+    trigger.OnTrigger = [&firings](const auto&) { ++firings; };
+    trigger.SubscribeOnConditions();
+
     for (const bool shown : {false, true, false}) {
         EXPECT_EQ(game.IsShown("between"), shown);
         EXPECT_FALSE(game.IsShown("never") || game.IsShown("later"));
         WinRankedFightWithIlse();
     }
+    EXPECT_EQ(firings, 1);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ DeckManagerSceneController {
                 anchors { fill: well; margins: 4 }
                 elementSize: Qt.size(220, 350)
                 spacing: 22
-                padding: 22
+                padding: 18
                 rowTemplate: CardCollectionItemView {}
             }
             ListNotice { visible: cards.count === 0; icon: "cards"; textKey: "DeckManagement.NoCards" }

@@ -6,7 +6,9 @@ GodBoxMark {
     objectName: "tutorialMark"
 
     // The hand reaches from below, unless the element is too near the bottom of the screen for that.
-    readonly property bool fromAbove: y + height + 130 > parent.height
+    readonly property bool fromAbove: y + touchDepth + 130 > parent.height
+    // It touches the lower edge of a small element, and well inside a tall one.
+    readonly property real touchDepth: height > 400 ? 0.6 * height : height
 
     standIn: button
 
@@ -28,8 +30,8 @@ GodBoxMark {
         property real reach: 0
 
         objectName: "tutorialPointer"
-        x: mark.width - Math.min(mark.width / 2, 130) - width / 2
-        y: mark.fromAbove ? -height + 30 - reach : mark.height - 30 + reach
+        x: mark.width - Math.min(mark.width / 2, 130) - width * (mark.fromAbove ? 0.63 : 0.37)
+        y: mark.fromAbove ? -height + 30 - reach : mark.touchDepth - 30 + reach
         width: 150; height: 150
         visible: mark.element !== null && mark.element.pointerShown
         rotation: mark.fromAbove ? 180 : 0

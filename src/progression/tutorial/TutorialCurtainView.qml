@@ -8,7 +8,7 @@ TutorialCurtain {
     SpotlightShade {
         id: wash
         anchors.fill: parent
-        color: "#b8080a14"
+        color: "#a4080a14"
         opacity: curtain.dark ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 180 } }
