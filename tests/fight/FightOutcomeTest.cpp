@@ -45,7 +45,7 @@ TEST(FightOutcome, PaysByResultAndMode) {
     };
     for (const auto& [type, result, beginner, expected] : cases) {
         FightModeConfig mode{.fightMode = type, .energyGivenOnWinningFight = 2, .energyGivenOnLosingFight = 1};
-        if (type == Tournament) mode.eventConfig.emplace();
+        if (type == Tournament) mode.eventConfig = FightModeConfig::EventConfig{};
         const FightPay pay = FightPay::For(result, mode, TwoLeagues(), 9, beginner);
         EXPECT_EQ(Pay(pay.cash, pay.xp, pay.energy, pay.medals, pay.packContext, pay.restsStudent), expected)
             << protocol::EnumName(type) << " " << protocol::EnumName(result);
