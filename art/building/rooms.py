@@ -82,9 +82,9 @@ def boathouse_store(s):
     put(s, props.lantern, -1.5, HEIGHT, -1.5, "#ffb35c", power=0.8, size=0.15)
 
 
-def card_forge(s, fire="#ff7a24", heart="#fff0a0", wall="#a85a44", pattern=BRICK, cells=(12, 16), molten=False):
+def card_forge(s, fire="#ff7a24", heart="#fff0a0", wall="#a08a80", pattern=BRICK, cells=(12, 16), molten=False):
     foundry(s, wall, pattern, cells=cells)
-    mat(s, mix(fire, "#30324a", 0.72), "#23243a")
+    mat(s, "#46507a", mix(fire, "#30324a", 0.4))
     put(s, props.furnace, -1.35, 0, -2.65, fire, heart, HEIGHT)
     put(s, props.anvil, -0.1, 0, -2.2)
     put(s, props.card_line, 0.85, 2.75, -2.6, 2.7, 5)
@@ -98,7 +98,7 @@ def card_forge(s, fire="#ff7a24", heart="#fff0a0", wall="#a85a44", pattern=BRICK
         s.box(0.9, 0, -2.75, 1.7, 0.48, 0.45, IRON)
         s.box(0.9, 0.48, -2.75, 1.55, 0.04, 0.35, mix(fire, heart, 0.5), glow=True)
     else:
-        put(s, props.banner, 0.75, 1.95, BACK + 0.02, EMBER, props.anvil_emblem, length=1.0)
+        put(s, props.banner, 0.75, 1.95, BACK + 0.02, "#33365a", props.anvil_emblem, length=1.0)
         put(s, props.crate, 1.55, 0, -2.6, 0.6)
         props.pipe(s, [(-0.6, 0.45, BACK + 0.1), (2.1, 0.45, BACK + 0.1), (2.1, 3, BACK + 0.1)], "#c27a45")
 

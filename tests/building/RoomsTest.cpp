@@ -65,7 +65,9 @@ TEST_F(Rooms, PacksThatCannotBeFetchedAreOwedOnceAndArriveWithTheNextStart) {
     EXPECT_FALSE(driver.IsShown("room.0/claim"));
     EXPECT_TRUE(driver.CanTap("room.0/assign"));
 
-    ComeBackAfter(60);
+    driver.Restart();
+    driver.Tap("NotificationPopUp/ok", 60);
+    support::FinishReveals(driver);
     EXPECT_TRUE(Account().PendingCardGachas.empty());
     EXPECT_GT(CardCopies(), copies);
 }

@@ -30,7 +30,7 @@ AdsRoomController {
             visible: !room.locked
             interactable: !room.watching
             scale: view.controlScale
-            tone: Theme.panelDark
+            tone: Theme.ivory
             textKey: "Room.Ads.Watch"
             price { iconKey: "Currency.HC"; text: "+" + room.payout }
             onTapped: room.WatchRoomAd()

@@ -26,7 +26,7 @@ BuildingSceneController {
     buildingHolder: facade
     contextualMenu: menu
     rankingChecker: checker
-    onEstablishingShotStarted: letterbox.play()
+    onEstablishingShotStarted: shot.play("EstablishingShot")
 
     VZDailyRankingRewardChecker { id: checker }
 
@@ -41,11 +41,7 @@ BuildingSceneController {
 
     SceneView {
         visible: rig.showsWorld
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Color
-            clearColor: Theme.ink
-            tonemapMode: SceneEnvironment.TonemapModeNone
-        }
+        environment: FigureEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: Theme.ink }
 
         PerspectiveCamera {
             position: Qt.vector3d(rig.eye.x, rig.eye.y, screen.facadeDepth - rig.eye.z)
@@ -92,20 +88,20 @@ BuildingSceneController {
 
         property real closed: 0
 
-        function play() {
-            shot.restart()
-        }
-
         anchors.fill: parent
         visible: closed > 0
 
         Rectangle { width: parent.width; height: 130 * letterbox.closed; color: Theme.ink }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 130 * letterbox.closed; color: Theme.ink }
-        SequentialAnimation {
-            id: shot
-            PropertyAction { target: letterbox; property: "closed"; value: 1 }
-            PauseAnimation { duration: 650 }
-            NumberAnimation { target: letterbox; property: "closed"; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+    }
+    Animator {
+        id: shot
+        realTime: true
+
+        AnimatorState { name: "Open" }
+        AnimatorState {
+            name: "EstablishingShot"; length: 1
+            Track { target: letterbox; property: "closed"; keys: [0, 1, 0.65, 1, 1, 0]; easing: Easing.InOutQuad }
         }
     }
 }

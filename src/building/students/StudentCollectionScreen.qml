@@ -35,7 +35,7 @@ StudentCollectionSceneController {
         PoolingScrollRectGrid {
             id: grid
             anchors { fill: parent; bottomMargin: -30 }
-            elementSize: Qt.size(280, 420)
+            elementSize: Qt.size(276, 420)
             spacing: 20
             padding: 14
             rowTemplate: Component { StaffItemView {} }

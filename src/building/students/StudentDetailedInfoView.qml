@@ -6,13 +6,13 @@ StudentDetailedInfo {
 
     readonly property int fightSlots: 3
 
-    Heading { id: name; width: parent.width; size: 54; text: page.fullName }
+    Heading { id: name; width: parent.width; size: 64; text: page.fullName }
     BodyText {
         id: story
         anchors { top: name.bottom; topMargin: 4; bottom: stats.top; bottomMargin: Theme.gap }
         width: parent.width
         verticalAlignment: Text.AlignTop
-        size: 32
+        size: 40
         color: Theme.textDim
         text: page.bio
     }
