@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QTest>
 #include <QThreadPool>
+#include <QVariantAnimation>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include "engine/assets/Assets.h"
@@ -28,7 +29,12 @@ int FramesIn(double seconds) {
 /// Runs QML's animations and timers on the driver's clock.
 class Driver::Animations : public QAnimationDriver {
 public:
-    Animations() { install(); }
+    Animations() {
+        install();
+        // While only pauses are running, Qt times them by the wall clock instead of by this driver.
+        _heartbeat.setLoopCount(-1);
+        _heartbeat.start();
+    }
 
     void Step(double seconds) {
         _now += seconds * 1000;
@@ -47,6 +53,7 @@ protected:
 private:
     double _now = 0;
     double _startedAt = 0;
+    QVariantAnimation _heartbeat;
 };
 
 /// Keeps the window from drawing frames that nobody has asked to see.
