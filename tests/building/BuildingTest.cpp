@@ -120,13 +120,18 @@ TEST_F(Building, AFloorThatEndsUnderItsRushOfferWithdrawsIt) {
 
 TEST_F(Building, PickingADojoMovesTheFinishedOneOnAndOnlyAnOpenedOneCanBePicked) {
     auto* missions = progression::MissionsManager::Instance();
+    Enter();
+    FinishChapter();
+    EXPECT_TRUE(driver.CanTap("VantorZel/enter"));
+    EXPECT_FALSE(driver.CanTap("SorelDo/enter")) << "the first chapter was skipped, not completed";
+
     BuildingSceneLoader::LoadScene(StaffDojo::SorelDo);
-    driver.UntilScene("BuildingScene");
+    driver.UntilGone("SelectDojoPopUp");
+    driver.Wait(1.5);
     support::CloseAllPopups(driver);
     FinishChapter();
     driver.Back();
     EXPECT_TRUE(driver.Shows(tools::Text(missions->GetNextChapter(StaffDojo::SorelDo).TitleText)));
-    EXPECT_EQ(driver.CanTap("SorelDo/enter"), missions->IsChapterComplete(StaffDojo::VantorZel, 0));
 
     Tap({"VantorZel/enter"});
     driver.UntilGone("SelectDojoPopUp");

@@ -217,7 +217,7 @@ TEST_F(Rooms, AConstructionCutShortByAQuitEndsByItself) {
 }
 
 TEST_F(Rooms, AdvertsPayUntilThePeriodsLimitAndAgainAfterIt) {
-    const auto& config = shell::GameConfig::PlayerConfig();
+    const player::PlayerConfig config = shell::GameConfig::PlayerConfig();
     Save(3, CardGenerator, Idle);
     Enter();
     ASSERT_EQ(Room(3).Type(), AdsRoom);

@@ -12,12 +12,14 @@ void SelectDojoItem::Init(player::StaffDojo dojo, std::function<void(player::Sta
     _onSelect = std::move(onSelect);
     const progression::DojoChapter unlockCondition{
         protocol::ParseEnum<player::StaffDojo>(_unlockDojo.toStdString()).value(), _unlockChapter};
-    _unlocked = unlockCondition.IsConditionMet();
+    // Staying is always possible: the pop-up has no other way out.
+    const bool current = dojo == player::VZProfile::Instance()->CurrentDojo();
+    _unlocked = current || unlockCondition.IsConditionMet();
     _selectButton->SetInteractable(_unlocked);
 
     // The current dojo has just finished a chapter, and any pick moves it on.
     const auto* missions = progression::MissionsManager::Instance();
-    const bool movesOn = dojo == player::VZProfile::Instance()->CurrentDojo() && missions->AreMoreChapters(dojo);
+    const bool movesOn = current && missions->AreMoreChapters(dojo);
     const auto& chapter = movesOn ? missions->GetNextChapter(dojo) : missions->GetCurrentChapter(dojo);
     const std::string dojoKey = fmt::format("Dojo.{0}", dojo);
     _chapterTitle = QString::fromStdString(tools::Text(chapter.TitleText));

@@ -73,6 +73,7 @@ std::shared_ptr<player::RoomSaveState> BuildingHandler::LoadSlot(int floor, int 
 RoomController* BuildingHandler::AddRoom(std::shared_ptr<player::RoomSaveState> rss, QVector3D position) {
     RoomController* room = BuildingFactory::InstantiateRoomOfType(rss->Type, this);
     room->SetWorldPosition(position);
+    room->setZ(position.y());  // A room's buttons reach into the room below.
     _buildingRooms.push_back(room);
     room->Init(std::move(rss), this);
     return room;

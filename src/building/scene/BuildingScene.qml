@@ -66,6 +66,14 @@ BuildingSceneController {
         anchors.fill: parent
         opacity: 1 - letterbox.closed
 
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 230
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.7; color: Theme.alpha(Theme.ink, 0.7) }
+            }
+        }
         MainHUDManagerView { anchors.fill: parent }
         SceneLoader { id: home; sceneToLoad: "MainAccessScene"; loadSceneMode: SceneLoader.Single }
         IconButton {
