@@ -1,4 +1,5 @@
 #include "player/LoadedGame.h"
+#include "player/codes/VZCodeInputHandler.h"
 #include "player/staff/StaffState.h"
 #include "protocol/backend/StandInReceipts.h"
 #include "tools/scenes/TransitionManager.h"
@@ -76,6 +77,21 @@ TEST_F(Gifts, ACodePaysOnceAndClosesThePopUpAfterItsRewards) {
     game.Tap("close");
     game.UntilGone("CodeInputPopUp", 1);
     EXPECT_EQ(Account().SoftCurrency(), 800);
+}
+
+TEST_F(Gifts, AGiftWhoseAnswerWasLostIsGrantedOnceByTheNextClaim) {
+    game.AllowError("ServiceUnavailable");
+    backend.LoseAnswer("ClaimPromotionalCode");
+    EnterCode("harbour");
+    backend.Restore();
+    Restart();
+
+    int granted = 0;
+    for (int claim = 0; claim < 2; ++claim)
+        VZCodeInputHandler::SendCode(
+            "harbour", [&](const auto&) { ++granted; }, [] {});
+    game.Wait(1);
+    EXPECT_EQ(granted, 1);
 }
 
 TEST_F(Gifts, ACodeWhosePacksCannotBeOpenedKeepsThemPendingAndLetsThePlayerGo) {

@@ -210,7 +210,7 @@ TEST_F(SavedGame, LoadsAGameOfTheFirstRelease) {
         LocalCopy().SetString(key, value);
         stored[key] = protocol::ParseJson(value);
     }
-    ASSERT_GT(stored.size(), 78u - 1);
+    ASSERT_EQ(stored.size(), 80u);
     Restart();
 
     EXPECT_EQ(game.Log().CountLogged("is damaged"), 0);

@@ -152,6 +152,9 @@ public:
     protocol::OrderedMap<std::string, std::string> PendingPurchases;  SAVED(PendingPurchases);
 
     protocol::DateTime LastEnergyUpdateByTime;                        SAVED(LastEnergyUpdateByTime);
+
+    /// The request id of each gift that was asked for without an answer. Like the wallet, it stays on this device.
+    std::map<std::string, std::string> UnansweredClaims; SAVED(UnansweredClaims, c_currencies);
     // clang-format on
 
 protected:

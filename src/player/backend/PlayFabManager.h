@@ -80,6 +80,10 @@ public:
     // Server functions
     static void ExecuteFunction(const std::string& name, protocol::Json parameter,
                                 ResultAction<protocol::FunctionAnswer> onAnswer, ErrorAction onError);
+    /// For a function that hands something out only once. When its answer is lost, the next claim with the same
+    /// parameter, in this run or a later one, gets that answer. `onAnswer` must grant at once.
+    static void ClaimFromFunction(const std::string& name, protocol::Json parameter,
+                                  ResultAction<protocol::FunctionAnswer> onAnswer, ErrorAction onError);
     static void IsBackendAvailable(Action onAvailable, Action onUnavailable);
     /// Overwrites the backend's balances with the local ones.
     void UpdateCurrenciesAbsolute(Action onSuccess, ErrorAction onError);

@@ -18,9 +18,9 @@ void VZCodeInputHandler::SendCode(const std::string& code, ResultAction<progress
         spdlog::error("{}", error.Report());
         onFail();
     };
-    PlayFabManager::ExecuteFunction("ClaimPromotionalCode",
-                                    {{"PlayfabID", PlayFabManager::Instance()->PlayerID()}, {"code", code}}, onAnswer,
-                                    onError);
+    PlayFabManager::ClaimFromFunction("ClaimPromotionalCode",
+                                      {{"PlayfabID", PlayFabManager::Instance()->PlayerID()}, {"code", code}}, onAnswer,
+                                      onError);
 }
 
 }  // namespace player

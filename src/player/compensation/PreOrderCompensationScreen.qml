@@ -10,7 +10,7 @@ CompensationSceneController {
 
     Item {
         anchors.centerIn: parent
-        width: 1760; height: 940
+        width: 1760; height: parent.height
         opacity: screen.processing ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: Theme.ease } }
 
@@ -18,13 +18,18 @@ CompensationSceneController {
             width: 720; height: parent.height
 
             Rays { anchors.centerIn: parent; width: 1000; visible: screen.hasStudent || screen.pictureKey === "" }
-            Picture { anchors.fill: parent; visible: screen.pictureKey !== ""; key: screen.pictureKey }
+            Picture {
+                anchors.fill: parent
+                visible: screen.pictureKey !== ""
+                key: screen.pictureKey
+                align: Qt.point(0.5, screen.hasStudent ? 1 : 0.5)  // A portrait ends at the knees.
+            }
             Picture { anchors.centerIn: parent; width: 520; height: 520; visible: screen.pictureKey === ""; key: "Goods.Gift" }
         }
 
         Panel {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: 1000; height: 800
+            width: 1000; height: screen.rewards.length > 0 ? 800 : 540
             radius: 28
 
             Slant {

@@ -16,9 +16,9 @@ void VZCompensationChecker::CheckForCompensation(ResultAction<Bundles> received,
         spdlog::error("{}", error.Report());
         failure();
     };
-    PlayFabManager::ExecuteFunction("CheckForCompensation",
-                                    {{"PlayfabID", PlayFabManager::Instance()->PlayerID()}, {"Platform", "Android"}},
-                                    onAnswer, onError);
+    PlayFabManager::ClaimFromFunction("CheckForCompensation",
+                                      {{"PlayfabID", PlayFabManager::Instance()->PlayerID()}, {"Platform", "Android"}},
+                                      onAnswer, onError);
 }
 
 }  // namespace player

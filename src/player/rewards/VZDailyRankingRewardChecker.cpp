@@ -44,8 +44,8 @@ void VZDailyRankingRewardChecker::CheckForDailyRankingReward() {
         GrantRankingRewards(ReadFunctionResult<Rewards>(answer).value_or(Rewards()), finish);
     };
     _isFinished = false;
-    PlayFabManager::ExecuteFunction("CheckForDailyRankingReward", protocol::Json::object(), onAnswer,
-                                    [finish](const auto&) { finish({}); });
+    PlayFabManager::ClaimFromFunction("CheckForDailyRankingReward", protocol::Json::object(), onAnswer,
+                                      [finish](const auto&) { finish({}); });
 }
 
 void VZDailyRankingRewardChecker::TryToOpenDailyRankingRewardsScreen(Action onClosed) {

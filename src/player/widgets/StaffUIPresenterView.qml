@@ -99,7 +99,13 @@ StaffUIPresenter {
     }
 
     // The belt
-    Rectangle { x: scene.x; y: scene.y + scene.height - 4; width: scene.width; height: 12; color: card.beltColor; visible: !card.silhouette }
+    Rectangle {
+        x: scene.x; y: scene.y + scene.height - 4
+        width: scene.width; height: 14
+        visible: !card.silhouette
+        color: card.beltColor
+        border { color: Theme.alpha(Theme.ivory, 0.45); width: 2 }
+    }
     Rectangle {
         x: 14; y: 14; width: 64; height: 64; radius: 32
         visible: !card.silhouette

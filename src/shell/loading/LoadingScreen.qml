@@ -39,11 +39,10 @@ LoadingSceneController {
         width: 900; height: 440
         key: "Logo"
     }
-    BodyText {
-        anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom }
+    Chip {
+        anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: Theme.gapSmall }
+        color: Theme.alpha(Theme.ink, 0.8)
         textKey: "StartUp.Motto"
-        style: Text.Outline
-        styleColor: Theme.ink
     }
 
     ProgressTrack {
@@ -51,6 +50,7 @@ LoadingSceneController {
         objectName: "loadingBar"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: tips.top; bottomMargin: 60 }
         width: 900; height: 56
+        tone: Qt.darker(Theme.ember, 1.15)
     }
 
     Item {
