@@ -4,6 +4,7 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/narrative/NarrativesConfiguration.h"
 #include "shell/config/GameConfig.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
@@ -26,20 +27,49 @@ protected:
                          tools::FightEventParams(fight::FightModeType::SingleFight, "Tobiah"));
     }
 
+    static void ForgetAllChapters() {
+        for (const auto& field : Manager().SavedFields()) field.set(protocol::Json::object());
+        Manager().InitializeMissionSet(StaffDojo::VantorZel);
+    }
+
     void OpenMissions() {
         game.Tap("missions");
         game.UntilScene("MissionsScene");
     }
 
-    void MeetAndClaimTheChapter() {
+    /// Reads every line and takes every reward until that control can be touched or that scene is open.
+    void GoOnUntil(const std::string& goal) {
+        game.Until(
+            [&] {
+                game.Wait(0.4);
+                for (const char* name : {"nextLine", "continue", "pack"}) {
+                    if (!game.CanTap(name)) continue;
+                    game.Tap(name);
+                    return false;
+                }
+                return game.CanTap(goal) || game.HasScene(goal);
+            },
+            goal, 5);
+    }
+
+    /// Meets the missions through their statistics, and claims them by touch.
+    void CompleteTheChapter() {
         const MissionSetData& chapter = *Manager().CurrentMissionSet();
         for (const MissionData& mission : chapter.Missions)
             mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
         OpenMissions();
         for (std::size_t claims = 0; claims < chapter.Missions.size(); ++claims) {
+            GoOnUntil("claim");
             game.Tap("claim");
-            support::FinishReveals(game);
         }
+        GoOnUntil("completeChapter");
+        game.Tap("completeChapter");
+    }
+
+    void SettleInTheBuilding() {
+        game.UntilScene("BuildingScene");
+        game.Wait(3);
+        support::CloseAllPopups(game);
     }
 
     support::Driver game;
@@ -72,21 +102,33 @@ TEST_F(Missions, ProgressRisesAndAReadyRowPaysOnce) {
     EXPECT_EQ(player::PlayerProfile::Instance()->SoftCurrency(), coins + 150);
 }
 
-TEST_F(Missions, EveryChapterOfADojoCanBeCompletedUpToComingSoon) {
-    while (Manager().AreMoreChapters(StaffDojo::VantorZel)) {
-        const int chapter = Manager().GetCurrentChapterIndex(StaffDojo::VantorZel);
-        MeetAndClaimTheChapter();
-        game.Tap("completeChapter");
-        game.UntilScene("SelectDojoPopUp");
-        EXPECT_TRUE(Manager().IsChapterComplete(StaffDojo::VantorZel, chapter));
+TEST_F(Missions, BothDojosCanBePlayedThroughTheirStoriesUpToComingSoon) {
+    ForgetAllChapters();
+    for (Narrative& story : shell::GameConfig::NarrativesConfig().Narratives) story.Trigger.SubscribeTrigger();
+    CompleteTheChapter();
+    GoOnUntil("BuildingScene");
 
-        Manager().SetNextChapter(StaffDojo::VantorZel);
-        game.Step();
-        game.Restart();
-        support::ReturnHome(game);
+    // Each finished chapter leads to the other dojo.
+    while (Manager().AreMoreChapters(player::VZProfile::Instance()->CurrentDojo())) {
+        SettleInTheBuilding();
+        const StaffDojo dojo = player::VZProfile::Instance()->CurrentDojo();
+        const StaffDojo other = dojo == StaffDojo::SorelDo ? StaffDojo::VantorZel : StaffDojo::SorelDo;
+        const std::string choice =
+            fmt::format("SelectDojoPopUp/{}/enter", Manager().AreMoreChapters(other) ? other : dojo);
+        CompleteTheChapter();
+        GoOnUntil(choice);
+        game.Tap(choice);
+        game.UntilGone("SelectDojoPopUp");
     }
-    EXPECT_TRUE(player::VZProfile::Instance()->IsStaffOwned("Rook"));
+    for (const StaffDojo dojo : {StaffDojo::VantorZel, StaffDojo::SorelDo})
+        EXPECT_FALSE(Manager().AreMoreChapters(dojo));
+    for (const char* student : {"Rook", "Naveen", "Wren"})
+        EXPECT_TRUE(player::VZProfile::Instance()->IsStaffOwned(student));
+    for (const char* story : {"Story.Sorel.C07.Opening", "Story.Vantor.C07.Ending", "Story.Joins.Wren"}) {
+        EXPECT_EQ(player::PlayerProfile::Instance()->TriggersCounter()[story], 2) << story;  // A veteran starts at 1.
+    }
 
+    SettleInTheBuilding();
     OpenMissions();
     EXPECT_TRUE(game.Shows("Coming soon"));
     EXPECT_FALSE(game.CanTap("completeChapter"));
@@ -94,13 +136,9 @@ TEST_F(Missions, EveryChapterOfADojoCanBeCompletedUpToComingSoon) {
     game.UntilGone("MissionsScene");
 }
 
-TEST(FirstChapter, LocksTheWayOutOnlyForAReadyMissionThatHasARow) {
-    support::Driver game;
-    support::StartAsVeteran(game);
-    MissionsManager& manager = *MissionsManager::Instance();
-    for (const auto& field : manager.SavedFields()) field.set(protocol::Json::object());
-    manager.InitializeMissionSet(StaffDojo::VantorZel);
-    const auto& missions = manager.CurrentMissionSet()->Missions;
+TEST_F(Missions, TheFirstChapterLocksTheWayOutOnlyForAReadyMissionThatHasARow) {
+    ForgetAllChapters();
+    const auto& missions = Manager().CurrentMissionSet()->Missions;
 
     for (const auto& [ready, canLeave] : {std::pair(&missions.back(), true), std::pair(&missions.front(), false)}) {
         ready->Requirement.UpdateStat(1);
