@@ -1,0 +1,200 @@
+#include "FightScene.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "fight/cards/CompleteCardState.h"
+#include "fight/fighters/CardController.h"
+
+
+namespace fight::testing {
+namespace {
+
+using enum FightModeType;
+
+TEST_F(FightScene, TakesTapsSwipesAndHolds) {
+    Open(TestDeck, "Jab LowKick Cross Hook HammerFist");
+    EXPECT_FALSE(driver.IsShown("timer"));
+    const auto swipe = [&](const std::string& card, QPointF way) {
+        const QPointF from = driver.Find("card." + card).bounds.center();
+        driver.Drag(from, from + way, 0.2);
+        driver.Wait(0.4);
+    };
+
+    Select("Jab");
+    swipe("Hook", {0, -220});
+    Select("HammerFist");
+    EXPECT_EQ(driver.TextOf("energy"), "2");
+    Select("Cross");
+    EXPECT_EQ(driver.TextOf("combo"), "x2");
+
+    swipe("Hook", {0, 220});
+    EXPECT_FALSE(driver.IsShown("combo"));
+    swipe("HammerFist", {160, 0});
+    EXPECT_EQ(driver.TextOf("energy"), "6");
+    EXPECT_FALSE(driver.IsShown("card.HammerFist"));
+
+    driver.Hold("card.LowKick", 0.7);
+    EXPECT_EQ(driver.TextOf("energy"), "6");
+    driver.Hold("card.LowKick", 1.2);
+    EXPECT_TRUE(driver.Shows("Deals 2 damage for 1 energy"));
+    driver.Tap("closeCardInfo");
+    EXPECT_EQ(StatesOf(Local().CardsSelected()), Cards("Jab Cross"));
+}
+
+TEST_F(FightScene, ShowsACombosBannerAndTheBuffsOfLastingCards) {
+    Open(TestDeck, "Jab LowKick Cross regenerate berzerker");
+    DisarmComputer();
+    const int health = Remote().HealthRemaining();
+    Select("regenerate");
+    driver.Tap("accept");
+    AwaitHand();
+    EXPECT_EQ(driver.TextOf("Buff.player.regenerate"), "+2");
+    driver.Press(driver.Find("Buff.player.regenerate").point);
+    EXPECT_EQ(driver.TextOf("buffInfo"), "Recovers 2 health a round. Rounds left: 2.");
+    driver.Release();
+
+    Select("Jab LowKick Cross");
+    driver.Tap("accept");
+    driver.Until([&] { return driver.IsShown("comboBanner"); }, "the combo's banner");
+    EXPECT_EQ(driver.TextOf("comboBanner"), "Colour combo");
+    AwaitHand();
+    EXPECT_EQ(driver.TextOf("opponentHealth"), std::to_string(health - 2 - 2 - 2 * 3));
+}
+
+TEST_F(FightScene, AcceptsWhenTheTimeIsUpAndEndsAtTheFourthEmptyRound) {
+    Config().CardHealthMultiplyer = 2;
+    Open(SingleFight, "Jab Jab Jab Jab Jab Jab Jab");
+    DisarmComputer();
+    Remote().ModifyHealth(Local().HealthRemaining() - Remote().HealthRemaining() + 1);
+    const int health = Local().HealthRemaining();
+
+    driver.Pause(10);
+    EXPECT_LT(std::stoi(driver.TextOf("timer")), Config().SecondsToSelectCards - 10);
+    for (const char* left : {"left: 3", "left: 2", "left: 1"}) driver.Until([&] { return driver.Shows(left); }, left);
+    EXPECT_EQ(AwaitVerdict(), "Victory");
+    EXPECT_EQ(Local().HealthRemaining(), health + 7 * 2);
+    EXPECT_EQ(Tobiah().gamesPlayed, 1);
+}
+
+TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
+    const int coins = Account().SoftCurrency();
+    const int pay = shell::GameConfig::FightingModes().Leagues.front().winMatchSC;
+    Open(Ranked, "Jab Cross");
+    DisarmComputer();
+    Remote().ModifyHealth(2 - Remote().HealthRemaining());
+    Select("Jab Cross");
+    driver.Tap("accept");
+    driver.Until([] { return engine::Time::TimeScale() < 0.8f; }, "slow motion");
+    EXPECT_EQ(AwaitVerdict(), "Victory");
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_EQ(Account().SoftCurrency(), coins + pay);
+    EXPECT_GT(player::VZProfile::Instance()->Medals(), 0);
+
+    driver.Tap("showResults");
+    driver.UntilScene("FightingTally");
+    driver.Back();
+    EXPECT_EQ(driver.TextOf("cash"), fmt::format("Coins | +{}", pay));
+    const auto copies = [] {
+        int sum = 0;
+        player::VZProfile::Instance()->GetOwnedCardsAmount([&](const auto& card) { return sum += card.cardDuplicates; });
+        return sum;
+    };
+    const int copiesBefore = copies();
+
+    driver.Tap("continue");
+    driver.Tap("playAdvert");
+    driver.Until([&] { return Account().SoftCurrency() == coins + 2 * pay; }, "the advert's pay");
+    driver.Find("continue", 30);
+    EXPECT_EQ(driver.TextOf("cash"), fmt::format("Coins | +{} | x2", 2 * pay));
+    EXPECT_GT(copies(), copiesBefore);
+
+    driver.Tap("continue");
+    driver.Tap("stampsContinue");
+    driver.UntilScene("MainAccessScene");
+    EXPECT_EQ(player::VZProfile::Instance()->FightsTowardsReward(), 1);
+    EXPECT_FALSE(Match().OnOpponentDisconnected);
+}
+
+TEST_F(FightScene, EndsPracticeByCardsWithoutPayOrStamp) {
+    const int coins = Account().SoftCurrency();
+    Open(TestDeck, "Jab");
+    DisarmComputer();
+    Select("Jab");
+    driver.Tap("accept");
+    EXPECT_EQ(AwaitVerdict(), "Defeat");
+    driver.Tap("showResults");
+    driver.Find("continue", 30);
+    EXPECT_EQ(driver.TextOf("cardsUsed"), "Cards used | 1");
+    driver.Tap("continue");
+    driver.UntilScene("MainAccessScene");
+    EXPECT_EQ(Account().SoftCurrency(), coins);
+    EXPECT_EQ(player::VZProfile::Instance()->FightsTowardsReward(), 0);
+    EXPECT_FALSE(Tobiah().isOutOfAction);
+}
+
+TEST_F(FightScene, IsLostByAKnockOutAtTheStartOfARound) {
+    Open(SingleFight, "berzerker berzerker Jab");
+    DisarmComputer();
+    Local().ModifyHealth(2 - Local().HealthRemaining());
+    for (FightCard* card : Local().DrawnCards()) {
+        if (card->IsWildcard()) Match().s_localPlayer->ViewOf(*card).Click();
+    }
+    driver.Tap("accept");
+    EXPECT_EQ(AwaitVerdict(), "Defeat");
+    EXPECT_TRUE(Tobiah().isOutOfAction);
+    EXPECT_EQ(Tobiah().gamesPlayed, 1);
+}
+
+TEST_F(FightScene, RecordsNothingWhenItIsLeftOrForfeited) {
+    Open(SingleFight);
+    driver.Back();
+    driver.Find("resume");
+    driver.Back();
+    EXPECT_FALSE(driver.IsShown("resume"));
+    driver.Tap("pause");
+    driver.Tap("leave");
+    driver.UntilScene("MainAccessScene");
+    EXPECT_FALSE(Match().OnOpponentDisconnected || Match().OnDisconnectionPopup);
+    support::CloseAllPopups(driver);
+
+    Open(SingleFight);
+    driver.Pause(10.5);
+    driver.UntilScene("NotificationPopUp");
+    driver.Back();
+    driver.UntilScene("MainAccessScene");
+    EXPECT_EQ(Tobiah().gamesPlayed, 0);
+}
+
+TEST_F(FightScene, ReachesTheResultsWithRandomDecksAndTouches) {
+    const auto& catalogue = shell::GameConfig::CardsConfig().Cards;
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        std::string deck;
+        for (int card = 0; card < 20; ++card) deck += engine::Random::Pick(catalogue).first + " ";
+        Open(TestDeck, deck);
+        std::ranges::generate(Remote().Deck, [&] { return Cards(engine::Random::Pick(catalogue).first).front(); });
+
+        while (!driver.IsShown("verdict")) {
+            const auto controls = support::TouchableControls();
+            if (controls.empty() || !driver.IsShown("accept")) {
+                driver.Wait(1);
+                continue;
+            }
+            const support::Control& control = engine::Random::Pick(controls);
+            if (control.name == "pause") continue;
+            if (engine::Random::Range(0, 6) > 0) {
+                driver.TapAt(control.point);
+            } else {
+                driver.Drag(control.point, control.point + QPointF(engine::Random::Range(-300, 300), -250), 0.2);
+            }
+        }
+        driver.Tap("showResults");
+        driver.Tap("continue", 30);
+        driver.UntilScene("MainAccessScene");
+        support::CloseAllPopups(driver);
+    }
+}
+
+}  // namespace
+}  // namespace fight::testing
