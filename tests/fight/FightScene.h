@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "fight/config/FightingModes.h"
@@ -11,6 +10,7 @@
 #include "matchmaking/match/MatchmakingManager.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
+#include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "shell/config/GameConfig.h"
 #include "support/Veteran.h"
@@ -21,7 +21,11 @@ namespace fight::testing {
 /// The real game at its home screen, with short cuts into a fight whose cards the test chooses.
 class FightScene : public ::testing::Test {
 protected:
-    FightScene() { support::StartAsVeteran(driver); }
+    /// No student has a bonus, so that a card deals what it says.
+    FightScene() {
+        support::StartAsVeteran(driver);
+        for (auto& student : shell::GameConfig::StaffConfig().StaffList) student.specificStaffUpgradeData.front() = {};
+    }
 
     static matchmaking::MatchmakingManager& Match() { return *matchmaking::MatchmakingManager::Instance(); }
     static player::PlayerProfile& Account() { return *player::PlayerProfile::Instance(); }
@@ -46,7 +50,8 @@ protected:
         for (const auto& card : Cards(deck)) lines.emplace_back(card.cardID, card.cardClass, 1);
         if (!lines.empty()) Tobiah().SetStaffDeck(lines);
 
-        const auto& mode = *std::ranges::find(shell::GameConfig::FightingModes().Modes, type, &FightModeConfig::fightMode);
+        const auto& mode =
+            *std::ranges::find(shell::GameConfig::FightingModes().Modes, type, &FightModeConfig::fightMode);
         Match().StartMatchmaking(player::VZProfile::FindOwnedStaff("Tobiah"), &mode, [] {
             ChampionshipModel model;
             model.localStaffID = "Tobiah";

@@ -1,10 +1,9 @@
 #include "FightScene.h"
-
 #include "engine/core/Random.h"
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "fight/cards/CompleteCardState.h"
 #include "fight/fighters/CardController.h"
-
 
 namespace fight::testing {
 namespace {
@@ -56,9 +55,9 @@ TEST_F(FightScene, ShowsACombosBannerAndTheBuffsOfLastingCards) {
     Select("Jab LowKick Cross");
     driver.Tap("accept");
     driver.Until([&] { return driver.IsShown("comboBanner"); }, "the combo's banner");
-    EXPECT_EQ(driver.TextOf("comboBanner"), "Colour combo");
+    EXPECT_EQ(driver.TextOf("comboBanner"), "Epic combo");
     AwaitHand();
-    EXPECT_EQ(driver.TextOf("opponentHealth"), std::to_string(health - 2 - 2 - 2 * 3));
+    EXPECT_EQ(driver.TextOf("opponentHealth"), std::to_string(health - 2 - 2 - 3 * 3));
 }
 
 TEST_F(FightScene, AcceptsWhenTheTimeIsUpAndEndsAtTheFourthEmptyRound) {
@@ -96,7 +95,8 @@ TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
     EXPECT_EQ(driver.TextOf("cash"), fmt::format("Coins | +{}", pay));
     const auto copies = [] {
         int sum = 0;
-        player::VZProfile::Instance()->GetOwnedCardsAmount([&](const auto& card) { return sum += card.cardDuplicates; });
+        player::VZProfile::Instance()->GetOwnedCardsAmount(
+            [&](const auto& card) { return sum += card.cardDuplicates; });
         return sum;
     };
     const int copiesBefore = copies();
@@ -175,14 +175,15 @@ TEST_F(FightScene, ReachesTheResultsWithRandomDecksAndTouches) {
         Open(TestDeck, deck);
         std::ranges::generate(Remote().Deck, [&] { return Cards(engine::Random::Pick(catalogue).first).front(); });
 
-        while (!driver.IsShown("verdict")) {
-            const auto controls = support::TouchableControls();
+        for (int step = 0; !driver.IsShown("verdict"); ++step) {
+            ASSERT_LT(step, 1500) << fmt::format("{}", fmt::join(support::VisibleTexts(engine::Stage::Root()), " | "));
+            auto controls = support::TouchableControls();
+            std::erase_if(controls, [](const auto& control) { return control.name == "pause"; });
             if (controls.empty() || !driver.IsShown("accept")) {
                 driver.Wait(1);
                 continue;
             }
             const support::Control& control = engine::Random::Pick(controls);
-            if (control.name == "pause") continue;
             if (engine::Random::Range(0, 6) > 0) {
                 driver.TapAt(control.point);
             } else {

@@ -8,10 +8,10 @@ namespace {
 class OnlineFight : public FightScene {
 protected:
     void Meet(const std::string& ownDeck, const std::string& peerDeck) {
+        Config().PlayerHealth = 20;
         peer.emplace(driver, Cards(peerDeck));
         Open(FightModeType::SingleFight, ownDeck);
         ASSERT_FALSE(Match().PlayingOffline());
-        for (Fighter* fighter : {&Local(), &Remote()}) fighter->ModifyHealth(20 - fighter->HealthRemaining());
     }
 
     void ExpectWinByDeparture() {
@@ -45,7 +45,8 @@ TEST_F(OnlineFight, ScoresAPeerThatIsFarAheadOnlyOnceTheRoundHasResolved) {
     EXPECT_EQ(peer->moveHandShakesHeard, 3);
 
     driver.Tap("showResults");
-    driver.Tap("showStats", 30);
+    driver.Find("continue", 30);
+    driver.Tap("showStats");
     EXPECT_EQ(driver.TextOf("cardsUsed"), "Cards used | 1");
     EXPECT_EQ(support::AnalyticsEvents("fight_win_player").size(), 1);
 }
@@ -77,8 +78,10 @@ TEST_F(OnlineFight, IsWonWhenThePeerLeavesInTheMiddleOfAMove) {
 
 TEST_F(OnlineFight, EndsWhenThePeerShowsCardsThatItCannotHold) {
     driver.AllowError("Matchmaking");
-    const std::vector<ScriptedPeer::Cards> selections = {
-        Cards("Jab Jab Jab Jab"), Cards("HammerFist"), {{"Headbutt", CardClass::class1, 0}}, {{"Jab", CardClass::class1, 7}}};
+    const std::vector<ScriptedPeer::Cards> selections = {Cards("Jab Jab Jab Jab"),
+                                                         Cards("HammerFist"),
+                                                         {{"Headbutt", CardClass::class1, 0}},
+                                                         {{"Jab", CardClass::class1, 7}}};
     for (const auto& selection : selections) {
         Meet("Hook", "Jab Jab Jab Jab");
         peer->Accept(selection);

@@ -25,7 +25,9 @@ public:
         const auto signedDeck = matchmaking::SignedDeck::Sign(deck).value();
         rooms.SetPlayerProperties(matchmaking::OwnProperties(player::StaffState("Ilse", 0, false), deck, signedDeck));
 
-        rooms.OnConnectedToMaster.Subscribe(&rooms, [this] { rooms.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}}); });
+        rooms.OnConnectedToMaster.Subscribe(&rooms, [this] {
+            rooms.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}});
+        });
         rooms.OnPlayerEnteredRoom.Subscribe(&rooms, [this](const platform::RoomPlayer& player) {
             _gameDeck = matchmaking::PublishedPlayer(player.properties).Deck();
         });

@@ -25,9 +25,5 @@ Item {
         Heading { id: word; anchors.centerIn: parent; color: Theme.textOn(callout.tone) }
     }
 
-    ParallelAnimation {
-        id: slam
-        NumberAnimation { target: plate; property: "scale"; from: 2.4; to: 1; duration: 280; easing.type: Easing.OutBack }
-        NumberAnimation { target: plate; property: "opacity"; from: 0; to: 1; duration: 120 }
-    }
+    NumberAnimation { id: slam; target: plate; property: "scale"; from: 2.2; to: 1; duration: 280; easing.type: Easing.OutBack }
 }
