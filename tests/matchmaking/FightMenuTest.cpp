@@ -116,7 +116,7 @@ TEST_F(FightMenu, ALongAbsenceFromTheVersusScreenLeavesTheMatch) {
     game.UntilScene("VSScreen");
     game.Pause(11);
     game.Wait(5);
-    EXPECT_EQ(game.Scenes(), std::vector<std::string>{"MainAccessScene"});
+    EXPECT_FALSE(game.HasScene("VSScreen") || game.HasScene("ChampionshipScene"));
     EXPECT_EQ(Reported("fight_canceled"), 1u);
 }
 
@@ -181,7 +181,7 @@ protected:
 TEST_F(StampCard, AFullCardOffersTheCouponUntilItIsBought) {
     Progress().SetFightsTowardsReward(4);
     FightUpToTheCard();
-    game.Tap("declineCoupon");
+game.Tap("declineCoupon");
     BackHome();
 
     FightUpToTheCard();

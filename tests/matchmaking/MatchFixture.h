@@ -22,7 +22,7 @@ protected:
     static std::size_t Reported(const std::string& event) { return support::AnalyticsEvents(event).size(); }
 
     void ChooseMode(const std::string& nameKey) {
-        game.Tap("fight");
+        game.Tap("home.fight");
         game.Tap("mode." + nameKey);
     }
 

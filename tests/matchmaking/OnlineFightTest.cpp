@@ -57,14 +57,14 @@ protected:
     OnlineFight() : MatchFixture({.serverUrl = server.Url()}) {}
 
     void SetUp() override {
-        other.Do("veteran rival\ntap fight\ntap mode.Ranked\nawait student.Marisol\nscenes\n");
+        other.Do("veteran rival\ntap home.fight\ntap mode.Ranked\nawait student.Marisol\nscenes\n");
         MatchFixture::SetUp();
         ASSERT_NE(other.Answer(game), "");
         WaitForAnOpponentForEver();
         Search("Ranked");
         game.Until([] { return platform::RoomsClient::Instance().InRoom(); });
-        other.Do("tap student.Marisol\n");
-        game.UntilScene("VSScreen", 600);
+        other.Do("tap student.Marisol\nuntil ChampionshipScene 600\n");
+        game.UntilScene("VSScreen", 200);
         ASSERT_FALSE(Match().PlayingAgainstAI());
         EXPECT_TRUE(game.Shows("rival") && game.Shows("Marisol"));
     }
@@ -92,12 +92,12 @@ protected:
 };
 
 TEST_F(OnlineFight, TwoGamesMeetAndFightToTheSameResult) {
-    other.Do("fight\n");
+    other.Do("fight\nwait 1\n");
     ExpectTheSameFightOnBothSides();
 }
 
 TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
-    other.Do("round\nscenes\nfight\n");
+    other.Do("round\nscenes\nfight\nwait 1\n");
     support::PlayRound(game);
     other.Answer(game);
     other.Signal(SIGSTOP);

@@ -79,7 +79,7 @@ TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
     game.AllowError("");
     published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
     Meet();
-    game.Until([&] { return game.CanTap("ok") || game.CanTap("fight"); });
+    game.Until([&] { return game.CanTap("ok") || game.CanTap("home.fight"); });
 }
 
 TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {

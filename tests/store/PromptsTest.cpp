@@ -64,6 +64,8 @@ protected:
         support::CloseAllPopups(game);
         tools::OpenMainScene(tools::SceneIdentifier::MainAccessScene);
         game.Wait(6);
+        tools::TransitionManager::Instance()->CloseLastSceneWithIdentifier(tools::SceneIdentifier::DailyRewardScreen);
+        game.Wait(2);
         return static_cast<int>(std::ranges::count(game.Scenes(), "RateUsPopUp"));
     }
 

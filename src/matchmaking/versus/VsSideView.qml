@@ -8,8 +8,11 @@ VsSide {
     property bool opposite: false
     readonly property color tone: opposite ? Theme.lagoon : Theme.ember
 
+    function atOuterEdge(itemWidth) {
+        return opposite ? width - itemWidth - 36 : 36
+    }
+
     playerPresenter: player
-    LayoutMirroring.enabled: opposite
 
     // Both halves lean the same way, so that they meet along one slanted line.
     Slant {
@@ -23,17 +26,17 @@ VsSide {
         bottomColor: Theme.alpha(Qt.darker(side.tone, 3), 0.9)
     }
     Picture {
-        anchors { left: parent.left; leftMargin: (parent.width - width) / 2 - 60; bottom: parent.bottom }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: side.opposite ? 60 : -60; bottom: parent.bottom }
         width: height * 0.75; height: Math.min(parent.height - 120, 1100)
         key: side.studentPicture
         mirror: side.opposite
         align: Qt.point(0.5, 1)
     }
 
-    BasicPlayerDataPresenterView { id: player; anchors { left: parent.left; top: parent.top; margins: 36 } }
+    BasicPlayerDataPresenterView { id: player; x: side.atOuterEdge(width); y: 36 }
 
     Column {
-        anchors { left: parent.left; bottom: plate.top; margins: 36 }
+        x: side.atOuterEdge(width); y: plate.y - height - 36
         visible: side.trophy !== ""
 
         Picture { width: 140; height: 140; key: side.trophy }
@@ -41,7 +44,7 @@ VsSide {
     }
     Slant {
         id: plate
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 36; bottomMargin: 60 }
+        x: side.atOuterEdge(width); y: parent.height - height - 60
         width: 660; height: 136
         visible: side.studentName !== ""
         color: Theme.ink

@@ -77,7 +77,7 @@ StoreItem {
         visible: !tile.showingInfo
 
         Chip { visible: tile.banner !== ""; color: "#D7263D"; text: tile.banner }
-        Heading { leftPadding: 18; visible: text !== ""; size: 34; outlined: true; font.strikeout: true; text: tile.previousPrice }
+        PreviousPrice { x: 18; size: 34; text: tile.previousPrice }
     }
     Slant {
         anchors { right: middle.right; top: middle.top }

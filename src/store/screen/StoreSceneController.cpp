@@ -81,10 +81,13 @@ engine::Routine StoreSceneController::InitializeScene() {
     }
     player::PlayerProfile::Instance()->ClearRegisteredStoreNotifications();
     const auto wanted = _itemsContainers.find(Model()->openOnCategory);
-    _ready = true;
-    emit changed();
     DisplayCategory(wanted == _itemsContainers.end() || wanted->second->IsEmpty() ? StoreCategories::Home
                                                                                   : wanted->first);
+}
+
+void StoreSceneController::PostInitialization() {
+    _ready = true;
+    emit changed();
 }
 
 void StoreSceneController::AddTile(const std::shared_ptr<PlayFabStoreInfo>& info) {

@@ -30,6 +30,7 @@ class StoreSceneController : public tools::SceneControllerOf<StoreSceneModel>, p
 
 public:
     engine::Routine InitializeScene() override;
+    void PostInitialization() override;
     void OnFocusEnter() override;
     void OnExit() override;
 

@@ -60,7 +60,7 @@ StarterPackSceneController {
                     Heading { id: timeLeft; size: 36; capitals: false; color: Theme.gold }
                 }
             }
-            Heading { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textDim; font.strikeout: true; text: screen.previousPrice }
+            PreviousPrice { anchors.horizontalCenter: parent.horizontalCenter; text: screen.previousPrice }
             PrimaryButton {
                 objectName: "buyStarterPack"
                 anchors.horizontalCenter: parent.horizontalCenter
