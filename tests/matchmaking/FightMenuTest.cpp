@@ -181,7 +181,7 @@ protected:
 TEST_F(StampCard, AFullCardOffersTheCouponUntilItIsBought) {
     Progress().SetFightsTowardsReward(4);
     FightUpToTheCard();
-game.Tap("declineCoupon");
+    game.Tap("declineCoupon");
     BackHome();
 
     FightUpToTheCard();

@@ -24,8 +24,8 @@ protected:
 
     void SetUp() override {
         MatchFixture::SetUp();
-        const auto login = Call(protocol::LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = "the other device"});
-        peer.SetAuthValues({login.PlayerId, Call(protocol::GetPhotonAuthenticationTokenRequest{}).Token});
+        peerId = Call(protocol::LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = "the other device"}).PlayerId;
+        peer.SetAuthValues({peerId, Call(protocol::GetPhotonAuthenticationTokenRequest{}).Token});
         peer.Connect(platform::Device::Instance().ApplicationVersion());
         game.Until([&] { return peer.IsConnectedAndReady(); });
 
@@ -46,6 +46,7 @@ protected:
         game.Tap("ok");
     }
 
+    std::string peerId;
     platform::BackendClient peerBackend;
     platform::RoomsClient peer;
     protocol::RoomProperties published;
@@ -104,15 +105,22 @@ TEST_F(UntrustedPeer, ThatLeavesBeforeTheVersusScreenStartsNoFight) {
     game.UntilGone("FightingMenu");
 }
 
-TEST_F(UntrustedPeer, CannotTakeAFriendsPlace) {
+TEST_F(UntrustedPeer, IsMetInAFriendFightOnlyWhenItIsTheFriend) {
     const std::string& me = player::PlayFabManager::Instance()->PlayerID();
     peer.SetPlayerProperties(published);
-    peer.JoinOrCreateRoom(me + "_FRIEND", 2);
-    Match().EnterFriendFight(me, "FRIEND", true);
+    peer.JoinOrCreateRoom(me + "_" + peerId, 2);
+    Match().EnterFriendFight(me, peerId, true);
+    Match().friendOpponentID = "SOMEBODYELSE";
     game.Tap("student.Tobiah");
     game.Wait(30);
     EXPECT_EQ(peer.PlayerCount(), 2);
     EXPECT_FALSE(Match().s_matchFound);
+
+    game.Tap("cancelSearch");
+    Match().friendOpponentID = peerId;
+    game.Tap("student.Ilse");
+    game.UntilScene("VSScreen");
+    EXPECT_FALSE(Match().PlayingAgainstAI());
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ bool PlayRound(Driver& driver) {
 std::string PlayFight(Driver& driver) {
     while (PlayRound(driver)) {
     }
+    driver.Wait(0.5);  // It fades in.
     return driver.TextOf("verdict");
 }
 
