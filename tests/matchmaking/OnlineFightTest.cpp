@@ -1,58 +1,16 @@
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <csignal>
 
 #include "MatchFixture.h"
 #include "fight/config/FightingModes.h"
 #include "platform/rooms/RoomsClient.h"
-#include "server_support/ServerProcess.h"
+#include "support/OtherGame.h"
 #include "shell/config/GameConfig.h"
 #include "tools/text/DialogueManager.h"
 
 namespace matchmaking {
 namespace {
 
-/// A second game in a process of its own, which takes play-test commands.
-class OtherGame {
-public:
-    explicit OtherGame(const std::string& serverUrl) {
-        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process.start(QCoreApplication::applicationDirPath() + "/playtest",
-                       {"--server", QString::fromStdString(serverUrl), "--seed", "2"});
-        _process.waitForStarted();
-    }
-    ~OtherGame() { Kill(); }
-
-    void Do(const char* commands) {
-        _process.write(commands);
-        _process.waitForBytesWritten();
-    }
-
-    /// The next line that it prints. This game goes on meanwhile.
-    std::string Answer(support::Driver& game) {
-        const QDeadlineTimer deadline(std::chrono::minutes(2));
-        while (!_process.canReadLine() && _process.state() == QProcess::Running && !deadline.hasExpired()) game.Step();
-        return _process.readLine().trimmed().toStdString();
-    }
-
-    void Signal(int signal) { ::kill(static_cast<pid_t>(_process.processId()), signal); }
-
-    void Kill() {
-        _process.kill();
-        _process.waitForFinished();
-    }
-
-private:
-    QProcess _process;
-};
-
-struct SharedServer {
-    QTemporaryDir folder;
-    server_support::ServerProcess server{{"--database", "sqlite:" + folder.filePath("server.db").toStdString()}};
-};
-
-class OnlineFight : private SharedServer, public MatchFixture {
+class OnlineFight : private support::SharedServer, public MatchFixture {
 protected:
     OnlineFight() : MatchFixture({.serverUrl = server.Url()}) {}
 
@@ -88,7 +46,7 @@ protected:
         EXPECT_EQ(other.Answer(game), game.TextOf("health"));
     }
 
-    OtherGame other{server.Url()};
+    support::OtherGame other{server.Url()};
 };
 
 TEST_F(OnlineFight, TwoGamesMeetAndFightToTheSameResult) {

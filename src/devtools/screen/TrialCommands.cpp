@@ -101,6 +101,7 @@ void DebugScreenController::SendChallenge() {
     if (Input().empty()) return;
     auto* chat = social::PhotonChatManager::Instance();
     chat->ChangeUserStatusFromOnlineToPlaying();
+    chat->waitingResponseOfFriendId = Input();  // So that the decline is obeyed, and restores the presence.
     chat->SendPrivateMessage(Input(), social::PhotonChatManager::ChallengeMessage());
 }
 

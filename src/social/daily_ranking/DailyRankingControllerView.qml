@@ -29,7 +29,7 @@ DailyRankingController {
             anchors { fill: parent; margins: Theme.gap }
             contentHeight: rows.height
 
-            Column { id: rows; width: parent.width; spacing: Theme.gapSmall }
+            Column { id: rows; width: parent.width - 16; spacing: Theme.gapSmall }
         }
         PlayerListNotice { list: tab; emptyIcon: "star"; emptyKey: "DailyRanking.Empty" }
     }

@@ -11,8 +11,8 @@ LeaderboardController {
 
         PoolingScrollRectView {
             id: rows
-            anchors { fill: parent; margins: Theme.gap }
-            elementSize: Qt.size(0, 136)
+            anchors { fill: parent; margins: Theme.gap; leftMargin: 4; rightMargin: 4 }
+            elementSize: Qt.size(width - 2 * Theme.gap, 136)
             rowTemplate: Component { LeaderboardItemView {} }
         }
         PlayerListNotice { list: tab }

@@ -22,15 +22,19 @@ PlayerProfileSceneController {
     SceneLoader { id: avatarScreen; sceneToLoad: "AvatarScreen" }
     ScreenFrame {
         place: "Study"
+        dim: 0.6
         titleKey: "PlayerProfile.Title"
         onBack: screen.Close()
-        headerItems: SecondaryButton {
-            objectName: "achievements"
-            icon: "trophy"
-            textKey: "Achievements.Title"
+        headerItems: [
+            FacebookLoginButtonView {},
+            SecondaryButton {
+                objectName: "achievements"
+                icon: "trophy"
+                textKey: "Achievements.Title"
 
-            AchievementsButton {}
-        }
+                AchievementsButton {}
+            }
+        ]
 
         Column {
             id: tabs

@@ -17,7 +17,7 @@ Item {
         Row {
             spacing: Theme.gapSmall
 
-            Heading { id: name; width: Math.min(implicitWidth, identity.width - 200); size: 44; capitals: false; elide: Text.ElideRight }
+            Heading { id: name; width: Math.min(implicitWidth, identity.width - 220); size: 44; minimumPixelSize: Theme.fontSmall; capitals: false; elide: Text.ElideRight }
             Picture { id: flag; anchors.verticalCenter: parent.verticalCenter; width: 54; height: 36; radius: 4 }
         }
         BodyText { id: detail; visible: text !== ""; size: Theme.fontSmall; color: Theme.textDim }

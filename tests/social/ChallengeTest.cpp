@@ -1,0 +1,211 @@
+#include "SocialFixture.h"
+#include "app/embedded_server/EmbeddedLink.h"
+#include "matchmaking/match/MatchmakingManager.h"
+#include "platform/chat/ChatClient.h"
+#include "platform/device/Device.h"
+#include "shell/config/GameConfig.h"
+#include "tools/scenes/TransitionManager.h"
+
+namespace social {
+namespace {
+
+using enum PhotonChatMessageType;
+using Reason = ChallengeRequestDeclinedData;
+
+constexpr const char* kIncoming = "ChallengeFriendNotificationPopUp";
+
+const matchmaking::MatchmakingManager& Matchmaking() {
+    return *matchmaking::MatchmakingManager::Instance();
+}
+
+class Challenged : public SocialFixture {};
+
+TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) {
+    Stranger rival("rival");
+    Stranger meddler("meddler");
+    rival.Challenge();
+    game.UntilScene(kIncoming);
+    EXPECT_TRUE(game.Shows("rival challenges you"));
+    EXPECT_EQ(rival.gameStatus, PlayerStatus::Playing);
+
+    meddler.Challenge();
+    meddler.Say(ChallengeCancelled);
+    game.Back();
+    Settle();
+    EXPECT_THAT(meddler.Heard(), ElementsAre(Reason::kUserIsSearching));
+
+    Open("accept", "FightingMenu");
+    EXPECT_THAT(rival.Heard(), ElementsAre("accepted"));
+    meddler.Say(ChallengeCancelled);
+    meddler.Say(ChallengeDeclined);
+    Settle();
+    EXPECT_EQ(Matchmaking().s_RoomName, rival.Id() + "_" + Stranger::GameId());
+    EXPECT_FALSE(game.HasScene("NotificationPopUp"));
+
+    rival.Say(ChallengeCancelled);
+    game.Tap("NotificationPopUp/ok");
+    game.UntilGone("FightingMenu");
+    EXPECT_EQ(Matchmaking().friendOpponentID, "");
+    EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+}
+
+TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
+    Stranger rival("rival");
+    const auto onceShown = [&](std::function<void()> step) {
+        return [&, step] {
+            rival.Challenge();
+            game.UntilScene(kIncoming);
+            step();
+        };
+    };
+    const struct {
+        const char* end;
+        std::function<void()> play;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"declined", onceShown([&] { game.Tap("decline"); }), {Reason::kByUser}},
+        {"timed out", onceShown([&] { game.Wait(20); }), {Reason::kByUser}},
+        {"cancelled", onceShown([&] { rival.Say(ChallengeCancelled); }), {}},
+        {"cancelled while opening", [&] { rival.Challenge(), rival.Say(ChallengeCancelled); }, {}},
+        {"swept away", onceShown([&] { support::CloseAllPopups(game); }), {Reason::kUserIsSearching}},
+        {"during a transition",
+         [&] {
+             tools::OpenMainScene(tools::SceneIdentifier::MainAccessScene, {}, {.useTransitionAnimation = true});
+             rival.Challenge();
+             game.Wait(3);
+         },
+         {Reason::kUserIsSearching}},
+        {"another version", [&] { rival.Challenge("1.1"); }, {Reason::kForVersion}},
+        {"unreadable", [&] { rival.SayRaw("{"), rival.SayRaw(R"({"_messageType":"1"})"), rival.SayRaw(R"({"_messageType":99})"); }, {}},
+    };
+    for (const auto& [end, play, heard] : cases) {
+        SCOPED_TRACE(end);
+        play();
+        Settle();
+        EXPECT_EQ(rival.Heard(), heard);
+        EXPECT_FALSE(game.HasScene(kIncoming) || Chat().isThePlayerRespondingAChallengeRequest);
+        EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+    }
+}
+
+class Challenging : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        rival.emplace("rival").Befriend();
+        Open("social", "SocialScreen");
+    }
+
+    void Challenge() {
+        Open("friend.rival/challenge", "WaitingFriendPopUp");
+        EXPECT_THAT(rival->Heard(), ElementsAre("challenge"));
+        EXPECT_EQ(rival->gameStatus, PlayerStatus::Playing);
+    }
+
+    std::optional<Stranger> rival;
+};
+
+TEST_F(Challenging, OnlyTheChallengedFriendsAnswerCounts) {
+    Stranger meddler("meddler");
+    Challenge();
+    meddler.Say(ChallengeAccepted);
+    meddler.Say(ChallengeDeclined);
+    meddler.Challenge();
+    rival->SetStatus(PlayerStatus::Invisible);
+    Settle();
+    EXPECT_TRUE(game.Shows("Waiting for rival"));
+    EXPECT_THAT(meddler.Heard(), ElementsAre(Reason::kUserIsSearching));
+
+    rival->Say(ChallengeAccepted);
+    game.UntilScene("FightingMenu");
+    EXPECT_EQ(Matchmaking().s_RoomName, Stranger::GameId() + "_" + rival->Id());
+}
+
+TEST_F(Challenging, InAMutualChallengeTheSmallerIdNamesTheRoom) {
+    // Ids are random, so look for a friend on each side of the player's own.
+    for (const bool smaller : {true, false}) {
+        std::optional<Stranger> other;
+        for (int tries = 0; tries < 200 && (!other || (other->Id() < Stranger::GameId()) != smaller); ++tries) {
+            other.emplace(fmt::format("{} {}", smaller, tries));
+        }
+        Chat().SendChallengeRequest(other->Id());
+        other->Challenge();
+        Settle();
+        EXPECT_FALSE(Chat().isThePlayerSearching);
+        Chat().EnterAcceptedFight(other->Id());
+        EXPECT_EQ(Matchmaking().s_RoomName, std::min(other->Id(), Stranger::GameId()) + "_" + std::max(other->Id(), Stranger::GameId()));
+        EXPECT_EQ(Matchmaking().friendOpponentID, other->Id());
+        EXPECT_THAT(other->Heard(), ElementsAre("challenge"));
+    }
+}
+
+TEST_F(Challenging, EachEndWithoutAFightSaysWhyAndRestoresPresence) {
+    const auto decline = [&](const char* reason) { rival->Say(ChallengeDeclined, protocol::ToJsonText(Reason{"9.9", reason})); };
+    const struct {
+        std::function<void()> play;
+        const char* shown;
+    } cases[] = {
+        {[&] { decline(Reason::kUserIsSearching); }, "rival is busy"},
+        {[&] { decline("Send me your password"); }, "rival did not take up"},
+        {[&] { rival->Say(ChallengeDeclined, "]["); }, "rival did not take up"},
+        {[&] { decline(Reason::kForVersion); }, "Your friend must update"},
+        {[&] { shell::GameConfig::GameVersionInTheStores()["Android"] = "9.9", decline(Reason::kForVersion); },
+         "rival plays version 9.9 and you play 1.1.0"},
+        {[&] { rival->SetStatus(PlayerStatus::Offline); }, "rival has gone offline"},
+    };
+    for (const auto& [play, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Challenge();
+        play();
+        Settle();
+        EXPECT_TRUE(game.Shows(shown));
+        game.Back();
+        game.UntilGone("WaitingFriendPopUp");
+        EXPECT_FALSE(Chat().isThePlayerSearching);
+        EXPECT_EQ(rival->gameStatus, PlayerStatus::Online);
+        EXPECT_THAT(rival->Heard(), IsEmpty());
+    }
+    EXPECT_THAT(platform::Device::Instance().OpenedUrls(), ElementsAre(testing::StartsWith("market://details?id=")));
+}
+
+TEST_F(Challenging, TheBackKeyCancelsEvenAfterTheRowWasRebuilt) {
+    Challenge();
+    rival->Say(FriendRequest);
+    Settle();
+    game.Back();
+    game.UntilGone("WaitingFriendPopUp");
+    EXPECT_THAT(rival->Heard(), ElementsAre("cancelled"));
+    EXPECT_EQ(rival->gameStatus, PlayerStatus::Online);
+}
+
+TEST_F(Challenging, ADeclineThatOvertakesThePopUpIsStillShown) {
+    game.Tap("friend.rival/challenge");
+    game.Until([] { return Chat().isThePlayerSearching; });
+    rival->Say(ChallengeDeclined);
+    platform::ChatClient::Instance().Service();
+    game.UntilScene("WaitingFriendPopUp");
+    EXPECT_TRUE(game.Shows("rival did not take up"));
+}
+
+TEST_F(Challenging, AfterALostConnectionPresenceFlowsBothWaysAgain) {
+    game.AllowError("Error On Try to Update");
+    Open("status", "ChangeStatusPopUp");
+    game.Tap("busy");
+    app::EmbeddedLink::Instance().SetReachable(false);
+    game.Wait(2);
+    Open("status", "ChangeStatusPopUp");
+    game.Tap("available");
+    game.Until([&] { return game.Shows(tools::Text("Social.StatusUpdateFailed")); });
+
+    app::EmbeddedLink::Instance().SetReachable(true);
+    game.Until([] { return Chat().IsConnected(); });
+    rival.emplace("rival").SetStatus(PlayerStatus::DND);
+    game.Pause(5);
+    Settle();
+    EXPECT_TRUE(Chat().IsConnected());
+    EXPECT_EQ(rival->gameStatus, PlayerStatus::DND);
+    EXPECT_THAT(game.TextOf("friend.rival"), HasSubstr("Busy"));
+}
+
+}  // namespace
+}  // namespace social
