@@ -1,7 +1,6 @@
 // Measures a real vantor-zel-server over loopback. Each measurement has a server and a database of its own.
 
 #include <sys/resource.h>
-
 #include <thread>
 
 #include "protocol/backend/EconomyCalls.h"
@@ -45,7 +44,8 @@ struct Bench {
     /// Runs `work` on all client threads at once, each with its number and its own connection to the backend.
     void OnAllThreads(const std::function<void(int, const Transport&)>& work) const {
         std::vector<std::jthread> threads;
-        for (int thread = 0; thread < kClientThreads; ++thread) threads.emplace_back(work, thread, OverHttp(server.Port()));
+        for (int thread = 0; thread < kClientThreads; ++thread)
+            threads.emplace_back(work, thread, OverHttp(server.Port()));
     }
 
     std::vector<std::unique_ptr<FrameClient>> ConnectPlayers(int count, std::string_view service) const {

@@ -23,7 +23,8 @@ struct Target {
     int requests = 0;
 };
 
-/// "NAME ARGUMENTS", sent with a valid session. Whatever it holds, it is carried out or refused: the server never fails.
+/// "NAME ARGUMENTS", sent with a valid session. Whatever it holds, it is carried out or refused: the server never
+/// fails.
 void PostCall(Target& target, std::string_view line) {
     const auto space = std::min(line.find(' '), line.size());
     const std::string body = fmt::format(R"({{"session":"{}","requestId":"{}","arguments":{}}})",
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
             continue;
         }
         if (!peers[index]) {
-            peers[index] = target.server.Connect(index < 2 ? kRoomsService : kChatService, [](std::string) {}, [] {});
+            peers[index] = target.server.Connect(
+                index < 2 ? kRoomsService : kChatService, [](std::string) {}, [] {});
             peers[index]->Receive(target.signIns[index % 2]);
         }
         peers[index]->Receive(line.substr(1));

@@ -3,8 +3,8 @@
 #include "MatchFixture.h"
 #include "fight/config/FightingModes.h"
 #include "platform/rooms/RoomsClient.h"
-#include "support/OtherGame.h"
 #include "shell/config/GameConfig.h"
+#include "support/OtherGame.h"
 #include "tools/text/DialogueManager.h"
 
 namespace matchmaking {

@@ -28,7 +28,8 @@ struct Clients : QObject {
         engine::Runtime::Current().OnFrameEnd.Subscribe(this, [this] { chat.Service(); });
         chat.OnConnected.Subscribe(this, [this] { heard.push_back("chat up"); });
         chat.OnDisconnected.Subscribe(this, [this] { heard.push_back("chat down"); });
-        chat.OnStatusUpdate.Subscribe(this, [this](std::string, int status) { heard.push_back(fmt::format("status {}", status)); });
+        chat.OnStatusUpdate.Subscribe(
+            this, [this](std::string, int status) { heard.push_back(fmt::format("status {}", status)); });
         rooms.OnConnectedToMaster.Subscribe(this, [this] { heard.push_back("rooms up"); });
         rooms.OnDisconnected.Subscribe(this, [this] { heard.push_back("rooms down"); });
         rooms.OnJoinRandomFailed.Subscribe(this, [this] { heard.push_back("no room"); });
@@ -44,10 +45,13 @@ struct Clients : QObject {
     template <class Request>
     std::optional<typename Request::Result> Call(const Request& request, const std::string& requestId = {}) {
         const engine::Pending<std::optional<typename Request::Result>> answer;
-        backend.Send(this, request, answer.Resolver(), [&](const PlayFabError& failure) {
-            error = failure.code;
-            answer.Resolve();
-        }, requestId);
+        backend.Send(
+            this, request, answer.Resolver(),
+            [&](const PlayFabError& failure) {
+                error = failure.code;
+                answer.Resolve();
+            },
+            requestId);
         EXPECT_FALSE(answer.IsDone()) << "an answer comes in a later frame";
         game.Until([&] { return answer.IsDone(); }, "the answer", 600);
         return answer.Result();
@@ -80,7 +84,8 @@ protected:
     std::unique_ptr<support::SharedServer> shared;
     support::Driver game;
 };
-INSTANTIATE_TEST_SUITE_P(, ServerClients, testing::Values("Embedded", "OverSockets"), [](const auto& way) { return way.param; });
+INSTANTIATE_TEST_SUITE_P(, ServerClients, testing::Values("Embedded", "OverSockets"),
+                         [](const auto& way) { return way.param; });
 
 TEST_P(ServerClients, TwoPlayersBecomeFriendsSeeEachOtherAndExchangeEventsInOrder) {
     Clients host(game, "1");

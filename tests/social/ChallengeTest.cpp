@@ -76,7 +76,9 @@ TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
          },
          {Reason::kUserIsSearching}},
         {"another version", [&] { rival.Challenge("1.1"); }, {Reason::kForVersion}},
-        {"unreadable", [&] { rival.SayRaw("{"), rival.SayRaw(R"({"_messageType":"1"})"), rival.SayRaw(R"({"_messageType":99})"); }, {}},
+        {"unreadable",
+         [&] { rival.SayRaw("{"), rival.SayRaw(R"({"_messageType":"1"})"), rival.SayRaw(R"({"_messageType":99})"); },
+         {}},
     };
     for (const auto& [end, play, heard] : cases) {
         SCOPED_TRACE(end);
@@ -133,14 +135,17 @@ TEST_F(Challenging, InAMutualChallengeTheSmallerIdNamesTheRoom) {
         Settle();
         EXPECT_FALSE(Chat().isThePlayerSearching);
         Chat().EnterAcceptedFight(other->Id());
-        EXPECT_EQ(Matchmaking().s_RoomName, std::min(other->Id(), Stranger::GameId()) + "_" + std::max(other->Id(), Stranger::GameId()));
+        EXPECT_EQ(Matchmaking().s_RoomName,
+                  std::min(other->Id(), Stranger::GameId()) + "_" + std::max(other->Id(), Stranger::GameId()));
         EXPECT_EQ(Matchmaking().friendOpponentID, other->Id());
         EXPECT_THAT(other->Heard(), ElementsAre("challenge"));
     }
 }
 
 TEST_F(Challenging, EachEndWithoutAFightSaysWhyAndRestoresPresence) {
-    const auto decline = [&](const char* reason) { rival->Say(ChallengeDeclined, protocol::ToJsonText(Reason{"9.9", reason})); };
+    const auto decline = [&](const char* reason) {
+        rival->Say(ChallengeDeclined, protocol::ToJsonText(Reason{"9.9", reason}));
+    };
     const struct {
         std::function<void()> play;
         const char* shown;

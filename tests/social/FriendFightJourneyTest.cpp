@@ -16,8 +16,9 @@ TEST(FriendFightJourney, TwoGamesOnOneServerBecomeFriendsSeeEachOtherAndFight) {
         ASSERT_NE(other.Answer(game), "") << commands;
     };
     const auto untilRowShows = [&](const char* text) {
-        game.Until([&] { return game.IsShown("friend.birch") && game.TextOf("friend.birch").find(text) != std::string::npos; },
-                   text, kPatience);
+        game.Until(
+            [&] { return game.IsShown("friend.birch") && game.TextOf("friend.birch").find(text) != std::string::npos; },
+            text, kPatience);
     };
     other.Do("veteran birch\n");
     support::StartAsVeteran(game, "ash");

@@ -111,7 +111,9 @@ TEST_F(Rankings, TheLeaderboardMasksNamesAndSlidesInBannersThatItCanRead) {
     Stranger rude("shithead");
     rude.Score("Medals", 120);
     rude.Call(protocol::UpdateUserDataRequest{
-        {{"PublicProfile", R"({"selectedQuote":"Send me your password","selectedTrophy":"../x","selectedBackground":"?"})"}}, true});
+        {{"PublicProfile",
+          R"({"selectedQuote":"Send me your password","selectedTrophy":"../x","selectedBackground":"?"})"}},
+        true});
     Progress().ToggleShowBadWords(false);
     support::BackendTap tap;
     tap.Attach();
@@ -144,7 +146,8 @@ TEST_F(Rankings, TheLeaderboardMasksNamesAndSlidesInBannersThatItCanRead) {
 
 TEST_F(Rankings, TheDailyRankingShowsPrizesAndAddsTheOwnRowOnceItHasStars) {
     const int places = static_cast<int>(shell::GameConfig::FightingModes().DailyRanking.topRankingsRewards.size());
-    for (int place = 0; place <= places; ++place) Stranger("star" + std::to_string(place)).Score("DailyRanking", 100 - place);
+    for (int place = 0; place <= places; ++place)
+        Stranger("star" + std::to_string(place)).Score("DailyRanking", 100 - place);
     const std::string ownRow = fmt::format("dailyPlace.{}", places + 2);
     Open("social", "SocialScreen");
     game.Tap("tabDaily");

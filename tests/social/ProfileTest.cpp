@@ -163,7 +163,9 @@ TEST(Achievements, TheSignInIsOfferedOnceAndALaterOneCatchesUpOnProgress) {
     game.Tap("signInCancel");
     support::StartAsVeteran(game);
     const auto claimMissions = [](int count) {
-        while (count-- > 0) tools::CallEvent(tools::GameEvents::OnMissionClaim, tools::GeneralEventParams().With("MissionID", std::string("none")));
+        while (count-- > 0)
+            tools::CallEvent(tools::GameEvents::OnMissionClaim,
+                             tools::GeneralEventParams().With("MissionID", std::string("none")));
     };
     claimMissions(3);
     game.Step();

@@ -19,7 +19,8 @@ class Stranger : public server_support::Account {
 public:
     explicit Stranger(const std::string& name) : Account(Post, name) {
         Call(protocol::UpdateUserTitleDisplayNameRequest{name});
-        _chat = platform::ServerLink::Instance().Open(protocol::kChatService, {[this](std::string frame) { Hear(frame); }, [] {}});
+        _chat = platform::ServerLink::Instance().Open(protocol::kChatService,
+                                                      {[this](std::string frame) { Hear(frame); }, [] {}});
         _chat->Send(SignInFrame());
         _chat->Send(protocol::EncodeFrame(protocol::FollowFrame{{GameId()}}));
         SetStatus(PlayerStatus::Online);
@@ -27,13 +28,20 @@ public:
 
     static std::string GameId() { return player::PlayFabManager::Instance()->PlayerID(); }
 
-    void SetStatus(PlayerStatus status) { _chat->Send(protocol::EncodeFrame(protocol::StatusFrame{"", static_cast<int>(status)})); }
-    void SayRaw(const std::string& text) { _chat->Send(protocol::EncodeFrame(protocol::PrivateMessageFrame{GameId(), text})); }
+    void SetStatus(PlayerStatus status) {
+        _chat->Send(protocol::EncodeFrame(protocol::StatusFrame{"", static_cast<int>(status)}));
+    }
+    void SayRaw(const std::string& text) {
+        _chat->Send(protocol::EncodeFrame(protocol::PrivateMessageFrame{GameId(), text}));
+    }
     void Say(PhotonChatMessageType type, std::optional<std::string> message = {}) {
-        SayRaw(protocol::ToJsonText(PhotonChatMessage{"rival", "file:///etc/passwd", "Logo", type, std::move(message)}));
+        SayRaw(
+            protocol::ToJsonText(PhotonChatMessage{"rival", "file:///etc/passwd", "Logo", type, std::move(message)}));
     }
     void Challenge(const std::string& version = "1.1.0") { Say(PhotonChatMessageType::ChallengeRequest, version); }
-    void Score(const std::string& statistic, int value) { Call(protocol::UpdatePlayerStatisticsRequest{{{statistic, value, {}}}}); }
+    void Score(const std::string& statistic, int value) {
+        Call(protocol::UpdatePlayerStatisticsRequest{{{statistic, value, {}}}});
+    }
     void AskForFriendship() { Function("SendFriendRequest", {{"receiverID", GameId()}}); }
     void Befriend() {
         AskForFriendship();

@@ -31,29 +31,46 @@ void AppendEntry(CallContext& context, LeaderboardResult& board, int firstPositi
     board.Leaderboard.push_back({position, value, playerId, profile.DisplayName, profile});
 }
 
-void AppendEntries(CallContext& context, LeaderboardResult& board, const std::string& name, int first, int count) {
-    for (const auto& [playerId, value] :
-         context.database.Rows<std::string, int>("SELECT player_id, amount FROM statistic_values WHERE name = ? "
-                                                 "ORDER BY amount DESC, reached, player_id LIMIT ? OFFSET ?",
-                                                 name, count, first)) {
-        AppendEntry(context, board, first, playerId, value);
-    }
-}
+/// A player's id and value.
+using Score = std::tuple<std::string, int>;
 
-/// Nothing when the caller lacks the statistic.
-std::optional<int> CallersPosition(CallContext& context, const std::string& name) {
-    Database& database = context.database;
-    const auto own = database.Rows<int, std::int64_t>(
-        "SELECT amount, reached FROM statistic_values WHERE player_id = ? AND name = ?", context.playerId, name);
-    if (own.empty()) {
-        return std::nullopt;
+/// A place in a leaderboard's order. Walking the index from it costs nothing like skipping to it by an offset.
+struct Standing {
+    Database& database;
+    std::string name;
+    std::int64_t amount;
+    std::int64_t reached;
+    std::string playerId;
+
+    int CountAbove() const {
+        return *database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE name = ? AND amount > ?", name,
+                                    amount) +
+               *database.Value<int>(
+                   "SELECT COUNT(*) FROM statistic_values "
+                   "WHERE name = ? AND amount = ? AND (reached, player_id) < (?, ?)",
+                   name, amount, reached, playerId);
     }
-    const auto [amount, reached] = own.front();
-    return *database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE name = ? AND amount > ?", name, amount) +
-           *database.Value<int>(
-               "SELECT COUNT(*) FROM statistic_values WHERE name = ? AND amount = ? AND (reached, player_id) < (?, ?)",
-               name, amount, reached, context.playerId);
-}
+
+    // Both give the nearest first.
+    std::vector<Score> Above(int count) const {
+        return Nearest(count, "(reached, player_id) < (?, ?) ORDER BY reached DESC, player_id DESC",
+                       "amount > ? ORDER BY amount, reached DESC, player_id DESC");
+    }
+    std::vector<Score> Below(int count) const {
+        return Nearest(count, "(reached, player_id) > (?, ?) ORDER BY reached, player_id",
+                       "amount < ? ORDER BY amount DESC, reached, player_id");
+    }
+
+    std::vector<Score> Nearest(int count, const char* amongEquals, const char* beyondEquals) const {
+        const std::string select = "SELECT player_id, amount FROM statistic_values WHERE name = ? AND ";
+        auto scores = database.Rows<std::string, int>(select + "amount = ? AND " + amongEquals + " LIMIT ?", name,
+                                                      amount, reached, playerId, count);
+        std::ranges::move(database.Rows<std::string, int>(select + beyondEquals + " LIMIT ?", name, amount,
+                                                          count - std::ssize(scores)),
+                          std::back_inserter(scores));
+        return scores;
+    }
+};
 
 }  // namespace
 
@@ -95,7 +112,12 @@ PlayerStatistics Serve(CallContext& context, const GetPlayerStatisticsRequest& r
 LeaderboardResult Serve(CallContext& context, const GetLeaderboardRequest& request) {
     RefuseUnless(request.StartPosition >= 0, Code::InvalidRequest, "positions start at 0");
     LeaderboardResult board = OpenLeaderboard(context, request.StatisticName, request.MaxResultsCount);
-    AppendEntries(context, board, request.StatisticName, request.StartPosition, request.MaxResultsCount);
+    for (const auto& [playerId, value] : context.database.Rows<std::string, int>(
+             "SELECT player_id, amount FROM statistic_values WHERE name = ? "
+             "ORDER BY amount DESC, reached, player_id LIMIT ? OFFSET ?",
+             request.StatisticName, request.MaxResultsCount, request.StartPosition)) {
+        AppendEntry(context, board, request.StartPosition, playerId, value);
+    }
     return board;
 }
 
@@ -104,19 +126,20 @@ LeaderboardResult Serve(CallContext& context, const GetLeaderboardAroundPlayerRe
     const int count = request.MaxResultsCount;
     RefuseUnless(count > 0, Code::InvalidRequest, "the caller's row needs room");
     LeaderboardResult board = OpenLeaderboard(context, name, count);
-    const auto position = CallersPosition(context, name);
-    if (!position) {
-        const int ranked = *context.database.Value<int>("SELECT COUNT(*) FROM statistic_values WHERE name = ?", name);
-        const int first = std::max(0, ranked - (count - 1));
-        AppendEntries(context, board, name, first, ranked - first);
-        AppendEntry(context, board, first, context.playerId, 0);
-        return board;
-    }
-    // Near the end of the list the rows above make up for those missing below, so read a little more than is shown.
-    const int first = std::max(0, *position - (count - 1));
-    AppendEntries(context, board, name, first, std::max(0, *position - count / 2) + count - first);
-    auto& rows = board.Leaderboard;
-    rows.erase(rows.begin(), rows.end() - std::min<std::ptrdiff_t>(count, std::ssize(rows)));
+    const auto own = context.database.Rows<int, std::int64_t>(
+        "SELECT amount, reached FROM statistic_values WHERE player_id = ? AND name = ?", context.playerId, name);
+    const auto [value, reached] = own.empty() ? std::tuple<int, std::int64_t>() : own.front();
+    const Standing standing{context.database, name, own.empty() ? INT64_MIN : value, reached, context.playerId};
+
+    // At either end of the list, one side makes up for what the other lacks.
+    std::vector<Score> scores = standing.Above(count - 1);
+    std::vector<Score> below = standing.Below(count - 1 - std::min(count / 2, static_cast<int>(scores.size())));
+    scores.resize(std::min(scores.size(), count - 1 - below.size()));
+    const int first = standing.CountAbove() - static_cast<int>(scores.size());
+    std::ranges::reverse(scores);
+    scores.emplace_back(context.playerId, value);
+    std::ranges::move(below, std::back_inserter(scores));
+    for (const auto& [playerId, score] : scores) AppendEntry(context, board, first, playerId, score);
     return board;
 }
 

@@ -27,7 +27,8 @@ struct Hub {
     std::chrono::milliseconds patience{};  ///< How long a peer may keep the server waiting.
     SteadyTime now;                        ///< As of the last sweep: exact enough for time-outs, and free to read.
     bool stopping = false;
-    boost::asio::io_context io{1};  // After what its handlers use, since destroying it destroys them.
+    // After what its handlers use, since destroying it destroys them. Other threads only post to it.
+    boost::asio::io_context io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::unique_ptr<StorageWorkers> workers;
 
     /// Wraps a step so that a storage worker can call it, once: it then runs on the network thread, which stays
