@@ -4,11 +4,37 @@
 #include "engine/core/Time.h"
 #include "fight/cards/CompleteCardState.h"
 #include "fight/fighters/CardController.h"
+#include "fight/tally/FightingTallyModel.h"
+#include "support/BackendTap.h"
+#include "tools/events/GameTriggerBase.h"
 
 namespace fight::testing {
 namespace {
 
 using enum FightModeType;
+using tools::GameEvents;
+using Lines = std::vector<std::string>;
+
+/// Notes the given events as they are raised, each with the values of its parameters.
+class EventLog {
+public:
+    explicit EventLog(std::initializer_list<GameEvents> events) {
+        for (const GameEvents event : events) {
+            const std::string name = protocol::EnumName(event);
+            const auto note = [this, name](const tools::GeneralEventParams& params) {
+                lines.push_back(name);
+                for (const auto& [key, value] : params.Values()) lines.back() += " " + value.ToString();
+            };
+            _triggers.emplace_back(tools::GameTriggerBase::CreateExecuteAlways(event, "Log." + name, note))
+                .SubscribeTrigger();
+        }
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    std::deque<tools::GameTriggerBase> _triggers;
+};
 
 TEST_F(FightScene, TakesTapsSwipesAndHolds) {
     Open(TestDeck, "Jab LowKick Cross Hook HammerFist");
@@ -58,6 +84,26 @@ TEST_F(FightScene, ShowsACombosBannerAndTheBuffsOfLastingCards) {
     EXPECT_EQ(driver.TextOf("comboBanner"), "Epic combo");
     AwaitHand();
     EXPECT_EQ(driver.TextOf("opponentHealth"), std::to_string(health - 2 - 2 - 3 * 3));
+}
+
+TEST_F(FightScene, RaisesTheEventsOfARoundInOrder) {
+    using enum GameEvents;
+    Open(TestDeck, "Jab LowKick Cross regenerate");
+    Remote().Deck = Cards("Jab Jab Jab Jab Jab Jab");
+    Remote().SetEnergyRemaining(2);
+    EventLog log({OnFight_CardsReceived, OnFight_CardsSelected, OnComboMade, OnFight_CardsShown, OnFight_PunchMoveUsed,
+                  OnFight_KickMoveUsed, OnFightScore, OnFight_EffectApplied, OnFightRoundEnd});
+    Select("Jab LowKick Cross");
+    driver.Tap("accept");
+    AwaitHand();
+    EXPECT_EQ(log.lines,
+              (Lines{"OnFight_CardsSelected 1 False False", "OnFight_CardsSelected 2 False False",
+                     "OnFight_CardsSelected 3 True True", "OnComboMade EpicCombo", "OnComboMade SpecialtyCombo",
+                     "OnComboMade ColorCombo",
+                     // A tie, a win, and a lone card.
+                     "OnFight_CardsShown", "OnFight_PunchMoveUsed", "OnFight_CardsShown", "OnFight_KickMoveUsed",
+                     "OnFightScore 2", "OnFight_EffectApplied", "OnFight_CardsShown", "OnFight_PunchMoveUsed",
+                     "OnFightScore 9", "OnFight_EffectApplied", "OnFightRoundEnd 11", "OnFight_CardsReceived"}));
 }
 
 TEST_F(FightScene, AcceptsWhenTheTimeIsUpAndEndsAtTheFourthEmptyRound) {
@@ -113,6 +159,74 @@ TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
     driver.UntilScene("MainAccessScene");
     EXPECT_EQ(player::VZProfile::Instance()->FightsTowardsReward(), 1);
     EXPECT_FALSE(Match().OnOpponentDisconnected);
+}
+
+TEST_F(FightScene, ShowsEachCardOfThePackWithItsOwnQuantityAndEndsTheTallyOnce) {
+    progression::RewardsBundle pack;
+    pack.rewards = {
+        {.Type = progression::RewardType::Card, .ID = "Jab", .Qty = 3, .additionalInfo = CardClass::class1},
+        {.Type = progression::RewardType::Card, .ID = "block", .Qty = 7, .additionalInfo = CardClass::wild}};
+    FightingTallyModel model;
+    model.staffID = "Tobiah";
+    model.cashRewarded = 1250;
+    model.gachaReward = {pack};
+    Match().SetSelectedMode(&shell::GameConfig::FightingModes().Modes.front());
+    EventLog log({GameEvents::OnTallyEnded});
+    tools::OpenPopup(tools::SceneIdentifier::FightingTally, model);
+    driver.Tap("skip");
+    driver.Wait(5);
+    for (const char* text : {"+1,250", "+3", "+7"}) EXPECT_TRUE(driver.Shows(text)) << text;
+    EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST_F(FightScene, OpensTheResultsOnceTheBackendHasAnsweredEvenWithARefusal) {
+    driver.AllowError("Gacha request failed.");
+    driver.AllowError("NotAllowed");
+    support::BackendTap backend;
+    backend.Attach();
+    Open(SingleFight, "Jab");
+    backend.Refuse("getCardGacha");
+    backend.Hold("GetPlayerStatistics");
+    Select("Jab");
+    driver.Tap("accept");
+    AwaitVerdict();
+    driver.Tap("showResults");
+    driver.Find("continue", 30);
+    EXPECT_TRUE(driver.IsShown("cardsUsed"));
+}
+
+TEST_F(FightScene, FollowsTheScriptsOfTheFirstTwoFights) {
+    const int coins = Account().SoftCurrency();
+    Account().SetPlayedFtueScenes(0);
+    Match().ForceInitialStudents();
+    ChampionshipModel model;
+    model.localStaffID = "Tobiah";
+    tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
+    AwaitHand();
+    EXPECT_EQ(Match().s_localPlayer->RemainingCards(), 20);
+    driver.Wait(2 * Config().SecondsToSelectCards);
+    driver.Pause(60);
+    driver.Back();
+    Select("Jab LowKick Shove");
+    driver.Tap("accept");
+    AwaitHand();
+    EXPECT_EQ(Remote().HealthLost, 6);
+    EXPECT_EQ(support::PlayFight(driver), "Victory");
+    driver.Tap("showResults");
+    driver.UntilScene("PlayerNamePopUp");
+    EXPECT_EQ(Account().SoftCurrency(), coins);
+
+    Match().LeaveRoom(true);
+    driver.UntilScene("MainAccessScene");
+    Open(SingleFight);
+    Select("Jab Cross LowKick");
+    EXPECT_EQ(driver.TextOf("combo"), "x2");
+    driver.Tap("accept");
+    support::PlayFight(driver);
+    driver.Tap("showResults");
+    driver.UntilScene("FightingTally");
+    EXPECT_GT(Account().SoftCurrency(), coins);
+    EXPECT_TRUE(Account().HasPlayedFtueScenes());
 }
 
 TEST_F(FightScene, EndsPracticeByCardsWithoutPayOrStamp) {

@@ -10,7 +10,6 @@ CardUIPresenter {
     property bool offersLevelUp: true
     // Acts the move out in 3D, which is for one large card at a time.
     property bool live: false
-    readonly property color frameColor: wild ? Qt.darker(effectColor, 1.35) : classColor
 
     function colorOf(feedback) {
         return feedback === CardUIPresenter.Positive ? "#6BFF7A" : feedback === CardUIPresenter.Negative ? "#FF5A5A" : "white"
@@ -31,10 +30,10 @@ CardUIPresenter {
             visible: !card.showBack && card.levelPips > 0
             radius: 20
             antialiasing: true
-            border { width: card.exclusive ? 7 : 4; color: card.exclusive ? Theme.gold : card.wild ? card.classColor : Theme.ink }
+            border { width: card.exclusive ? 7 : 4; color: card.exclusive ? Theme.gold : Theme.ink }
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(card.frameColor, 1.15) }
-                GradientStop { position: 1; color: Qt.darker(card.frameColor, 1.3) }
+                GradientStop { position: 0; color: Qt.lighter(card.classColor, 1.15) }
+                GradientStop { position: 1; color: Qt.darker(card.classColor, 1.3) }
             }
 
             Picture { x: 13; y: 13; width: 214; height: 214; key: card.movePicture; fit: Picture.Cover; radius: 11; greyed: card.negated }
@@ -67,7 +66,7 @@ CardUIPresenter {
                 Picture { anchors { fill: parent; margins: 8 } key: card.typeIcon }
             }
 
-            Picture { x: 16; y: 277; width: 42; height: 42; key: card.classIcon }
+            Picture { x: 16; y: 277; width: 42; height: 42; key: card.classIcon; tint: card.wild ? Qt.darker(card.effectColor, 2) : "white" }
 
             Row {
                 x: 66; y: 291

@@ -26,9 +26,9 @@ Item {
             visible: floater.progress < 1
             opacity: Math.min(1, 4 * (1 - floater.progress))
             scale: 1 + Math.max(0, 0.9 - 8 * floater.progress)
-            size: 150
+            size: 170
             outlined: true
-            color: !index ? Theme.ink : floater.delta > 0 ? Theme.good : "#FFE9A8"
+            color: !index ? Theme.ink : floater.delta > 0 ? Theme.good : "white"
             text: (floater.delta > 0 ? "+" : "") + floater.delta
         }
     }

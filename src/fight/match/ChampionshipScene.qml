@@ -54,8 +54,8 @@ ChampionshipController {
             Heading { objectName: "round"; size: 34; outlined: true; color: Theme.gold; text: fight.round }
         }
 
-        HealthFloater { id: leftFloater; x: parent.width / 2 - 340; y: parent.height * 0.42 }
-        HealthFloater { id: rightFloater; x: parent.width / 2 + 340; y: leftFloater.y }
+        HealthFloater { id: leftFloater; x: parent.width / 2 - 520; y: parent.height * 0.42 }
+        HealthFloater { id: rightFloater; x: parent.width / 2 + 520; y: leftFloater.y }
         Connections { target: left.vitals; function onHealthMoved(delta) { leftFloater.show(delta) } }
         Connections { target: right.vitals; function onHealthMoved(delta) { rightFloater.show(delta) } }
 

@@ -40,7 +40,7 @@ CardsSelectionScreen {
         height: 320
         transform: Translate { id: rise }
 
-        // Three empty places above the hand; they show the moves that would make the speciality combo.
+        // Three empty places above the hand.
         Item {
             id: slots
             anchors.horizontalCenter: parent.horizontalCenter

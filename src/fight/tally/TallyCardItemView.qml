@@ -8,7 +8,7 @@ TallyCardItem {
     face: face
     onRevealedChanged: burst.fire()
 
-    Burst { id: burst; anchors.centerIn: parent; reach: 240; tone: face.frameColor }
+    Burst { id: burst; anchors.centerIn: parent; reach: 240; tone: face.classColor }
     CardUIPresenterView {
         id: face
         y: 16
