@@ -188,6 +188,7 @@ TEST_F(StampCard, AFullCardOffersTheCouponUntilItIsBought) {
     const int energy = Account().Energy();
     game.Tap("buyCoupon");
     game.Tap("confirmPurchase");
+    game.Tap("DailyRewardScreen/close");
     support::FinishReveals(game);
     BackHome();
     EXPECT_GE(Account().Energy(), energy + 40);

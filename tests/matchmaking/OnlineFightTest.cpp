@@ -32,32 +32,39 @@ protected:
         for (auto& mode : shell::GameConfig::FightingModes().Modes) mode.searchTimeout = 3600;
     }
 
+    /// Compares the healths at the start of the next round, and then the verdicts.
     void ExpectTheSameFightOnBothSides() {
         const std::map<std::string, std::string> opposite = {
             {tools::Text("FightGame.Winner"), tools::Text("FightGame.Loser")},
             {tools::Text("FightGame.Loser"), tools::Text("FightGame.Winner")},
             {tools::Text("FightGame.Draw"), tools::Text("FightGame.Draw")},
         };
+        other.Do("await accept 600\nwait 1\ntext health\ntext opponentHealth\nfight\nwait 1\n");
+        game.Find("accept", 600);
+        game.Wait(1);
+        const std::string healths[] = {game.TextOf("opponentHealth"), game.TextOf("health")};
         const std::string verdict = support::PlayFight(game);
         EXPECT_FALSE(Match().s_disconnectionAlreadyHandled);
+        for (const std::string& health : healths) EXPECT_EQ(other.Answer(game), health);
         EXPECT_EQ(other.Answer(game), opposite.at(verdict));
-        other.Do("text health\ntext opponentHealth\n");
-        EXPECT_EQ(other.Answer(game), game.TextOf("opponentHealth"));
-        EXPECT_EQ(other.Answer(game), game.TextOf("health"));
+    }
+
+    void PlayARoundOnBothSides() {
+        other.Do("round\nscenes\n");
+        support::PlayRound(game);
+        other.Answer(game);
     }
 
     support::OtherGame other{server.Url()};
 };
 
 TEST_F(OnlineFight, TwoGamesMeetAndFightToTheSameResult) {
-    other.Do("fight\nwait 1\n");
+    PlayARoundOnBothSides();
     ExpectTheSameFightOnBothSides();
 }
 
 TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
-    other.Do("round\nscenes\nfight\nwait 1\n");
-    support::PlayRound(game);
-    other.Answer(game);
+    PlayARoundOnBothSides();
     other.Signal(SIGSTOP);
     game.Wait(20);
     other.Signal(SIGCONT);
@@ -65,9 +72,7 @@ TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
 }
 
 TEST_F(OnlineFight, WhenOneGameIsKilledTheOtherIsToldAndWins) {
-    other.Do("round\nscenes\n");
-    support::PlayRound(game);
-    other.Answer(game);
+    PlayARoundOnBothSides();
     other.Kill();
     game.Until([&] { return game.Shows("opponent has left"); }, "the notice");
     game.Tap("ok");
