@@ -7,6 +7,7 @@
 #include "player/staff/StaffState.h"
 #include "shell/config/GameConfig.h"
 #include "tools/events/EventsManager.h"
+#include "tools/scenes/TransitionManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace matchmaking {
@@ -188,7 +189,8 @@ TEST_F(StampCard, AFullCardOffersTheCouponUntilItIsBought) {
     const int energy = Account().Energy();
     game.Tap("buyCoupon");
     game.Tap("confirmPurchase");
-    game.Tap("DailyRewardScreen/close");
+    game.UntilScene("DailyRewardScreen");
+    tools::TransitionManager::Instance()->CloseLastSceneWithIdentifier(tools::SceneIdentifier::DailyRewardScreen);
     support::FinishReveals(game);
     BackHome();
     EXPECT_GE(Account().Energy(), energy + 40);

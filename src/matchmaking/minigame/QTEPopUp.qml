@@ -22,7 +22,7 @@ PopupFrame {
             model: [
                 { kind: "Tap", icon: "fight", tone: Theme.ember },
                 { kind: "Path", icon: "right", tone: Theme.gold },
-                { kind: "Drag", icon: "heart", tone: Theme.energy },
+                { kind: "Drag", icon: "bolt", tone: Theme.energy },
             ]
 
             Panel {

@@ -18,7 +18,7 @@ QTEDrag {
         objectName: "dragOrb"
         at: step.cursor
         width: 190
-        icon: "heart"
+        icon: "bolt"
         tone: step.held ? Theme.good : Theme.energy
         timeLeft: step.held ? 0 : 1 - step.progress
     }

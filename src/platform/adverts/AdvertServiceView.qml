@@ -18,7 +18,7 @@ AdvertService {
             id: goods
             anchors { centerIn: parent; verticalCenterOffset: -130 }
             width: 480; height: width
-            key: "Goods.Energy3"
+            key: "Goods.Energy2"
             scale: 1 + 0.05 * Math.sin(service.secondsLeft * 5)
         }
         Column {
