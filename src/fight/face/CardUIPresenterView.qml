@@ -36,7 +36,16 @@ CardUIPresenter {
                 GradientStop { position: 1; color: Qt.darker(card.classColor, 1.3) }
             }
 
-            Picture { x: 13; y: 13; width: 214; height: 214; key: card.movePicture; fit: Picture.Cover; radius: 11; greyed: card.negated }
+            Picture {
+                x: 13
+                y: 13
+                width: 214
+                height: 214
+                key: card.movePicture
+                fit: Picture.Cover
+                radius: 11
+                greyed: card.negated
+            }
             Loader {
                 x: 13; y: 13; width: 214; height: 214
                 active: card.live && card.visible && stage.drawn
@@ -47,7 +56,12 @@ CardUIPresenter {
                 x: 4; y: 218
                 width: 232; height: 48
                 color: Theme.ink
-                Heading { anchors { fill: parent; leftMargin: 8; rightMargin: 8 } size: 33; horizontalAlignment: Text.AlignHCenter; text: card.cardName }
+                Heading {
+                    anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+                    size: 33
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.cardName
+                }
             }
 
             Rectangle {
@@ -66,14 +80,28 @@ CardUIPresenter {
                 Picture { anchors { fill: parent; margins: 8 } key: card.typeIcon }
             }
 
-            Picture { x: 16; y: 277; width: 42; height: 42; key: card.classIcon; tint: card.wild ? Qt.darker(card.effectColor, 2) : "white" }
+            Picture {
+                x: 16
+                y: 277
+                width: 42
+                height: 42
+                key: card.classIcon
+                tint: card.wild ? Qt.darker(card.effectColor, 2) : "white"
+            }
 
             Row {
                 x: 66; y: 291
                 spacing: 5
                 Repeater {
                     model: card.levelPips
-                    Rectangle { width: 13; height: 13; rotation: 45; antialiasing: true; color: Theme.gold; border { width: 2; color: Theme.ink } }
+                    Rectangle {
+                        width: 13
+                        height: 13
+                        rotation: 45
+                        antialiasing: true
+                        color: Theme.gold
+                        border { width: 2; color: Theme.ink }
+                    }
                 }
             }
 
@@ -83,11 +111,25 @@ CardUIPresenter {
                 visible: !card.wild || card.value > 0
                 color: Theme.ink
                 radius: 8
-                Heading { anchors.centerIn: parent; size: 56; text: card.value; color: card.colorOf(card.valueFeedback) }
+                Heading {
+                    anchors.centerIn: parent
+                    size: 56
+                    text: card.value
+                    color: card.colorOf(card.valueFeedback)
+                }
                 Icon { x: -8; y: -10; size: 32; name: "up"; tint: "#6BFF7A"; visible: card.damageBonifier }
             }
 
-            Chip { x: 136; y: 168; height: 44; width: 88; visible: card.duration > 0; color: Theme.ink; icon: "clock"; text: card.duration }
+            Chip {
+                x: 136
+                y: 168
+                height: 44
+                width: 88
+                visible: card.duration > 0
+                color: Theme.ink
+                icon: "clock"
+                text: card.duration
+            }
 
             Icon {
                 anchors { centerIn: parent; verticalCenterOffset: -46 }
@@ -111,7 +153,12 @@ CardUIPresenter {
                     value: card.progressFill
                     label.text: card.progressText
                 }
-                Chip { anchors.fill: parent; visible: card.progress === CardUIPresenter.MaxLevel; color: Theme.gold; textKey: "Card.MaxLevel" }
+                Chip {
+                    anchors.fill: parent
+                    visible: card.progress === CardUIPresenter.MaxLevel
+                    color: Theme.gold
+                    textKey: "Card.MaxLevel"
+                }
                 Chip {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.LevelUp

@@ -18,10 +18,25 @@ CardsInfo {
         width: 1100; height: 540
         radius: 28
 
-        NumberAnimation { id: entrance; target: panel; property: "scale"; from: 0.85; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
+        NumberAnimation {
+            id: entrance
+            target: panel
+            property: "scale"
+            from: 0.85
+            to: 1
+            duration: Theme.ease
+            easing.type: Easing.OutBack
+        }
 
         Rays { anchors.centerIn: face; width: 1000; tone: face.wild ? face.effectColor : face.classColor }
-        CardUIPresenterView { id: face; x: -190; width: 460; anchors.verticalCenter: parent.verticalCenter; rotation: -4; live: true }
+        CardUIPresenterView {
+            id: face
+            x: -190
+            width: 460
+            anchors.verticalCenter: parent.verticalCenter
+            rotation: -4
+            live: true
+        }
         Heading { id: title; x: 340; y: 48; width: 660; size: Theme.fontTitle; color: Theme.gold; text: info.cardName }
         BodyText {
             anchors { left: title.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 48; leftMargin: 0; topMargin: 20 }

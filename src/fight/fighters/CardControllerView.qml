@@ -24,7 +24,15 @@ CardController {
         NumberAnimation { to: 0; duration: 440; easing.type: Easing.OutElastic }
         PauseAnimation { duration: 500 }
     }
-    NumberAnimation { id: refusal; target: card; property: "denial"; from: 22; to: 0; duration: 420; easing.type: Easing.OutElastic }
+    NumberAnimation {
+        id: refusal
+        target: card
+        property: "denial"
+        from: 22
+        to: 0
+        duration: 420
+        easing.type: Easing.OutElastic
+    }
 
     // The look follows the finger; the card itself stays put, so that a swipe can leave it.
     Item {

@@ -17,7 +17,15 @@ FighterVitals {
     onHealthMoved: delta => { if (delta < 0) joltAnimation.restart() }
 
     Behavior on trail { SequentialAnimation { PauseAnimation { duration: 450 } NumberAnimation { duration: 450 } } }
-    NumberAnimation { id: joltAnimation; target: vitals; property: "jolt"; from: 16; to: 0; duration: 500; easing.type: Easing.OutElastic }
+    NumberAnimation {
+        id: joltAnimation
+        target: vitals
+        property: "jolt"
+        from: 16
+        to: 0
+        duration: 500
+        easing.type: Easing.OutElastic
+    }
 
     component Fill: Slant {
         property real amount
@@ -41,7 +49,11 @@ FighterVitals {
         radius: 6
 
         Fill { amount: vitals.trail; color: "white" }
-        Fill { amount: vitals.share; color: vitals.share > 0.5 ? Theme.good : vitals.share > 0.25 ? Theme.gold : Theme.bad; bottomColor: Qt.darker(color, 1.5) }
+        Fill {
+            amount: vitals.share
+            color: vitals.share > 0.5 ? Theme.good : vitals.share > 0.25 ? Theme.gold : Theme.bad
+            bottomColor: Qt.darker(color, 1.5)
+        }
         Slant {
             x: vitals.mirrored ? parent.width - width - 5 : 5
             y: 5

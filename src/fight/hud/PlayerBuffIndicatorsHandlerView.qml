@@ -37,7 +37,12 @@ PlayerBuffIndicatorsHandler {
                     onPressed: row.explained = buff
                     onReleased: row.explained = null
 
-                    Panel { anchors { fill: parent; margins: 7 } radius: width / 2; tone: Theme.panelDark; border { width: 3; color: Theme.ivory } }
+                    Panel {
+                        anchors { fill: parent; margins: 7 }
+                        radius: width / 2
+                        tone: Theme.panelDark
+                        border { width: 3; color: Theme.ivory }
+                    }
                     Picture {
                         anchors { fill: parent; margins: 17 }
                         key: (({ punch: "Punch", kick: "Kick", grapple: "Grapple" })[buff.effect] ?? buff.effect) + ".icon"
@@ -47,7 +52,13 @@ PlayerBuffIndicatorsHandler {
                         width: amount.width + 14; height: 36; radius: 10
                         visible: buff.currentValue !== 0
                         color: Theme.ink
-                        Heading { id: amount; anchors.centerIn: parent; size: 32; color: Theme.gold; text: buff.valueText }
+                        Heading {
+                            id: amount
+                            anchors.centerIn: parent
+                            size: 32
+                            color: Theme.gold
+                            text: buff.valueText
+                        }
                     }
                     Column {
                         x: -6
@@ -55,7 +66,13 @@ PlayerBuffIndicatorsHandler {
                         spacing: 3
                         Repeater {
                             model: Math.min(buff.turnsShown, 5)
-                            Rectangle { width: 15; height: 15; radius: 8; color: Theme.energy; border { width: 2; color: Theme.ink } }
+                            Rectangle {
+                                width: 15
+                                height: 15
+                                radius: 8
+                                color: Theme.energy
+                                border { width: 2; color: Theme.ink }
+                            }
                         }
                     }
                     GodBoxElement { godboxID: [buff.highlightID] }
@@ -64,7 +81,12 @@ PlayerBuffIndicatorsHandler {
         }
     }
 
-    Icon { name: "up"; size: 36; visible: list.interactive && list.contentY > row.iconSize / 4; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -10 } }
+    Icon {
+        name: "up"
+        size: 36
+        visible: list.interactive && list.contentY > row.iconSize / 4
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -10 }
+    }
     Icon {
         name: "down"
         size: 36
@@ -78,6 +100,14 @@ PlayerBuffIndicatorsHandler {
         width: 520; height: explanation.height + 40
         visible: row.explained !== null
         tone: Theme.panelDark
-        BodyText { id: explanation; objectName: "buffInfo"; x: 24; y: 20; width: parent.width - 48; size: 30; text: row.explained ? row.explained.Description() : "" }
+        BodyText {
+            id: explanation
+            objectName: "buffInfo"
+            x: 24
+            y: 20
+            width: parent.width - 48
+            size: 30
+            text: row.explained ? row.explained.Description() : ""
+        }
     }
 }

@@ -34,7 +34,13 @@ PlayerUIController {
         staffLevel: level
 
         Panel { anchors.fill: parent; tone: student.dojoColor; border { width: 4; color: Theme.ivory } }
-        Picture { id: portrait; anchors { fill: parent; margins: 4 } fit: Picture.Cover; radius: 14; mirror: side.mirrored }
+        Picture {
+            id: portrait
+            anchors { fill: parent; margins: 4 }
+            fit: Picture.Cover
+            radius: 14
+            mirror: side.mirrored
+        }
         Slant {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
             width: 76; height: 42
@@ -64,7 +70,14 @@ PlayerUIController {
                 fit: Picture.Cover
                 Picture { id: avatarFrame; anchors { fill: parent; margins: -4 } }
             }
-            Heading { id: playerName; width: Math.min(implicitWidth, 440); height: 52; size: 38; capitals: false; outlined: true }
+            Heading {
+                id: playerName
+                width: Math.min(implicitWidth, 440)
+                height: 52
+                size: 38
+                capitals: false
+                outlined: true
+            }
             Picture { id: league; width: 50; height: 50 }
         }
     }
@@ -99,7 +112,13 @@ PlayerUIController {
                     width: 90; height: deck.height
                     Picture { width: 38; height: parent.height; key: modelData + ".icon" }
                     Heading { x: 44; y: -2; size: 32; text: side.counters[index].text }
-                    Rectangle { x: 44; y: parent.height - 4; width: 34 * side.counters[index].fill; height: 4; color: Theme.gold }
+                    Rectangle {
+                        x: 44
+                        y: parent.height - 4
+                        width: 34 * side.counters[index].fill
+                        height: 4
+                        color: Theme.gold
+                    }
                 }
             }
         }

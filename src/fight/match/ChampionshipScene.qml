@@ -80,7 +80,13 @@ ChampionshipController {
         visible: false
         color: Theme.alpha(Theme.ink, 0.85)
         Spinner { x: 40; width: 52; height: 52; anchors.verticalCenter: parent.verticalCenter }
-        Heading { id: waitingText; x: 116; size: 38; anchors.verticalCenter: parent.verticalCenter; textKey: "FightGame.Waiting" }
+        Heading {
+            id: waitingText
+            x: 116
+            size: 38
+            anchors.verticalCenter: parent.verticalCenter
+            textKey: "FightGame.Waiting"
+        }
     }
 
     CardsInfoView { id: info }

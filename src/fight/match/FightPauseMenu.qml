@@ -14,7 +14,12 @@ PopupFrame {
 
     BackToLobby { id: exit }
 
-    BodyText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textDim; textKey: "FightGame.Menu.Desc" }
+    BodyText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textDim
+        textKey: "FightGame.Menu.Desc"
+    }
     PrimaryButton {
         objectName: "resume"
         anchors { left: others.left; right: others.right; bottom: others.top; bottomMargin: Theme.gap }
@@ -27,7 +32,20 @@ PopupFrame {
         id: others
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         spacing: Theme.gap
-        SecondaryButton { objectName: "settings"; width: 370; icon: "settings"; textKey: "FightGame.Settings"; onTapped: menu.settingsWanted() }
-        SlantButton { objectName: "leave"; width: 370; tone: "#B3202F"; icon: "exit"; textKey: "FightGame.Leave"; onTapped: exit.ChangeStatusToAvailableAndGoBackToLobby() }
+        SecondaryButton {
+            objectName: "settings"
+            width: 370
+            icon: "settings"
+            textKey: "FightGame.Settings"
+            onTapped: menu.settingsWanted()
+        }
+        SlantButton {
+            objectName: "leave"
+            width: 370
+            tone: "#B3202F"
+            icon: "exit"
+            textKey: "FightGame.Leave"
+            onTapped: exit.ChangeStatusToAvailableAndGoBackToLobby()
+        }
     }
 }

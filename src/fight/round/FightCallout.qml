@@ -25,5 +25,13 @@ Item {
         Heading { id: word; anchors.centerIn: parent; color: Theme.textOn(callout.tone) }
     }
 
-    NumberAnimation { id: slam; target: plate; property: "scale"; from: 2.2; to: 1; duration: 280; easing.type: Easing.OutBack }
+    NumberAnimation {
+        id: slam
+        target: plate
+        property: "scale"
+        from: 2.2
+        to: 1
+        duration: 280
+        easing.type: Easing.OutBack
+    }
 }

@@ -27,7 +27,13 @@ FightingStepController {
         y: step.height - 130
         Repeater {
             model: 3
-            Item { objectName: "slot"; x: queue.direction * index * 156 - width / 2; y: -height / 2; width: 140; height: 196 }
+            Item {
+                objectName: "slot"
+                x: queue.direction * index * 156 - width / 2
+                y: -height / 2
+                width: 140
+                height: 196
+            }
         }
     }
 
@@ -39,7 +45,14 @@ FightingStepController {
         x: step.width / 2
         y: step.height - 180
 
-        Heading { anchors.centerIn: parent; size: 64; color: Theme.gold; outlined: true; textKey: "FightGame.Versus"; visible: !banner.visible && step.feedback === FightingStepController.None }
+        Heading {
+            anchors.centerIn: parent
+            size: 64
+            color: Theme.gold
+            outlined: true
+            textKey: "FightGame.Versus"
+            visible: !banner.visible && step.feedback === FightingStepController.None
+        }
         Picture {
             x: (step.localScores ? -176 : 176) - width / 2; y: -height / 2
             width: 700; height: 700
@@ -51,7 +64,13 @@ FightingStepController {
             model: 2
             Item { objectName: "slot"; x: (index ? 176 : -176) - width / 2; y: -height / 2; width: 200; height: 280 }
         }
-        FightCallout { objectName: "tie"; size: 60; tone: Theme.ivory; textKey: "FightGame.Tie"; visible: step.feedback === FightingStepController.Draw }
+        FightCallout {
+            objectName: "tie"
+            size: 60
+            tone: Theme.ivory
+            textKey: "FightGame.Tie"
+            visible: step.feedback === FightingStepController.Draw
+        }
     }
 
     FightCallout {

@@ -15,7 +15,15 @@ CardsSelectionScreen {
     onVisibleChanged: if (visible) entrance.restart()
     onCardDiscarded: (place, energyGained) => gain.show(place, energyGained)
 
-    NumberAnimation { id: entrance; target: rise; property: "y"; from: 320; to: 0; duration: Theme.ease; easing.type: Easing.OutCubic }
+    NumberAnimation {
+        id: entrance
+        target: rise
+        property: "y"
+        from: 320
+        to: 0
+        duration: Theme.ease
+        easing.type: Easing.OutCubic
+    }
 
     Item {
         id: timer
@@ -31,8 +39,19 @@ CardsSelectionScreen {
             NumberAnimation { to: 1.2; duration: 120 }
             NumberAnimation { to: 1; duration: 880; easing.type: Easing.OutElastic }
         }
-        Panel { anchors.fill: parent; radius: 66; tone: screen.timerPulsing ? "#B3202F" : Theme.panelDark; border { width: 5; color: Theme.ivory } }
-        Heading { objectName: "timer"; anchors { fill: parent; margins: 14 } horizontalAlignment: Text.AlignHCenter; size: 72; text: screen.timerText }
+        Panel {
+            anchors.fill: parent
+            radius: 66
+            tone: screen.timerPulsing ? "#B3202F" : Theme.panelDark
+            border { width: 5; color: Theme.ivory }
+        }
+        Heading {
+            objectName: "timer"
+            anchors { fill: parent; margins: 14 }
+            horizontalAlignment: Text.AlignHCenter
+            size: 72
+            text: screen.timerText
+        }
     }
 
     Item {
@@ -78,7 +97,13 @@ CardsSelectionScreen {
                     color: screen.comboMultiplier > 2 ? Theme.gem : Theme.gold
                     borderColor: Theme.ink
                     borderWidth: 4
-                    Heading { anchors.centerIn: parent; size: 78; capitals: false; color: Theme.ink; text: "x" + screen.comboMultiplier }
+                    Heading {
+                        anchors.centerIn: parent
+                        size: 78
+                        capitals: false
+                        color: Theme.ink
+                        text: "x" + screen.comboMultiplier
+                    }
                 }
             }
         }
@@ -110,7 +135,13 @@ CardsSelectionScreen {
 
             Picture { anchors { fill: parent; margins: -70 } key: "Fx.Glow"; tint: Theme.energy; opacity: 0.6 }
             Panel { anchors.fill: parent; radius: 84; tone: "#0E3A5C"; border { width: 9; color: Theme.energy } }
-            Icon { name: "bolt"; size: 44; tint: Theme.energy; y: 18; anchors.horizontalCenter: parent.horizontalCenter }
+            Icon {
+                name: "bolt"
+                size: 44
+                tint: Theme.energy
+                y: 18
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
             Heading {
                 objectName: "energy"
                 anchors { centerIn: parent; verticalCenterOffset: 20 }
@@ -118,7 +149,14 @@ CardsSelectionScreen {
                 text: screen.energy
                 onTextChanged: energyPulse.restart()
             }
-            NumberAnimation { id: energyPulse; target: energy; property: "scale"; from: 1.18; to: 1; duration: Theme.ease }
+            NumberAnimation {
+                id: energyPulse
+                target: energy
+                property: "scale"
+                from: 1.18
+                to: 1
+                duration: Theme.ease
+            }
             GodBoxElement { godboxID: ["Fight.Energy"] }
         }
 
@@ -138,7 +176,11 @@ CardsSelectionScreen {
                 color: screen.playerUI.highlighted ? Theme.gold : Theme.textDim
                 textKey: "FightGame.Speciality"
             }
-            MoveChain { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 } size: 72; icons: screen.playerUI.speciality }
+            MoveChain {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                size: 72
+                icons: screen.playerUI.speciality
+            }
             GodBoxElement { godboxID: ["Fight.Combo"] }
         }
 
@@ -159,7 +201,13 @@ CardsSelectionScreen {
             anchors { horizontalCenter: accept.horizontalCenter; bottom: accept.top; bottomMargin: 18 }
             width: 330; height: 116
             tone: Theme.panelDark
-            Heading { y: 8; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.fontSmall; color: Theme.textDim; textKey: "FightGame.Beats" }
+            Heading {
+                y: 8
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: Theme.fontSmall
+                color: Theme.textDim
+                textKey: "FightGame.Beats"
+            }
             MoveChain {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
                 size: 54
@@ -185,7 +233,15 @@ CardsSelectionScreen {
         visible: progress < 1
         opacity: Math.min(1, 3 * (1 - progress))
 
-        NumberAnimation { id: rising; target: gain; property: "progress"; from: 0; to: 1; duration: 1100; easing.type: Easing.OutQuad }
+        NumberAnimation {
+            id: rising
+            target: gain
+            property: "progress"
+            from: 0
+            to: 1
+            duration: 1100
+            easing.type: Easing.OutQuad
+        }
         Heading { id: gained; size: 110; color: Theme.energy; outlined: true }
         Icon { name: "bolt"; size: 80; tint: Theme.energy; anchors.verticalCenter: parent.verticalCenter }
     }

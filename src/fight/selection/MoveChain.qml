@@ -11,7 +11,13 @@ Row {
     Repeater {
         model: chain.icons
         Row {
-            Icon { name: "right"; size: chain.size * 0.5; visible: index > 0; tint: Theme.textDim; anchors.verticalCenter: parent.verticalCenter }
+            Icon {
+                name: "right"
+                size: chain.size * 0.5
+                visible: index > 0
+                tint: Theme.textDim
+                anchors.verticalCenter: parent.verticalCenter
+            }
             Picture { key: modelData; width: chain.size; height: chain.size }
         }
     }

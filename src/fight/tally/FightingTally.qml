@@ -42,7 +42,13 @@ FightingTallyController {
 
     Backdrop { place: "Arena"; dim: 0.6 }
     Motes { tone: tally.tone }
-    Button { objectName: "skip"; anchors.fill: parent; visible: !tally.counted; silent: true; onTapped: tally.SkipTallyAnimation() }
+    Button {
+        objectName: "skip"
+        anchors.fill: parent
+        visible: !tally.counted
+        silent: true
+        onTapped: tally.SkipTallyAnimation()
+    }
 
     Item {
         id: results
@@ -67,7 +73,14 @@ FightingTallyController {
                 id: title
                 width: heading.width + 160; height: 112
                 color: tally.tone
-                Heading { id: heading; objectName: "title"; anchors.centerIn: parent; size: 92; color: Theme.textOn(tally.tone); text: tally.summary.title }
+                Heading {
+                    id: heading
+                    objectName: "title"
+                    anchors.centerIn: parent
+                    size: 92
+                    color: Theme.textOn(tally.tone)
+                    text: tally.summary.title
+                }
             }
 
             Row {
@@ -77,11 +90,38 @@ FightingTallyController {
 
                 spacing: 20
                 visible: tally.summary.paid
-                TallyTile { objectName: "cash"; width: earnings.tileWidth; iconKey: "Currency.SC"; textKey: "Tally.Coins"; text: "+" + tally.cash; multiplier: tally.multiplier }
-                TallyTile { width: earnings.tileWidth; iconKey: "Currency.EN"; textKey: "Tally.Energy"; text: "+" + tally.energy; note: "= " + tally.currentEnergy; multiplier: tally.multiplier }
-                TallyTile { width: earnings.tileWidth; visible: tally.summary.hasStars; iconKey: "Goods.Star"; textKey: "Tally.Stars"; text: "+" + tally.stars; multiplier: tally.multiplier }
+                TallyTile {
+                    objectName: "cash"
+                    width: earnings.tileWidth
+                    iconKey: "Currency.SC"
+                    textKey: "Tally.Coins"
+                    text: "+" + tally.cash
+                    multiplier: tally.multiplier
+                }
+                TallyTile {
+                    width: earnings.tileWidth
+                    iconKey: "Currency.EN"
+                    textKey: "Tally.Energy"
+                    text: "+" + tally.energy
+                    note: "= " + tally.currentEnergy
+                    multiplier: tally.multiplier
+                }
+                TallyTile {
+                    width: earnings.tileWidth
+                    visible: tally.summary.hasStars
+                    iconKey: "Goods.Star"
+                    textKey: "Tally.Stars"
+                    text: "+" + tally.stars
+                    multiplier: tally.multiplier
+                }
             }
-            BodyText { height: 136; visible: !tally.summary.paid; size: Theme.fontLarge; color: Theme.textDim; textKey: "Tally.Practice" }
+            BodyText {
+                height: 136
+                visible: !tally.summary.paid
+                size: Theme.fontLarge
+                color: Theme.textDim
+                textKey: "Tally.Practice"
+            }
 
             Panel {
                 id: leaguePanel
@@ -101,7 +141,13 @@ FightingTallyController {
 
                     Picture { id: currentIcon; x: 10; width: 122; height: 122 }
                     Heading { id: leagueTitle; x: 156; y: 6; size: 32; color: Theme.textDim }
-                    Amount { anchors { right: parent.right; rightMargin: 156 } size: 40; iconKey: "Goods.Medal"; text: tally.summary.medals; visible: text !== "" }
+                    Amount {
+                        anchors { right: parent.right; rightMargin: 156 }
+                        size: 40
+                        iconKey: "Goods.Medal"
+                        text: tally.summary.medals
+                        visible: text !== ""
+                    }
                     Item {
                         anchors.fill: parent
                         ProgressTrack { id: leagueBar; x: 156; y: 58; width: parent.width - 312; height: 52 }
@@ -112,7 +158,12 @@ FightingTallyController {
                         Rays { anchors.centerIn: parent; width: 420; visible: tally.nextLeagueReached }
                         Picture { id: nextIcon; anchors.fill: parent; opacity: tally.nextLeagueReached ? 1 : 0.55 }
                         Burst { id: promotion; anchors.centerIn: parent }
-                        Chip { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } visible: tally.nextLeagueReached; color: Theme.gold; textKey: "Tally.Promoted" }
+                        Chip {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
+                            visible: tally.nextLeagueReached
+                            color: Theme.gold
+                            textKey: "Tally.Promoted"
+                        }
                     }
                 }
             }
@@ -133,10 +184,34 @@ FightingTallyController {
                     columns: 2
                     spacing: 32
                     visible: tally.showStats
-                    TallyTile { objectName: "cardsUsed"; width: 536; iconKey: "Icon.cards"; textKey: "Tally.CardsUsed"; text: tally.summary.cardsUsed }
-                    TallyTile { width: 536; iconKey: "Icon.fight"; iconTint: Theme.gold; textKey: "Tally.HighestDamage"; text: tally.summary.highestDamage }
-                    TallyTile { width: 536; iconKey: "Icon.bolt"; iconTint: Theme.energy; textKey: "Tally.EnergySpent"; text: tally.summary.energySpent }
-                    TallyTile { width: 536; iconKey: "Icon.heart"; iconTint: Theme.bad; textKey: "Tally.HealthLost"; text: tally.summary.healthLost }
+                    TallyTile {
+                        objectName: "cardsUsed"
+                        width: 536
+                        iconKey: "Icon.cards"
+                        textKey: "Tally.CardsUsed"
+                        text: tally.summary.cardsUsed
+                    }
+                    TallyTile {
+                        width: 536
+                        iconKey: "Icon.fight"
+                        iconTint: Theme.gold
+                        textKey: "Tally.HighestDamage"
+                        text: tally.summary.highestDamage
+                    }
+                    TallyTile {
+                        width: 536
+                        iconKey: "Icon.bolt"
+                        iconTint: Theme.energy
+                        textKey: "Tally.EnergySpent"
+                        text: tally.summary.energySpent
+                    }
+                    TallyTile {
+                        width: 536
+                        iconKey: "Icon.heart"
+                        iconTint: Theme.bad
+                        textKey: "Tally.HealthLost"
+                        text: tally.summary.healthLost
+                    }
                 }
             }
         }

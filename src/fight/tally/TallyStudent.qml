@@ -20,8 +20,19 @@ StaffUIPresenter {
     levelUpButton: levelUp
     maxLevel: top
 
-    Picture { anchors.centerIn: portrait; width: 900; height: 900; key: "Fx.Glow"; tint: student.dojoColor; opacity: 0.7 }
-    Picture { id: portrait; anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 } align: Qt.point(0.5, 1) }
+    Picture {
+        anchors.centerIn: portrait
+        width: 900
+        height: 900
+        key: "Fx.Glow"
+        tint: student.dojoColor
+        opacity: 0.7
+    }
+    Picture {
+        id: portrait
+        anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 }
+        align: Qt.point(0.5, 1)
+    }
 
     Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -34,7 +45,15 @@ StaffUIPresenter {
             Heading { id: level; anchors.centerIn: parent; size: 42; color: Theme.textOn(student.beltColor) }
         }
         Heading { id: name; x: 124; y: 22; width: 250; height: 60; size: 52 }
-        Amount { id: gained; anchors { right: parent.right; rightMargin: 24 } y: 26; size: 42; iconKey: "Goods.Xp"; color: Theme.good; visible: text !== "" }
+        Amount {
+            id: gained
+            anchors { right: parent.right; rightMargin: 24 }
+            y: 26
+            size: 42
+            iconKey: "Goods.Xp"
+            color: Theme.good
+            visible: text !== ""
+        }
 
         ProgressTrack { id: bar; x: 24; y: 120; width: parent.width - 48; height: 60; tone: Theme.lagoon }
         Chip { id: top; anchors.centerIn: bar; color: Theme.gold; textKey: "Tally.MaxLevel" }
