@@ -40,7 +40,7 @@ ExpansionFloorController {
         Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 22; textKey: "Expansion.Running" }
         JobTimer {
             x: 40; y: 72; width: 660
-            tone: Theme.good
+            tone: "#2E9444"
             fill: site.timerFill
             text: site.timerText
             onRushed: site.Rush()

@@ -15,6 +15,7 @@ RoomUIHandlerView {
     property var progress: []
 
     readonly property bool working: workingArea && timerArea
+    readonly property bool closeUp: room.world.canvasScale > 1
     readonly property var places: [Qt.vector3d(-0.2, 0, -0.9), Qt.vector3d(1.05, 0, -1.2), Qt.vector3d(-1.4, 0, -1.1)]
 
     rewardAnimator: claim
@@ -28,7 +29,7 @@ RoomUIHandlerView {
             FighterFigure {
                 position: view.places[index % view.places.length]
                 eulerRotation.y: view.working ? [30, 65, 40][index % 3] : 10
-                fighter: modelData.fighter
+                fighter: modelData.fighter + (view.closeUp ? "" : ".Distant")
                 beltColor: modelData.belt
                 clip: view.working ? view.exercises[index % view.exercises.length]
                                    : view.rewardArea ? "Dojo.Cheer" : "Dojo.Stand"
@@ -87,7 +88,7 @@ RoomUIHandlerView {
         JobTimer {
             anchors.centerIn: parent
             visible: view.timerArea
-            tone: view.upgradeArea ? Theme.good : Theme.energy
+            tone: view.upgradeArea ? "#2E9444" : "#2478C0"
             fill: view.timerFill
             text: view.timerText
             onRushed: view.room.Rush()
