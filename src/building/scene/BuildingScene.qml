@@ -29,6 +29,7 @@ BuildingSceneController {
     onEstablishingShotStarted: shot.play("EstablishingShot")
 
     VZDailyRankingRewardChecker { id: checker }
+    CoverWatch { id: cover }
 
     BuildingCameraHandler {
         id: rig
@@ -40,7 +41,7 @@ BuildingSceneController {
     }
 
     SceneView {
-        visible: rig.showsWorld
+        visible: rig.showsWorld && !cover.covered
         environment: FigureEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: Theme.ink }
 
         PerspectiveCamera {
@@ -58,13 +59,13 @@ BuildingSceneController {
         x: screen.width / 2 - rig.eye.x * screen.metre * scale
         y: screen.height / 2 + rig.eye.y * screen.metre * scale
         scale: screen.canvasScale
-        opacity: rig.showsInterface ? 1 - letterbox.closed : 0
+        opacity: rig.showsInterface && !cover.covered ? 1 - letterbox.closed : 0
         enabled: rig.showsInterface
     }
 
     Item {
         anchors.fill: parent
-        opacity: 1 - letterbox.closed
+        opacity: cover.covered ? 0 : 1 - letterbox.closed
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
