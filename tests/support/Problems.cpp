@@ -26,11 +26,12 @@ public:
 
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    spdlog::level::level_enum threshold = spdlog::level::err;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         lines.emplace_back(message.payload.data(), message.payload.size());
-        if (message.level >= spdlog::level::err) errors.push_back(lines.back());
+        if (message.level >= threshold) errors.push_back(lines.back());
     }
     void flush_() override {}
 };
@@ -48,6 +49,11 @@ Problems::Problems()
 Problems::~Problems() {
     qInstallMessageHandler(_formerHandler);
     spdlog::set_default_logger(_formerLogger);
+}
+
+void Problems::IncludeWarnings() {
+    const std::scoped_lock guard(_sink->mutex_);
+    _sink->threshold = spdlog::level::warn;
 }
 
 std::vector<std::string> Problems::Take() {

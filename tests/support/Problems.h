@@ -17,6 +17,8 @@ public:
 
     /// Lets the problems that contain `text` pass.
     void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+    /// Makes the game's own warning lines problems too.
+    void IncludeWarnings();
     /// Those since the last call, each once.
     std::vector<std::string> Take();
     /// How many lines of any level contain `text`.

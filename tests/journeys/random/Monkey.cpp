@@ -1,0 +1,242 @@
+#include "journeys/random/Monkey.h"
+
+#include <QQuickWindow>
+#include <cmath>
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/Stage.h"
+#include "player/account/PlayerProfile.h"
+#include "player/save/SaveDataManager.h"
+#include "tools/scenes/SceneIdentifier.h"
+
+namespace journeys {
+namespace {
+
+using support::Control;
+using support::DriverError;
+
+constexpr double kMinute = 60;
+constexpr double kHour = 60 * kMinute;
+constexpr double kDay = 24 * kHour;
+constexpr double kAbsences[] = {1, 20, 4 * kMinute, 40 * kMinute, 5 * kHour, kDay, 3 * kDay, 9 * kDay};
+
+constexpr double kLongestWithoutControls = 120;
+/// After this many actions in one scene the monkey looks for the way out, and no restart may free it.
+constexpr int kRestless = 60;
+constexpr int kTrapped = 1500;
+constexpr std::size_t kTrailLength = 30;
+
+/// The game says so when the player turns a sign-in down or asks for a friend who does not exist.
+constexpr const char* kPlayersOwnDoing[] = {"Mobile Social: Login Failure", "User cancelled login", "ID not found"};
+
+const std::vector<std::string> kTexts = {"Monkey\n", "Monkey",     "HARBOUR",         "FIRSTSPARK", "stillwater",
+                                         "   ",      "<b>{0}%1{",  "' OR 1=1; --",    "Žofie 龍",   "\b\b\b\b\b\b\b\b",
+                                         "\n",       "-2147483649", std::string(80, 'W')};
+
+/// Without a liking for these, few of the things that take several steps would ever be finished.
+const std::set<std::string> kLeadsOn = {"tutorialTarget", "nextLine", "continue",  "accept",          "confirm",
+                                        "claim",          "play",     "pack",      "completeChapter", "showResults",
+                                        "tallyContinue",  "build",    "reconnect", "confirmPurchase", "startMiniGame",
+                                        "claimUpgrade",   "upgrade",  "levelUp",   "stampsContinue"};
+const std::set<std::string> kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch"};
+
+bool IsHub(const std::string& scene) {
+    return scene == "MainAccessScene" || scene == "BuildingScene";
+}
+
+/// The cells of a list count as one kind of control, so that a long list does not drown the buttons beside it.
+std::string KindOf(const Control& control) {
+    const bool isDoor = control.name.starts_with("mode.") || control.name.starts_with("tab");
+    return isDoor ? control.name : control.name.substr(0, control.name.find_first_of(".0123456789"));
+}
+
+std::string Place(QPointF point) {
+    return fmt::format("{:.0f} {:.0f}", point.x(), point.y());
+}
+
+bool FieldHasKeyboard() {
+    const QQuickItem* focused = engine::Stage::Root()->window()->activeFocusItem();
+    return focused && focused->inherits("QQuickTextInput");
+}
+
+}  // namespace
+
+Monkey::Monkey(support::Driver& game, std::uint64_t seed)
+    : restart([&game](double secondsAway) { game.Restart(secondsAway); }), _game(game), _dice(seed) {
+    game.Log().IncludeWarnings();
+    for (const char* line : kPlayersOwnDoing) game.AllowError(line);
+}
+
+void Monkey::Act() {
+    ++_actions;
+    ++_actionsWithoutChange;
+    for (auto& [name, scene] : _open) ++scene.actions;
+
+    const bool mayRestart = LongestStay() < kRestless || _game.HasScene("ChampionshipScene");
+    if (_game.HasQuit() || (mayRestart && _dice.OneIn(actionsPerRestart))) {
+        Restart(_dice.AnyOf(kAbsences));
+    } else if (_dice.OneIn(50)) {
+        Interrupt();
+    } else if (_dice.OneIn(6)) {
+        Fumble(support::TouchableControls());
+    } else if (const Controls controls = AwaitControls(); !controls.empty()) {
+        Touch(controls);
+    }
+    Linger();
+    Check();
+}
+
+/// Empty when the game has quit meanwhile.
+Monkey::Controls Monkey::AwaitControls() {
+    constexpr double kGlance = 0.3;
+    for (double waited = 0; !_game.HasQuit(); waited += kGlance) {
+        if (Controls controls = support::TouchableControls(); !controls.empty()) return controls;
+        if (waited > kLongestWithoutControls) throw DriverError("Nothing can be touched, and nothing happens");
+        _game.Wait(kGlance);
+        WatchScenes();
+    }
+    return {};
+}
+
+const Control& Monkey::Choose(const Controls& controls) {
+    const std::string scene = _game.Scenes().back() + "/";
+    const bool restless = LongestStay() >= kRestless;
+    std::map<std::string, int> alike;
+    for (const Control& control : controls) ++alike[KindOf(control)];
+
+    std::vector<double> weights;
+    for (const Control& control : controls) {
+        const std::string kind = KindOf(control);
+        double liking = kLeadsOn.contains(kind) ? 6 : 1;
+        if (kLeadsOut.contains(kind)) liking = restless ? 6 : 0.5;
+        weights.push_back(liking / std::sqrt(alike[kind] * (1.0 + _tries[scene + kind])));
+    }
+    const Control& chosen = controls[_dice.IndexBy(weights)];
+    ++_tries[scene + KindOf(chosen)];
+    return chosen;
+}
+
+void Monkey::Touch(const Controls& controls) {
+    if (FieldHasKeyboard() && _dice.OneIn(2)) {
+        const std::string& text = _dice.AnyOf(kTexts);
+        Note("type " + protocol::DumpJson(text));
+        return _game.Type(text);
+    }
+    const Control& control = Choose(controls);
+    Note(fmt::format("tap {} at {}", control.name, Place(control.point)));
+    _game.TapAt(control.point);
+}
+
+/// Whatever a finger does besides a clean tap.
+void Monkey::Fumble(const Controls& controls) {
+    const auto anyTarget = [&] { return controls.empty() || _dice.OneIn(4) ? AnyPlace() : _dice.AnyOf(controls).point; };
+    const QPointF first = anyTarget();
+    const QPointF second = anyTarget();
+    switch (_dice.Below(7)) {
+        case 0: Note("back"); return _game.Back();
+        case 1:
+            Note(fmt::format("drag {} {}", Place(first), Place(second)));
+            return _game.Drag(first, second, _dice.Between(0.05, 0.5));
+        case 2:
+            Note("hold " + Place(first));
+            _game.Press(first);
+            _game.Wait(_dice.Between(0.3, 1.5));
+            return _game.Release();
+        case 3: Note("wheel " + Place(first)); return _game.Wheel(first, _dice.Below(13) - 8);
+        case 4:
+            Note("tap twice at " + Place(first));
+            _game.TapAt(first);
+            return _game.TapAt(first);
+        case 5:
+            Note(fmt::format("tap {} and at once {}", Place(first), Place(second)));
+            _game.TapAt(first);
+            return _game.TapAt(second);
+        default:
+            Note("back while pressing " + Place(first));
+            _game.Press(first);
+            _game.Back();
+            return _game.Release();
+    }
+}
+
+void Monkey::Interrupt() {
+    const double seconds = _dice.AnyOf(kAbsences);
+    if (_dice.OneIn(2)) {
+        Note(fmt::format("pause {}", seconds));
+        _game.Pause(seconds);
+    } else {
+        Note(fmt::format("clock +{}", seconds));
+        _game.JumpClock(seconds);
+    }
+}
+
+void Monkey::Restart(double secondsAway) {
+    Note(fmt::format("restart {}", secondsAway));
+    ++_restarts;
+    restart(secondsAway);
+}
+
+/// Mostly about as long as a pop-up takes to open, so that the next touch comes just before or just after that.
+void Monkey::Linger() {
+    const double longest = _dice.OneIn(25) ? 6 : 0.6;
+    _game.Wait(_dice.OneIn(5) ? 0 : _dice.Between(0, longest));
+    WatchScenes();
+}
+
+QPointF Monkey::AnyPlace() {
+    const double x = _dice.Between(0, engine::Stage::Root()->width());
+    return {x, _dice.Between(0, engine::Stage::Root()->height())};
+}
+
+void Monkey::WatchScenes() {
+    if (std::erase_if(_open, [](const auto& scene) { return !scene.second.root; }) > 0) _actionsWithoutChange = 0;
+    for (const std::string& name : _game.Scenes()) {
+        if (_open.try_emplace(name, engine::Scenes::Find(name)).second) _actionsWithoutChange = 0;
+        _reached.insert(name);
+    }
+}
+
+/// A hub stays open under its pop-ups, so there only the actions since anything opened or closed count.
+int Monkey::LongestStay() const {
+    int longest = _actionsWithoutChange;
+    for (const auto& [name, scene] : _open) {
+        if (!IsHub(name)) longest = std::max(longest, scene.actions);
+    }
+    return longest;
+}
+
+void Monkey::Check() const {
+    if (LongestStay() > kTrapped) throw DriverError(fmt::format("No way on was found in {} actions", kTrapped));
+    if (!_game.HasScene("InitScene") && !_game.Scenes().empty()) {
+        const player::PlayerProfile& account = *player::PlayerProfile::Instance();
+        if (std::min({account.SoftCurrency(), account.HardCurrency(), account.Energy()}) < 0) {
+            throw DriverError("A balance is negative");
+        }
+    }
+}
+
+void Monkey::Note(const std::string& action) {
+    _trail.push_back(fmt::format("{} [{}] {}", _actions, fmt::join(_game.Scenes(), " "), action));
+    spdlog::info("Monkey: {}", _trail.back());
+    if (_trail.size() > kTrailLength) _trail.pop_front();
+}
+
+std::string Monkey::Summary() const {
+    std::vector<std::string> missed;
+    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
+        const std::string name = protocol::EnumName(scene);
+        if (scene != tools::SceneIdentifier::None && !_reached.contains(name)) missed.push_back(name);
+    }
+    return fmt::format("{} actions, {} restarts, {} scenes. Not reached: {}", _actions, _restarts, _reached.size(),
+                       fmt::join(missed, " "));
+}
+
+std::string Monkey::Trail() const {
+    std::vector<std::string> names;
+    for (const Control& control : support::TouchableControls()) names.push_back(control.name);
+    return fmt::format("  {}\nScenes: {}\nControls: {}\nTexts: {}", fmt::join(_trail, "\n  "),
+                       fmt::join(_game.Scenes(), " "), fmt::join(names, " "),
+                       fmt::join(support::VisibleTexts(engine::Stage::Root()), " | "));
+}
+
+}  // namespace journeys

@@ -1,0 +1,31 @@
+#include "journeys/random/RichVeteran.h"
+
+#include "fight/cards/CompleteCardState.h"
+#include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
+#include "player/staff/StaffState.h"
+#include "progression/missions/MissionsManager.h"
+#include "support/Veteran.h"
+
+namespace journeys {
+
+void StartAsRichVeteran(support::Driver& game) {
+    support::StartAsVeteran(game);
+    auto& account = *player::PlayerProfile::Instance();
+    account.ModifySoftCurrency(500'000);
+    account.ModifyHardCurrency(50'000);
+
+    auto& progress = *player::VZProfile::Instance();
+    progress.UpdateStat("Medals", 400);
+    for (const char* student : {"Rook", "Naveen", "Wren"}) progress.UpdateStaffOwned(student);
+    progress.AddStaffSkin("Tobiah", "Nightshift");
+    for (const auto& [id, student] : player::VZProfile::OwnedStaff()) student->IncrementXP(2000);
+    for (const auto& [id, classes] : player::VZProfile::OwnedCards()) classes.begin()->second->IncrementDuplicates(40);
+
+    for (const auto dojo : {player::StaffDojo::VantorZel, player::StaffDojo::SorelDo}) {
+        for (int chapter = 0; chapter < 3; ++chapter) progression::MissionsManager::Instance()->SetNextChapter(dojo);
+    }
+    game.Step();
+}
+
+}  // namespace journeys

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace journeys {
+
+/// A veteran at home who can afford anything, and has students, skins and cards that are ready to level up.
+void StartAsRichVeteran(support::Driver& game);
+
+}  // namespace journeys
