@@ -117,6 +117,7 @@ bool MissionsManager::CheckMissionSetCompletion() {
         MissionState& state = chapter.FindOrAdd(mission.Requirement.GetID());
         allClaimed = allClaimed && state.Claimed();
         if (mission.Requirement.CheckRequirement()) {
+            if (state.NotDone()) PartialSave("_progression");  // It stays met, even if its measure falls again.
             state.SetCompleted();
             OnMissionCompleted.Raise();
         }

@@ -70,6 +70,7 @@ void PlayerProfileCustomization::OnSelectItem(int index, tools::SimpleItem* view
     if (previous.view && previous.view->ID() == previous.id) previous.view->ToggleSelectedFeedback(false);
     std::invoke(CosmeticKindAt(index).select, VZProfile::Instance()->PublicProfile(), view->ID());
     _changeMade = true;
+    VZProfile::Instance()->PartialSave("_publicProfile");  // The game may be ended with this screen still open.
     ShowPreview();
 }
 

@@ -71,7 +71,6 @@ void PlayerProfileSceneController::OnExit() {
     PlayFabManager::OnDisplayNameUpdate.Unsubscribe(this);
     PlayFabManager::OnAvatarURLUpdate.Unsubscribe(this);
     progress->PublicProfile().OnAvatarFrameSelected.Unsubscribe(this);
-    if (customization->ChangeMade()) progress->PartialSave("_publicProfile");
     OnPlayerProfileExit();
 }
 

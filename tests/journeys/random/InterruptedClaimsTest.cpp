@@ -119,7 +119,9 @@ public:
         BadNetwork::AllowComplaints(_game);
         // Every pack holds the same, so that the copies count the packs.
         _backend.Rewrite("getCardGacha", [](protocol::Json& answer) {
-            for (auto& pack : answer["FunctionResult"]) pack = protocol::ParseJson(R"([{"id": "Jab", "amount": 1}])");
+            protocol::Json packs = protocol::ParseJson(answer["FunctionResult"].get<std::string>());
+            for (auto& pack : packs) pack = protocol::ParseJson(R"([{"id": "Jab", "amount": 1}])");
+            answer["FunctionResult"] = protocol::DumpJson(packs);
         });
         Open();
     }

@@ -37,8 +37,9 @@ const std::vector<std::string> kTexts = {"Monkey\n", "Monkey",     "HARBOUR",   
 const std::set<std::string> kLeadsOn = {"tutorialTarget", "nextLine", "continue",  "accept",          "confirm",
                                         "claim",          "play",     "pack",      "completeChapter", "showResults",
                                         "tallyContinue",  "build",    "reconnect", "confirmPurchase", "startMiniGame",
-                                        "claimUpgrade",   "upgrade",  "levelUp",   "stampsContinue"};
+                                        "claimUpgrade",   "upgrade",  "levelUp",   "stampsContinue", "home.fight", "student", "menu", "settings", "assign", "select", "enterTournament"};
 const std::set<std::string> kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch"};
+constexpr const char* kDoors[] = {"home.", "dojo.", "mode.", "tab"};
 
 bool IsHub(const std::string& scene) {
     return scene == "MainAccessScene" || scene == "BuildingScene";
@@ -46,7 +47,7 @@ bool IsHub(const std::string& scene) {
 
 /// The cells of a list count as one kind of control, so that a long list does not drown the buttons beside it.
 std::string KindOf(const Control& control) {
-    const bool isDoor = control.name.starts_with("mode.") || control.name.starts_with("tab");
+    const bool isDoor = std::ranges::any_of(kDoors, [&](const char* door) { return control.name.starts_with(door); });
     return isDoor ? control.name : control.name.substr(0, control.name.find_first_of(".0123456789"));
 }
 
@@ -98,33 +99,36 @@ Monkey::Controls Monkey::AwaitControls() {
     return {};
 }
 
-const Control& Monkey::Choose(const Controls& controls) {
-    const std::string scene = _game.Scenes().back() + "/";
-    const bool restless = LongestStay() >= kRestless;
+/// Null for doing nothing, which gives controls that are still sliding in their chance against the way out.
+const Control* Monkey::Choose(const Controls& controls) {
+    const std::string scene = _game.Scenes().back();
+    // The better a scene is known, the sooner it is left for others.
+    const double wishToLeave = LongestStay() >= kRestless ? 2 : 0.05 + ++_tries[scene] / 150.0;
     std::map<std::string, int> alike;
     for (const Control& control : controls) ++alike[KindOf(control)];
 
     std::vector<double> weights;
     for (const Control& control : controls) {
         const std::string kind = KindOf(control);
-        double liking = kLeadsOn.contains(kind) ? 6 : 1;
-        if (kLeadsOut.contains(kind)) liking = restless ? 6 : 0.5;
-        weights.push_back(liking / std::sqrt(alike[kind] * (1.0 + _tries[scene + kind])));
+        const double liking = (kLeadsOn.contains(kind) ? 6 : 1) / std::sqrt(1.0 + _tries[scene + kind]);
+        weights.push_back(kLeadsOut.contains(kind) ? std::min(wishToLeave, 2.0) : liking / std::sqrt(alike[kind]));
     }
-    const Control& chosen = controls[_dice.IndexBy(weights)];
-    ++_tries[scene + KindOf(chosen)];
-    return chosen;
+    weights.push_back(0.1);
+    const std::size_t chosen = _dice.IndexBy(weights);
+    if (chosen == controls.size()) return nullptr;
+    ++_tries[scene + KindOf(controls[chosen])];
+    return &controls[chosen];
 }
 
 void Monkey::Touch(const Controls& controls) {
     if (FieldHasKeyboard() && _dice.OneIn(2)) {
         const std::string& text = _dice.AnyOf(kTexts);
         Note("type " + protocol::DumpJson(text));
-        return _game.Type(text);
+        _game.Type(text);
+    } else if (const Control* control = Choose(controls)) {
+        Note(fmt::format("tap {} at {}", control->name, Place(control->point)));
+        _game.TapAt(control->point);
     }
-    const Control& control = Choose(controls);
-    Note(fmt::format("tap {} at {}", control.name, Place(control.point)));
-    _game.TapAt(control.point);
 }
 
 /// Whatever a finger does besides a clean tap.
@@ -178,8 +182,8 @@ void Monkey::Restart(double secondsAway) {
 
 /// Mostly about as long as a pop-up takes to open, so that the next touch comes just before or just after that.
 void Monkey::Linger() {
-    const double longest = _dice.OneIn(25) ? 6 : 0.6;
-    _game.Wait(_dice.OneIn(5) ? 0 : _dice.Between(0, longest));
+    const double longest = _dice.OneIn(25) ? 6 : 0.9;
+    _game.Wait(_dice.OneIn(6) ? 0 : _dice.Between(0, longest));
     WatchScenes();
 }
 

@@ -40,7 +40,7 @@ private:
     };
 
     Controls AwaitControls();
-    const support::Control& Choose(const Controls& controls);
+    const support::Control* Choose(const Controls& controls);
     void Touch(const Controls& controls);
     void Fumble(const Controls& controls);
     void Interrupt();

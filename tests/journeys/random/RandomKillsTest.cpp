@@ -6,6 +6,7 @@
 #include "journeys/random/Monkey.h"
 #include "journeys/random/RichVeteran.h"
 #include "journeys/random/Soak.h"
+#include "player/progress/VZProfile.h"
 #include "player/save/SaveDataManager.h"
 #include "support/Veteran.h"
 
@@ -16,10 +17,11 @@ using support::DriverError;
 using SavedGame = std::map<std::string, protocol::Json>;
 
 /// What a load is meant to change, and the wallet, which the ledger answers for.
-const std::set<std::string> kSettledByALoad = {"_playerName", "_playerWallet", "_currencyPush", "LastEnergyUpdateByTime"};
+const std::set<std::string> kSettledByALoad = {"_playerName", "_datesIapsPurchased", "_playerWallet", "_currencyPush", "LastEnergyUpdateByTime"};
 
 /// Every saved field as the running game holds it, whether or not anybody has asked for it to be written.
 SavedGame GameInMemory() {
+    player::VZProfile::Instance()->PublicProfile();  // Its defaults are filled in on first use.
     SavedGame fields;
     for (const player::SaveOwner* owner : player::SaveOwner::LiveOwners()) {
         for (const auto& field : owner->SavedFields()) {

@@ -3,6 +3,7 @@
 #include "journeys/random/Monkey.h"
 #include "journeys/random/RichVeteran.h"
 #include "journeys/random/Soak.h"
+#include "support/Veteran.h"
 
 namespace journeys {
 namespace {
