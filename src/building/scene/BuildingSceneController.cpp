@@ -58,6 +58,8 @@ engine::Routine BuildingSceneController::InitializeScene() {
     tools::DisconnectionHandler::SetBlockPopup(false);
     shell::HomeScreenSceneController::SetLastSeenWasMainAccessScene(false);
     InputManager::Instance()->DeactivateInput(false);
+    // The other dojo may have been asked for while this one was on its way.
+    player::VZProfile::Instance()->SetCurrentDojo(Model()->DojoToLoad);
     // The chapter comes first, so that it counts the cycles that the rooms have run in the player's absence.
     progression::MissionsManager::Instance()->InitializeMissionSet(Model()->DojoToLoad);
     LayOut();

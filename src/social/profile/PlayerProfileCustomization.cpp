@@ -69,7 +69,6 @@ void PlayerProfileCustomization::OnSelectItem(int index, tools::SimpleItem* view
     if (previous.id == view->ID()) return;
     if (previous.view && previous.view->ID() == previous.id) previous.view->ToggleSelectedFeedback(false);
     std::invoke(CosmeticKindAt(index).select, VZProfile::Instance()->PublicProfile(), view->ID());
-    _changeMade = true;
     VZProfile::Instance()->PartialSave("_publicProfile");  // The game may be ended with this screen still open.
     ShowPreview();
 }

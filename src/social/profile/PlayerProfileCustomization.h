@@ -26,7 +26,6 @@ class PlayerProfileCustomization : public engine::Component {
 public:
     void Init();
     void ToggleScroll(bool isOn, int index);
-    bool ChangeMade() const { return _changeMade; }
 
 private:
     struct Selection {
@@ -43,7 +42,6 @@ private:
     engine::Label* _totalTrophiesAmount = nullptr;
     PlayerProfileBanner* _preview = nullptr;
     std::array<Selection, 6> _selections;
-    bool _changeMade = false;
 };
 
 }  // namespace social

@@ -3,13 +3,13 @@
 #include "building/scene/BuildingSceneLoader.h"
 #include "fight/cards/CompleteCardState.h"
 #include "journeys/random/BadNetwork.h"
+#include "journeys/random/RichVeteran.h"
 #include "journeys/random/Soak.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
 #include "player/state/RoomSaveState.h"
 #include "progression/calendar/DailyRewardManager.h"
-#include "progression/missions/MissionsManager.h"
 #include "store/screen/StoreSceneModel.h"
 #include "support/BackendTap.h"
 #include "support/Veteran.h"
@@ -35,12 +35,6 @@ struct Claim {
 
 void PrintTo(const Claim& claim, std::ostream* output) {
     *output << claim.name;
-}
-
-void MeetTheMissions() {
-    for (const auto& mission : progression::MissionsManager::Instance()->CurrentMissionSet()->Missions) {
-        mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
-    }
 }
 
 void FillARoom(building::RoomType type) {
@@ -84,7 +78,10 @@ const Claim kClaims[] = {
      {"confirmPurchase", "buyPass"}},
     {"CoinCode", {}, SendCode("HARBOUR"), {"send"}},
     {"PackCode", {}, SendCode("FIRSTSPARK"), {"send"}},
-    {"DailyGift", {}, OpenTheStore(store::StoreCategories::Offer), {"confirm.offer.daily.gift", "buy.offer.daily.gift"}},
+    {"DailyGift",
+     {},
+     OpenTheStore(store::StoreCategories::Offer),
+     {"confirm.offer.daily.gift", "buy.offer.daily.gift"}},
     {"Student",
      [] { player::PlayerProfile::Instance()->ModifyHardCurrency(1000); },
      OpenTheStore(store::StoreCategories::Students),

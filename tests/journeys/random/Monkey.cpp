@@ -29,16 +29,32 @@ constexpr std::size_t kTrailLength = 30;
 /// The game says so when the player turns a sign-in down or asks for a friend who does not exist.
 constexpr const char* kPlayersOwnDoing[] = {"Mobile Social: Login Failure", "User cancelled login", "ID not found"};
 
-const std::vector<std::string> kTexts = {"Monkey\n", "Monkey",     "HARBOUR",         "FIRSTSPARK", "stillwater",
-                                         "   ",      "<b>{0}%1{",  "' OR 1=1; --",    "Žofie 龍",   "\b\b\b\b\b\b\b\b",
-                                         "\n",       "-2147483649", std::string(80, 'W')};
+const std::vector<std::string> kTexts = {
+    "Monkey\n", "Monkey",           "HARBOUR", "FIRSTSPARK",  "stillwater",        "   ", "<b>{0}%1{", "' OR 1=1; --",
+    "Žofie 龍", "\b\b\b\b\b\b\b\b", "\n",      "-2147483649", std::string(80, 'W')};
+
+using Kinds = std::set<std::string>;
 
 /// Without a liking for these, few of the things that take several steps would ever be finished.
-const std::set<std::string> kLeadsOn = {"tutorialTarget", "nextLine", "continue",  "accept",          "confirm",
-                                        "claim",          "play",     "pack",      "completeChapter", "showResults",
-                                        "tallyContinue",  "build",    "reconnect", "confirmPurchase", "startMiniGame",
-                                        "claimUpgrade",   "upgrade",  "levelUp",   "stampsContinue", "home.fight", "student", "menu", "settings", "assign", "select", "enterTournament"};
-const std::set<std::string> kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch"};
+const Kinds kLeadsOn = {"tutorialTarget", "nextLine",       "continue",      "accept",          "confirm",
+                        "claim",          "play",           "pack",          "reconnect",       "showResults",
+                        "tallyContinue",  "stampsContinue", "startMiniGame", "confirmPurchase", "completeChapter"};
+/// For a while the monkey is set on one of these, and leaves the screens that have nothing of it.
+const std::vector<Kinds> kMoods = {
+    {},
+    {"home", "home.fight", "mode.SingleFight", "student", "card"},
+    {"home", "home.fight", "mode.Ranked", "mode.TestDeck", "mode.HarbourCup", "mode.LanternTrial", "enterTournament",
+     "student", "card"},
+    {"dojo.VantorZel", "dojo.SorelDo", "build", "assign", "student", "claim", "expansion", "claimUpgrade"},
+    {"dojo.VantorZel", "dojo.SorelDo", "select", "upgrade", "rush", "claimUpgrade", "info", "skin", "apply", "watch"},
+    {"missions", "claim", "completeChapter", "enter"},
+    {"home.deck", "deck", "students", "student", "card", "levelUp", "cardLevelUp", "saveDeck"},
+    {"social", "challenge", "tabFriends", "status", "remove"},
+    {"menu", "settings", "code", "send", "socialLogin", "avatar"},
+    {"home.store", "store", "buy", "tab.Offer", "tab.Students", "starterPack", "buyStarterPack"},
+};
+constexpr int kActionsPerMood = 50;
+const Kinds kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch"};
 constexpr const char* kDoors[] = {"home.", "dojo.", "mode.", "tab"};
 
 bool IsHub(const std::string& scene) {
@@ -71,6 +87,7 @@ Monkey::Monkey(support::Driver& game, std::uint64_t seed)
 void Monkey::Act() {
     ++_actions;
     ++_actionsWithoutChange;
+    if (_dice.OneIn(kActionsPerMood)) _mood = _dice.Below(std::ssize(kMoods));
     for (auto& [name, scene] : _open) ++scene.actions;
 
     const bool mayRestart = LongestStay() < kRestless || _game.HasScene("ChampionshipScene");
@@ -102,18 +119,22 @@ Monkey::Controls Monkey::AwaitControls() {
 /// Null for doing nothing, which gives controls that are still sliding in their chance against the way out.
 const Control* Monkey::Choose(const Controls& controls) {
     const std::string scene = _game.Scenes().back();
-    // The better a scene is known, the sooner it is left for others.
-    const double wishToLeave = LongestStay() >= kRestless ? 2 : 0.05 + ++_tries[scene] / 150.0;
     std::map<std::string, int> alike;
     for (const Control& control : controls) ++alike[KindOf(control)];
+
+    const Kinds& mood = kMoods[_mood];
+    const bool inPlace = std::ranges::any_of(alike, [&](const auto& kind) { return mood.contains(kind.first); });
+    const bool bored = LongestStay() >= kRestless || (!inPlace && !mood.empty());
 
     std::vector<double> weights;
     for (const Control& control : controls) {
         const std::string kind = KindOf(control);
-        const double liking = (kLeadsOn.contains(kind) ? 6 : 1) / std::sqrt(1.0 + _tries[scene + kind]);
-        weights.push_back(kLeadsOut.contains(kind) ? std::min(wishToLeave, 2.0) : liking / std::sqrt(alike[kind]));
+        double weight = (kLeadsOn.contains(kind) ? 8 : 1) / std::sqrt(1.0 + _tries[scene + kind]);
+        if (kLeadsOut.contains(kind)) weight = bored ? 1.5 : 0.15;
+        if (mood.contains(kind)) weight += 4;
+        weights.push_back(weight / alike[kind]);
     }
-    weights.push_back(0.1);
+    weights.push_back(0.3);
     const std::size_t chosen = _dice.IndexBy(weights);
     if (chosen == controls.size()) return nullptr;
     ++_tries[scene + KindOf(controls[chosen])];
@@ -133,7 +154,9 @@ void Monkey::Touch(const Controls& controls) {
 
 /// Whatever a finger does besides a clean tap.
 void Monkey::Fumble(const Controls& controls) {
-    const auto anyTarget = [&] { return controls.empty() || _dice.OneIn(4) ? AnyPlace() : _dice.AnyOf(controls).point; };
+    const auto anyTarget = [&] {
+        return controls.empty() || _dice.OneIn(4) ? AnyPlace() : _dice.AnyOf(controls).point;
+    };
     const QPointF first = anyTarget();
     const QPointF second = anyTarget();
     switch (_dice.Below(7)) {

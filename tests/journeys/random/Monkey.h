@@ -59,6 +59,7 @@ private:
     std::map<std::string, OpenScene> _open;
     std::set<std::string> _reached;
     std::deque<std::string> _trail;
+    int _mood = 0;
     int _actions = 0;
     int _restarts = 0;
     int _actionsWithoutChange = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journeys/random/Monkey.h"
+#include "journeys/random/Pest.h"
 #include "journeys/random/RichVeteran.h"
 #include "journeys/random/Soak.h"
 #include "support/Veteran.h"
@@ -10,9 +11,12 @@ namespace {
 
 class RandomPlay : public testing::Test {
 protected:
-    void Play(int actions) {
+    void Play(int actions, const std::function<void()>& meanwhile = {}) {
         try {
-            for (int action = 0; action < actions * soak.length; ++action) monkey.Act();
+            for (int action = 0; action < actions * soak.length; ++action) {
+                monkey.Act();
+                if (meanwhile) meanwhile();
+            }
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << "\nSeed " << soak.seed << ", after:\n" << monkey.Trail();
         }
@@ -31,7 +35,12 @@ TEST_F(RandomPlay, ANewPlayerBreaksNothing) {
 
 TEST_F(RandomPlay, ARichVeteranBreaksNothing) {
     StartAsRichVeteran(game);
-    Play(1000);
+    Pest pest(soak.seed);
+    monkey.restart = [&](double secondsAway) {
+        pest.Leave();
+        game.Restart(secondsAway);
+    };
+    Play(1000, [&] { pest.MaybeAct(); });
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 
 namespace journeys {
 
+void MeetTheMissions() {
+    for (const auto& mission : progression::MissionsManager::Instance()->CurrentMissionSet()->Missions) {
+        mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
+    }
+}
+
 void StartAsRichVeteran(support::Driver& game) {
     support::StartAsVeteran(game);
     auto& account = *player::PlayerProfile::Instance();
@@ -25,6 +31,8 @@ void StartAsRichVeteran(support::Driver& game) {
     for (const auto dojo : {player::StaffDojo::VantorZel, player::StaffDojo::SorelDo}) {
         for (int chapter = 0; chapter < 3; ++chapter) progression::MissionsManager::Instance()->SetNextChapter(dojo);
     }
+    progression::MissionsManager::Instance()->InitializeMissionSet(progress.CurrentDojo());
+    MeetTheMissions();
     game.Step();
 }
 
