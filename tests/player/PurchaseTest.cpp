@@ -113,6 +113,19 @@ TEST_F(Purchase, AnInterruptedOneIsGrantedOnceAfterTheNextStart) {
     EXPECT_EQ(grantsEnded, 2) << "a failed consumption must not leave its buyer waiting";
 }
 
+TEST_F(Purchase, OneThatWasGrantedWhileItsRecoveryWaitedIsNotGrantedAgain) {
+    Account().ModifySoftCurrency(1000);
+    Upload();
+    const protocol::ItemInstance item = Pay("offer.drills.punch");
+    Restart();
+    PlayFabManager::ConsumeVirtualItem(item);  // As the platform's store does with an unfinished transaction.
+    support::FinishReveals(game);
+    game.Tap("ok");
+    game.Wait(2);
+    ExpectNothingLeftToRecover();
+    EXPECT_EQ(CardCopies(), 9);
+}
+
 TEST_F(Purchase, AKillDuringTheRecoveryRepeatsNoGrant) {
     game.AllowError("ServiceUnavailable");
     backend.LoseAnswer("ConsumeItem");

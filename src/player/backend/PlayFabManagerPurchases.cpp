@@ -99,6 +99,7 @@ void GrantByKind(const protocol::CatalogItem& item, store::StoreCategories categ
 void PlayFabManager::ConsumeVirtualItem(const protocol::ItemInstance& item, Action itemGranted, int cameraDepth) {
     spdlog::info("Item consumed: {}", item.ItemId);
     PlayerProfile& account = *PlayerProfile::Instance();
+    const bool isFirstAttempt = !account.PendingPurchases.contains(item.ItemInstanceId);
     account.PendingPurchases[item.ItemInstanceId] = item.ItemId;
     account.PartialSave("PendingPurchases");
     if (const CatalogItem* bought = Instance()->GetCatalogItem(item.ItemId)) {
@@ -111,8 +112,14 @@ void PlayFabManager::ConsumeVirtualItem(const protocol::ItemInstance& item, Acti
     const auto grant = [itemGranted, cameraDepth](const protocol::ConsumeItemResult& consumed) {
         GrantPendingPurchase(consumed.ItemInstanceId, itemGranted, cameraDepth);
     };
-    const auto fail = [itemGranted](const protocol::PlayFabError& error) {
-        OnPlayFabError(error);
+    const auto fail = [&account, item, isFirstAttempt, itemGranted](const protocol::PlayFabError& error) {
+        if (isFirstAttempt && error.code == protocol::PlayFabErrorCode::UnknownItem) {
+            // It was consumed and granted since the caller listed it, and a record would have it granted again.
+            account.PendingPurchases.erase(item.ItemInstanceId);
+            account.PartialSave("PendingPurchases");
+        } else {
+            OnPlayFabError(error);
+        }
         GrantDisplay{itemGranted}.EndWithoutScreen();
     };
     SendRequest(protocol::ConsumeItemRequest{item.ItemInstanceId, 1}, grant, fail);
