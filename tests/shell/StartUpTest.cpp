@@ -6,6 +6,7 @@
 #include "support/BackendTap.h"
 #include "support/Veteran.h"
 #include "tools/time/TimeManager.h"
+#include "platform/device/Preferences.h"
 
 namespace shell {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(StartUp, NeverAskingAgainLeadsToTheSettingsPage) {
     EXPECT_FALSE(game.IsShown("permissionNever"));
     game.Tap("permissionAllow");
     game.UntilScene("LoadingScreen");
+}
+
+TEST_F(StartUp, AdvertConsentIsGivenOnlyAtTheFirstLaunch) {
+    constexpr const char* kConsent = "AdManagement.AdManager._gdprApproved";
+    support::PassFirstScreens(game);
+    platform::Preferences::Instance().SetString(kConsent, "false");
+    RelaunchAfterFirstStart();
+    support::PassFirstScreens(game);
+    EXPECT_EQ(platform::Preferences::Instance().GetString(kConsent), "false");
 }
 
 TEST_F(StartUp, ALaterLaunchAsksNothingAndTheBarOnlyRises) {

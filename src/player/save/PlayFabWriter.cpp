@@ -52,8 +52,8 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
 
     UserData stored = userData.Value().Data;
     if (stored[c_playerData].empty()) {
-        // A new player, or an account that was reset.
-        DeletePlayerPrefsButKeepSomePrefs();
+        // A new player, or an account that was reset. The answers given at start-up are the device's, and stay.
+        platform::Preferences::Instance().DeleteAll();
         _hasLoaded = true;
         co_return _manager.OnLoadSucceeded.Raise();
     }
@@ -141,14 +141,6 @@ engine::Routine PlayFabWriter::ReadFromCloudPersistance(Failure& failure) {
             co_return;
         }
     }
-}
-
-/// The birthday and the language are kept with the device, outside these preferences.
-void PlayFabWriter::DeletePlayerPrefsButKeepSomePrefs() {
-    auto& preferences = platform::Preferences::Instance();
-    const int firstTime = preferences.GetInt("firstTime", -1);
-    preferences.DeleteAll();
-    preferences.SetInt("firstTime", firstTime);
 }
 
 }  // namespace player

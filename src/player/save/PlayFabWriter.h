@@ -36,7 +36,6 @@ private:
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
     static engine::Routine ReadFromCloudPersistance(Failure& failure);
-    static void DeletePlayerPrefsButKeepSomePrefs();
 
     SaveDataManager& _manager;
     PlayerPrefsWriter _playerPrefsWriter;

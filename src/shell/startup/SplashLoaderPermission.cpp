@@ -11,11 +11,12 @@ namespace {
 using platform::Permissions;
 using platform::PermissionState;
 
+// Both stay with the device, like the permission: loading a new account clears the game's own preferences.
 constexpr const char* FIRST_TIME_KEY = "firstTime";  // Set once the player has said never to ask again.
 constexpr const char* FIRST_TIME_PERMISSIONS_ACCEPTED_KEY = "firstTimePermissionsAccepted";
 
 bool IsFlagStored(const char* key) {
-    return platform::Preferences::Instance().GetInt(key, -1) >= 0;
+    return platform::Preferences::OfDevice().GetInt(key, -1) >= 0;
 }
 
 engine::Routine ShowPrivacyNotice() {
@@ -42,7 +43,7 @@ engine::Routine SplashLoader::ObtainPermission() {
         co_await ShowPrivacyNotice();
         const engine::Pending<PermissionState> answer;
         Permissions::Request(this, answer.Resolver());
-        if (co_await answer == PermissionState::NeverAsk) platform::Preferences::Instance().SetInt(FIRST_TIME_KEY, 0);
+        if (co_await answer == PermissionState::NeverAsk) platform::Preferences::OfDevice().SetInt(FIRST_TIME_KEY, 0);
     }
 }
 
@@ -60,7 +61,7 @@ void SplashLoader::OnApplicationPause(bool paused) {
 void SplashLoader::OnPermissionAccepted() {
     if (IsFlagStored(FIRST_TIME_PERMISSIONS_ACCEPTED_KEY)) return;
     store::AdManager::UpdateAdConsent(true);
-    platform::Preferences::Instance().SetInt(FIRST_TIME_PERMISSIONS_ACCEPTED_KEY, 0);
+    platform::Preferences::OfDevice().SetInt(FIRST_TIME_PERMISSIONS_ACCEPTED_KEY, 0);
 }
 
 }  // namespace shell
