@@ -3,6 +3,7 @@
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "player/state/RoomSaveState.h"
+#include "shell/audio/AudioManager.h"
 
 namespace building {
 namespace {
@@ -55,6 +56,7 @@ void RoomUIHandler::ClaimRewardFeedback(std::function<void()> onFeedbackEnded) {
 }
 
 engine::Routine RoomUIHandler::PlayClaim(std::function<void()> onEnded) {
+    shell::PlaySFX(shell::AudioID::ClaimRoomCycle);
     if (_rewardAnimator) {
         _rewardAnimator->SetTrigger("Claim");
         co_await engine::While([this] {

@@ -17,6 +17,7 @@ ChampionshipController {
     resultsBlackScreen: curtain
     endScreen: endScreen
 
+    AudioComponent { audioClipToPlay: "FightingFight"; playOnEnable: true }
     Rectangle { anchors.fill: parent; color: Theme.ink }
     AnimationHandlerView { id: arena; anchors.fill: parent }
 

@@ -125,6 +125,9 @@ void FightingTallyController::TweenCurrentEnergyValue(float seconds) {
 }
 
 void FightingTallyController::TweenMultiplierLabels() {
+    if (Model()->adRewardsMultiplied && !property("showMultiplier").toBool()) {
+        shell::PlaySFX(shell::AudioID::FightingBonusReward);
+    }
     setProperty("showMultiplier", Model()->adRewardsMultiplied);
 }
 

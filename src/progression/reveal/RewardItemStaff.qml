@@ -7,6 +7,7 @@ RewardRevealItemStaff {
     implicitWidth: 1320
     implicitHeight: 690
 
+    AudioComponent { audioClipToPlay: "sStudentReward"; playOnEnable: true }
     RewardEntrance {
         order: reward.order
 
