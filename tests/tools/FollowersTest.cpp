@@ -43,5 +43,13 @@ TEST_F(FollowersTest, SafeAreaPanelsFollowTheWindow) {
     EXPECT_EQ(moved->position(), QPointF(1900, 0));
 }
 
+TEST_F(FollowersTest, ACameraCoversTheSafeAreaFromWhereverItsParentIs) {
+    game.Show(R"(Item { x: 100; y: 50
+        Item { id: view; objectName: "view" }
+        CameraSafeArea { camera: view } })");
+    const QQuickItem* view = support::VisibleItems("view").at(0);
+    EXPECT_EQ(view->mapRectToScene(view->boundingRect()), QRectF(0, 0, 1920, 1080));
+}
+
 }  // namespace
 }  // namespace tools

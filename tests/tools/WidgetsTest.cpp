@@ -6,6 +6,7 @@
 #include "tools/widgets/ProgressBar.h"
 #include "tools/widgets/TabHolder.h"
 #include "tools/widgets/UIMessageHandler.h"
+#include "engine/core/Runtime.h"
 
 namespace tools {
 namespace {
@@ -63,12 +64,15 @@ TEST_F(WidgetsTest, TabsShowOneContentAndReportOnlyChanges) {
 
 TEST_F(WidgetsTest, AKeyboardButtonDeliversWhatWasTyped) {
     auto* button = Show<KeyboardButton>(R"(Item {
-        KeyboardButton { objectName: "open"; width: 100; height: 100; characterLimit: 3; screenKeyboard: line }
+        KeyboardButton { objectName: "open"; width: 100; height: 100; characterLimit: 3; secure: true
+            screenKeyboard: line }
         TextBox { id: line; y: 200 } })");
     std::string typed;
     button->OnEndEdit.Subscribe(&owner, [&](const std::string& text) { typed = text; });
     game.Tap("open");
-    game.Type("abcd\n");
+    game.Type("abcd");
+    EXPECT_EQ(engine::Runtime::Current().Window().activeFocusItem()->property("displayText").toString().count(u'a'), 0);
+    game.Type("\n");
     EXPECT_EQ(typed, "abc");
 }
 

@@ -2,14 +2,15 @@
 
 #include "engine/widgets/Picture.h"
 #include "tools/assets/AddressablesManagerBase.h"
+#include "tools/utilities/UIUtilities.h"
 
 namespace tools {
 
 struct AddressablesUtilities {
     /// An asset that is not a picture leaves the image as it is.
     static void LoadAssetOntoImage(const LoadedAsset& loadedObject, engine::Picture* image) {
-        if (loadedObject.kind == engine::AssetKind::Picture) {
-            image->SetKey(loadedObject.key);
+        if (const std::string sprite = UIUtilities::CastToSprite(loadedObject); !sprite.empty()) {
+            image->SetKey(sprite);
         }
     }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/assets/AddressablesManagerBase.h"
+#include "tools/utilities/UIUtilities.h"
 
 namespace tools {
 
@@ -29,7 +30,7 @@ public:
         for (UIIcon<T>& icon : UIIcons) {
             co_await AddressablesManagerBase::Instance()->LoadAsset(
                 icon.iconRef, sceneOwner, [&icon](const LoadedAsset& asset) {
-                    icon.Icon = asset.kind == engine::AssetKind::Picture ? asset.key : "";
+                    icon.Icon = UIUtilities::CastToSprite(asset);
                 });
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Button.h"
+#include "engine/assets/Scenes.h"
 
 namespace tools {
 
@@ -13,7 +14,8 @@ void DeactivateOnClick::Start() {
 
 void MessageForwarder::ForwardMessage(const QString& method) {
     const QByteArray name = method.toUtf8();
-    for (QQuickItem* receiver : parentItem()->childItems() << parentItem()) {
+    const QList<QQuickItem*> receivers = parentItem()->childItems() << parentItem();
+    for (QQuickItem* receiver : receivers) {
         if (receiver->metaObject()->indexOfMethod(name + "()") >= 0) {
             QMetaObject::invokeMethod(receiver, name);
         }
@@ -40,6 +42,10 @@ void ForceTransform::ForceRotation() {
         inherited += above->rotation();
     }
     parentItem()->setRotation(_vector3.z() - inherited);
+}
+
+void SampleControlButton::OpenMenu() {
+    engine::Scenes::Load(_menuScene.toStdString(), engine::LoadSceneMode::Single);
 }
 
 void StaticMethods::QuitApp() {

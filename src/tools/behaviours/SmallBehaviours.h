@@ -110,6 +110,19 @@ public:
     Q_INVOKABLE void SetInactive(bool value) { parentItem()->setVisible(!value); }
 };
 
+/// Replaces everything with a demonstration's menu, outside the scene stack.
+class SampleControlButton : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString menuScene MEMBER _menuScene)
+
+public:
+    Q_INVOKABLE void OpenMenu();
+
+private:
+    QString _menuScene = "Menu 3D";
+};
+
 class StaticMethods : public engine::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -5,11 +5,22 @@
 #include "tools/text/DialogueManager.h"
 
 namespace tools {
+namespace {
+
+void WriteInParentLabel(const QQuickItem& component, const std::string& text) {
+    if (auto* label = qobject_cast<engine::Label*>(component.parentItem())) {
+        label->SetText(text);
+    }
+}
+
+}  // namespace
 
 void GetDialogue::Start() {
-    if (auto* label = qobject_cast<engine::Label*>(parentItem())) {
-        label->SetText(_dialogueKey == u"ISOCode" ? engine::Texts::Language() : Text(_dialogueKey.toStdString()));
-    }
+    WriteInParentLabel(*this, Text(_dialogueKey.toStdString()));
+}
+
+void I18nTextMeshTranslator::Start() {
+    WriteInParentLabel(*this, _textId == u"ISOCode" ? engine::Texts::Language() : Text(_textId.toStdString()));
 }
 
 }  // namespace tools

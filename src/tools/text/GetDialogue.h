@@ -4,7 +4,7 @@
 
 namespace tools {
 
-/// Inside a label: gives it a looked-up text when it starts. The key "ISOCode" gives the current language's code.
+/// Inside a label: gives it a looked-up text when it starts.
 class GetDialogue : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +15,19 @@ protected:
 
 private:
     QString _dialogueKey;
+};
+
+/// The same, except that the id "ISOCode" gives the current language's code.
+class I18nTextMeshTranslator : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString textId MEMBER _textId REQUIRED)
+
+protected:
+    void Start() override;
+
+private:
+    QString _textId;
 };
 
 }  // namespace tools

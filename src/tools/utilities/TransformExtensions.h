@@ -16,6 +16,9 @@ struct TransformExtensions {
 };
 
 struct GameObjectExtensions {
+    /// Whether the item and all its ancestors are shown.
+    static bool GetActive(const QQuickItem* item) { return item->isVisible(); }
+
     /// The item's child that is a `T`, added when it has none.
     template <class T>
     static T* GetOrAddComponent(QQuickItem* item) {

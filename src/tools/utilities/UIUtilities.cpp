@@ -7,8 +7,18 @@
 #include "engine/assets/Texts.h"
 #include "engine/widgets/Label.h"
 #include "platform/device/PictureDownload.h"
+#include "tools/assets/AddressablesManagerBase.h"
 
 namespace tools {
+
+std::string UIUtilities::CastToSprite(const LoadedAsset& asset) {
+    return asset.kind == engine::AssetKind::Picture ? asset.key : "";
+}
+
+QImage UIUtilities::CastToTexture(const LoadedAsset& asset) {
+    const auto file = engine::Assets::FileOf(engine::AssetKind::Picture, CastToSprite(asset));
+    return file ? QImage(QString::fromStdString(*file)) : QImage();
+}
 
 std::string UIUtilities::GetRomanNumeral(int arabic) {
     if (arabic < 1) {

@@ -16,7 +16,14 @@ class Label;
 
 namespace tools {
 
+struct LoadedAsset;
+
 struct UIUtilities {
+    /// The key under which a `Picture` shows the asset; empty for an asset of another kind.
+    static std::string CastToSprite(const LoadedAsset& asset);
+    /// The asset's pixels; null for an asset that is not a picture.
+    static QImage CastToTexture(const LoadedAsset& asset);
+
     /// With X, V and I only, and IV as the one subtraction: 9 is "VIIII". Empty below 1.
     static std::string GetRomanNumeral(int arabic);
     /// "1.50 KB". The next unit is taken above 512 of the last.

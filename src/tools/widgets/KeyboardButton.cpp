@@ -16,6 +16,9 @@ void KeyboardButton::OpenKeyboard() {
     }
     _screenKeyboard->SetText("");
     _screenKeyboard->SetCharacterLimit(std::max(_characterLimit, 0));
+    _screenKeyboard->setProperty("keyboardHints", _keyBoardType | (_autoCorrection ? 0 : Qt::ImhNoPredictiveText) |
+                                                      (_multiline ? Qt::ImhMultiLine : 0));
+    _screenKeyboard->setProperty("secure", _secure);
     _screenKeyboard->setVisible(true);
     emit _screenKeyboard->pressed();  // Its look takes the keyboard on a press.
 }

@@ -6,6 +6,8 @@ InputField {
     id: field
 
     property string placeholderKey
+    property alias keyboardHints: input.inputMethodHints
+    property bool secure: false
 
     placeholder: placeholderKey ? Texts.get(placeholderKey) : ""
     implicitWidth: 720
@@ -26,6 +28,7 @@ InputField {
         id: input
         anchors { fill: parent; leftMargin: 32; rightMargin: 32 }
         text: field.text
+        echoMode: field.secure ? TextInput.Password : TextInput.Normal
         readOnly: !field.interactable
         maximumLength: field.characterLimit > 0 ? field.characterLimit : 256
         color: Theme.text
