@@ -58,5 +58,36 @@ TEST_F(AudioTest, AskingForThePlayingTrackKeepsIt) {
     EXPECT_TRUE(audio.ActiveMusicSource().IsPlaying());
 }
 
+TEST_F(AudioTest, AmbienceLoopsDucksAndStaysStoppedForTheSameClip) {
+    const engine::SoundSource& ambience = audio.AmbienceSource();
+    audio.PlayAmbientSFX(AudioID::SorelDoAmbient);
+    audio.PlaySFX(AudioID::sRewardOpen, false, true);
+    game.Wait(0.4);
+    EXPECT_TRUE(ambience.IsPlaying() && ambience.Loop());
+    EXPECT_FLOAT_EQ(ambience.Volume(), 0.25f);
+
+    audio.StopAmbientSFX();
+    audio.PlayAmbientSFX(AudioID::SorelDoAmbient);
+    EXPECT_FALSE(ambience.IsPlaying());
+    audio.PlayAmbientSFX(AudioID::VantorZelAmbient);
+    EXPECT_TRUE(ambience.IsPlaying());
+}
+
+TEST_F(AudioTest, ATrackWithRandomDelaysFadesOutRestsAndComesBackUntilStopped) {
+    const auto playing = [&] { return audio.ActiveMusicSource().IsPlaying(); };
+    audio.PlayMusic(AudioID::SplashScreen, true, true, true, true);
+    game.Until(playing, "the first play", 31);
+    game.Wait(engine::SoundOutput::ClipLength("SplashScreen") - 0.5);
+    EXPECT_NEAR(audio.ActiveMusicSource().Volume(), 0.5, 0.15);
+    game.Wait(1);
+    EXPECT_FALSE(playing());
+    game.Until(playing, "the second play", 5);
+    EXPECT_EQ(audio.ActiveMusicSource().Volume(), 1);
+
+    audio.StopMusic();
+    game.Wait(6);
+    EXPECT_FALSE(playing());
+}
+
 }  // namespace
 }  // namespace shell

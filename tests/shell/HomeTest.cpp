@@ -7,6 +7,8 @@
 #include "shell/settings/ColorBlindSettings.h"
 #include "support/BackendTap.h"
 #include "tools/time/TimeManager.h"
+#include "fight/config/FightModeType.h"
+#include "engine/core/Stage.h"
 
 namespace shell {
 namespace {
@@ -87,6 +89,36 @@ TEST_F(HomeTest, TheEntryShowsCompensationThenItsEntranceAndTheRankingsRewards) 
     EXPECT_THAT(Popups(), ElementsAre("RewardsScreen"));
 }
 
+TEST_F(HomeTest, ARewardThatCannotBeGrantedCostsNoOtherCompensation) {
+    game.AllowError("cannot be granted");
+    backend.Attach();
+    Answer("CheckForCompensation", R"([{"rewards": [{"Type": "Unknown"}]},
+                                       {"rewards": [{"Type": "Unknown"}, {"Type": "HardCurrency", "Qty": 7}]}])");
+    const int gems = PlayerProfile::Instance()->HardCurrency();
+    EnterAgain();
+    EXPECT_EQ(PlayerProfile::Instance()->HardCurrency(), gems + 7);
+    game.Tap("claim");
+    support::FinishReveals(game);
+    EXPECT_FALSE(game.HasScene("PreOrderCompensationScreen"));
+}
+
+TEST_F(HomeTest, AStudentToChooseComesBeforeTheSeasonPassAndThatBeforeTheCalendar) {
+    game.JumpClock(86400);
+    PlayerProfile::Instance()->StarterPackBought();
+    EnterAgain();
+    EXPECT_THAT(Popups(), ElementsAre("StarterPackScreen"));
+
+    VZProfile::Instance()->SetStarterPackStudentSelected(true);
+    EnterAgain();
+    EXPECT_THAT(Popups(), testing::AllOf(testing::Contains("SeasonPassScreen"),
+                                         testing::Not(testing::Contains("DailyRewardScreen"))));
+
+    // The pass is offered once a day. The calendar does not keep the rating prompt away, and is answered first.
+    PlayerProfile::Instance()->EnableRateUs();
+    EnterAgain();
+    EXPECT_THAT(Popups(), ElementsAre("RateUsPopUp", "DailyRewardScreen"));
+}
+
 TEST_F(HomeTest, TheEntryGoesOnWhenTheBackendFails) {
     game.AllowError("");
     backend.Attach();
@@ -155,6 +187,21 @@ TEST_F(HomeTest, BadgesAppearAndClear) {
     EXPECT_EQ(storeBadge->rotation(), 0);
 }
 
+TEST_F(HomeTest, TheMissionBadgeCountsWhatWaitsToBeClaimed) {
+    auto& missions = *progression::MissionsManager::Instance();
+    EXPECT_FALSE(game.IsShown("missionsBadge"));
+    const auto& chapter = missions.CurrentMissionSet()->Missions;
+    const auto winning = std::ranges::find(chapter, progression::StatisticType::FightsWon,
+                                           [](const auto& mission) { return mission.Requirement.Type; });
+    ASSERT_NE(winning, chapter.end());
+    for (int win = 0; win < winning->Requirement.CheckValue; ++win) {
+        tools::CallEvent(GameEvents::OnFightWon, tools::FightEventParams(fight::FightModeType::SingleFight, "Tobiah"));
+    }
+    EXPECT_EQ(game.TextOf("missionsBadge"), "1");
+    missions.ClaimMission(*winning);
+    EXPECT_FALSE(game.IsShown("missionsBadge"));
+}
+
 TEST_F(HomeTest, TheSocialBadgeCountsOnlyOpenRequests) {
     backend.Attach();
     backend.Rewrite("GetFriendsList", [](protocol::Json& list) {
@@ -190,6 +237,18 @@ TEST_F(HomeTest, SettingsAndTheClocksTasksSurviveARestart) {
     EXPECT_EQ(tools::TimeManager::Instance()->GetTaskWithId("tea")->Hours, 2);
 }
 
+TEST_F(HomeTest, TheQualityButtonWrapsAndShowsItsLevelWhenReopened) {
+    OpenSettings();
+    for (const char* level : {"High", "Low"}) {
+        EXPECT_EQ(game.TextOf("quality"), level);
+        game.Tap("quality");
+    }
+    game.Back();
+    OpenSettings();
+    EXPECT_EQ(game.TextOf("quality"), "Medium");
+    EXPECT_EQ(engine::Stage::Root()->property("quality"), 0.75);
+}
+
 TEST_F(HomeTest, TheSupportMailSaysWhoWritesAboutWhat) {
     OpenSettings();
     for (const char* control : {"category", "category.1", "contact"}) {
@@ -210,11 +269,32 @@ TEST_F(HomeTest, SettingsOverAFightLeaveTheMatchAndTheHomeMusicReturns) {
     game.Tap("settings");
     game.UntilScene("Settings");
     EXPECT_FALSE(game.IsShown("code"));
+    EXPECT_TRUE(game.IsShown("leavingCost"));
     game.Tap("Settings/leave");
     game.UntilScene("MainAccessScene");
     game.Wait(2);
     EXPECT_EQ(AudioManager::Instance()->ActiveMusicSource().Clip(), "VantorZelAmbient");
     EXPECT_TRUE(AudioManager::Instance()->ActiveMusicSource().IsPlaying());
+}
+
+TEST_F(HomeTest, LeavingADeckPracticeCostsNothing) {
+    for (const char* control : {"home.fight", "mode.TestDeck", "student.Tobiah", "pause", "settings"}) {
+        game.Tap(control, 60);
+        game.Wait(0.5);
+    }
+    EXPECT_TRUE(game.CanTap("Settings/leave"));
+    EXPECT_FALSE(game.IsShown("leavingCost"));
+}
+
+TEST(PackagedCompensation, IsShownWithinItsDates) {
+    support::Driver game({.now = protocol::DateTime::FromParts(2026, 11, 3, 10)});
+    support::PassFirstScreens(game);
+    support::SkipTheTutorial();
+    const int gems = PlayerProfile::Instance()->HardCurrency();
+    game.Tap("play");
+    game.Tap("claim", 10);
+    support::FinishReveals(game);
+    EXPECT_EQ(PlayerProfile::Instance()->HardCurrency(), gems + 25);
 }
 
 TEST(NewPlayersSettings, LockTheCodesUntilTheFirstChapterIsDone) {

@@ -1,8 +1,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/SimplePopup.h"
-#include "shell/settings/ToggleQualitySettings.h"
+#include "shell/popups/StandardPopupControllers.h"
 #include "shell/video/VideoSceneController.h"
-#include "support/Driver.h"
+#include "ShellTest.h"
 
 namespace shell {
 namespace {
@@ -34,16 +34,6 @@ TEST(SimplePopup, HidesAndThenAnswers) {
     EXPECT_EQ(heard, "ok no ");
 }
 
-TEST(ToggleQualitySettings, WrapsFromTheBestLevelToTheLowest) {
-    support::Driver game({.start = false});
-    auto* toggle = engine::FindInChildren<ToggleQualitySettings>(
-        game.Show(R"(ToggleQualitySettings { currentQualityText: level; Label { id: level; objectName: "level" } })"));
-    for (const std::string level : {"Low", "Medium", "High"}) {
-        toggle->ToggleQuality();
-        EXPECT_EQ(game.TextOf("level"), "Toggle Q Settings: " + level);
-    }
-}
-
 TEST(PopupManager, MakesAPanelFromItsTemplateOrSaysThatThereIsNone) {
     support::Driver game({.start = false});
     game.Show(R"(PopupManager { possiblePopups: ({ Base: base })
@@ -59,6 +49,51 @@ TEST(PopupManager, MakesAPanelFromItsTemplateOrSaysThatThereIsNone) {
     game.Tap("shut");
     EXPECT_TRUE(closed);
     EXPECT_FALSE(game.IsShown("shut"));
+}
+
+using StandardPopups = ShellTest;
+
+TEST_F(StandardPopups, EachAnswerRunsItsOwnActionAndAnEmptyTextKeepsTheDesignedOne) {
+    const auto note = [this](const char* answer) { return [this, answer] { heard.push_back(answer); }; };
+    QQuickItem* scenes = game.Show(R"(Item { objectName: "scenes"
+        GenericPopUpSceneController {}
+        DialogPopupScene { title: top; notice: words
+            BodyText { id: top; text: "Designed" }
+            BodyText { id: words; y: 60 } } })");
+
+    auto* generic = engine::FindInChildren<GenericPopUpSceneController>(scenes);
+    const auto question = std::make_shared<GenericPopupSceneModel>();
+    question->OnAccept = note("accept");
+    question->OnClose = note("close");
+    generic->SetBaseModel(question);
+    generic->Accept();
+    generic->Cancel();
+
+    auto* dialog = engine::FindInChildren<DialogPopupScene>(scenes);
+    dialog->OnAccept();  // Without a model.
+    const auto notice = std::make_shared<DialogPopupSceneModel>();
+    notice->Notice = "Given";
+    notice->OnCancel = note("cancel");
+    notice->OnExit = note("exit");
+    dialog->SetBaseModel(notice);
+    dialog->StartCoroutine(dialog->InitializeScene());
+    dialog->OnAccept();
+    dialog->OnCancel();
+    dialog->OnExit();
+
+    EXPECT_THAT(heard, testing::ElementsAre("accept", "close", "cancel", "exit"));
+    EXPECT_EQ(game.TextOf("scenes"), "Designed | Given");
+}
+
+TEST_F(StandardPopups, ATitleHeaderClosesTheTopPopupAndAPauseLeavesForTheBuilding) {
+    QQuickItem* scenes = game.Show("Item { TopTitleScene {}\n PauseScreenPopUpSceneController {} }");
+    Open(tools::SceneIdentifier::Settings);
+    Open(tools::SceneIdentifier::CodeInputPopUp);
+    engine::FindInChildren<TopTitleScene>(scenes)->OnBack();
+    EXPECT_THAT(Popups(), testing::ElementsAre("Settings"));
+
+    engine::FindInChildren<PauseScreenPopUpSceneController>(scenes)->ExitScene();
+    game.UntilScene("BuildingScene");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ BuildingSceneController {
                 GradientStop { position: 0.7; color: Theme.alpha(Theme.ink, 0.7) }
             }
         }
-        MainHUDManagerView { anchors.fill: parent }
+        CanvasSafeArea { MainHUDManagerView { anchors.fill: parent } }
         SceneLoader { id: home; sceneToLoad: "MainAccessScene"; loadSceneMode: SceneLoader.Single }
         IconButton {
             objectName: "home"

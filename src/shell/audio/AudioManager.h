@@ -57,6 +57,7 @@ public:
     void SetLastMusicRequested(AudioID id) { _lastMusicRequested = id; }
 
     const engine::SoundSource& ActiveMusicSource() const { return _music[_activeMusic].source; }
+    const engine::SoundSource& AmbienceSource() const { return _ambience.source; }
     const engine::SoundSource& EffectsSource() const { return _effects; }
 
 protected:

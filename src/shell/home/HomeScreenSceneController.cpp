@@ -16,6 +16,7 @@
 #include "tools/events/EventsManager.h"
 #include "tools/routines/AnimatorExtension.h"
 #include "tools/scenes/TransitionManager.h"
+#include "player/backend/CatalogRewards.h"
 
 namespace shell {
 namespace {
@@ -31,8 +32,11 @@ struct LastSeen {
 Compensations GrantCompensations(Compensations bundles) {
     Compensations granted;
     for (auto& bundle : bundles) {
-        if (!bundle.HasOnlyClaimedStaffReward(true)) {
-            bundle.ProcessBundle();
+        if (bundle.HasOnlyClaimedStaffReward(true)) {
+            continue;
+        }
+        player::GrantWhatCanBeGranted(bundle);
+        if (bundle.Count() > 0) {
             granted.push_back(std::move(bundle));
         }
     }
@@ -104,7 +108,7 @@ void HomeScreenSceneController::OnCompensationClosed() {
 }
 
 void HomeScreenSceneController::CheckForPopUps() {
-    // When the season pass is not due it may show the daily calendar, and the rating prompt then follows that.
+    // A season pass that is not due may open the daily calendar, which does not keep the rating prompt away.
     if (!store::StarterPackSceneController::CheckForStarterPack(true) &&
         !progression::DailyRewardManager::Instance()->TryToDisplaySeasonPass(false)) {
         store::RateUsManager::CheckForRateUsPopUp();

@@ -82,7 +82,7 @@ HomeScreenSceneController {
             scale: 0.6 + 0.4 * home.arrival
         }
     }
-    MainHUDManagerView { anchors.fill: parent; showsDeckAndStore: false }
+    CanvasSafeArea { MainHUDManagerView { anchors.fill: parent; showsDeckAndStore: false } }
 
     // Nothing can be opened until the entrance has played, because the tutorial starts at its end.
     Blocker {

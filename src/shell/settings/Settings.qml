@@ -36,7 +36,7 @@ SettingsSceneController {
     PopupFrame {
         titleKey: "Settings.Title"
         panelWidth: 1560
-        panelHeight: 700
+        panelHeight: 820
         onClosed: settings.Close()
 
         Section {
@@ -48,6 +48,23 @@ SettingsSceneController {
             SwitchToggle { objectName: "effects"; width: game.width; icon: "sound"; textKey: "Settings.Effects"; ToggleAudio {} }
             SwitchToggle { objectName: "colorBlind"; width: game.width; icon: "eye"; textKey: "Settings.ColorBlind"; ColorBlindSettings {} }
             SwitchToggle { objectName: "badWords"; width: game.width; icon: "filter"; textKey: "Settings.BadWords"; ToggleBadWords {} }
+            ToggleQualitySettings {
+                id: quality
+                width: game.width; height: level.height
+                currentQualityText: level.label
+                buttonStrFormat: "{0}"
+
+                Icon { id: glyph; anchors.verticalCenter: parent.verticalCenter; name: "brush"; tint: Theme.textDim }
+                BodyText { x: glyph.width + Theme.gap; height: parent.height; textKey: "Settings.Quality" }
+                SecondaryButton {
+                    id: level
+                    objectName: "quality"
+                    anchors.right: parent.right
+                    width: 260
+                    fontSize: 36
+                    onTapped: quality.ToggleQuality()
+                }
+            }
         }
         Rectangle { x: game.width + Theme.gapLarge; width: 2; height: game.height; color: Theme.line }
 
@@ -109,6 +126,12 @@ SettingsSceneController {
                 textKey: "Settings.Leave"
                 onTapped: settings.ReturnToLobby()
             }
+            ShowInfoButtons {
+                objectName: "leavingCost"
+                width: side.width; height: cost.height
+
+                BodyText { id: cost; width: parent.width; textKey: "Settings.LeavingPaysNothing"; color: Theme.textDim }
+            }
         }
 
         Rectangle { anchors { bottom: facts.top; bottomMargin: Theme.gap } width: parent.width; height: 2; color: Theme.line }
@@ -120,7 +143,7 @@ SettingsSceneController {
 
             Fact { textKey: "Settings.Version"; GameVersionUIHandler {} }
             Fact { textKey: "Settings.PlayerID"; PlayerIDUIHandler {} }
-            Fact { textKey: "Settings.Language"; GetDialogue { dialogueKey: "ISOCode" } }
+            Fact { textKey: "Settings.Language"; I18nTextMeshTranslator { textId: "ISOCode" } }
         }
     }
 }

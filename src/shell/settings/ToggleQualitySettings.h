@@ -5,7 +5,7 @@
 
 namespace shell {
 
-/// Steps through the levels of detail at which 3D scenes are drawn.
+/// Steps through the levels of detail at which 3D scenes are drawn. The choice lasts for the run.
 class ToggleQualitySettings : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +17,12 @@ public:
     /// After the best level comes the lowest.
     Q_INVOKABLE void ToggleQuality();
 
+protected:
+    void Awake() override { ShowLevel(); }
+
 private:
+    void ShowLevel();
+
     engine::Label* _currentQualityText = nullptr;
     QString _buttonStrFormat = "Toggle Q Settings: {0}";
 };
