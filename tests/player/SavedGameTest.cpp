@@ -191,6 +191,35 @@ TEST_F(SavedGame, AnAccountResetClearsTheLocalCopy) {
     EXPECT_EQ(Account().SoftCurrency(), 500);
 }
 
+TEST_F(SavedGame, DeletingTheProfileQuitsToANewAccountOrElseChangesNothing) {
+    game.AllowError("refused by the test");
+    MakeProgress();
+    Upload();
+    backend.Refuse("ResetProfile");
+    SaveDataManager::Instance()->DeleteProfile();
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("play"));
+    backend.Restore();
+    Restart();
+    ExpectTheProgress();
+
+    SaveDataManager::Instance()->DeleteProfile();
+    game.Until([&] { return game.HasQuit(); }, "the game to quit", 5);
+    game.Restart();
+    support::PassFirstScreens(game);
+    EXPECT_FALSE(Progress().IsStaffOwned("Rook"));
+    EXPECT_EQ(Progress().Medals(), 0);
+}
+
+TEST_F(SavedGame, APartialLoadRestoresOnlyItsOwner) {
+    Account().SetPlayedFtueScenes(2);  // Neither is saved.
+    Progress().ownedQuotes.clear();
+    SaveDataManager::Instance()->PartialLoad(Progress());
+    game.Wait(1);
+    EXPECT_THAT(Progress().ownedQuotes, ElementsAre("Quote.Ready"));
+    EXPECT_EQ(Account().PlayedFtueScenes(), 2);
+}
+
 TEST_F(SavedGame, AnOldSaveIsMigratedOnce) {
     Account().ModifyEnergy(-15);
     Account().SetLatestGameVersion("1.0.9");

@@ -139,5 +139,33 @@ TEST_F(Wallet, EnergyIsRefilledForGemsButOnlyBelowTheCap) {
     EXPECT_TRUE(closed);
 }
 
+TEST_F(Wallet, AScreensLabelsEndOnTheLatestBalances) {
+    game.Show(R"(CurrenciesUpdater { softCurrencyLabel: soft; hardCurrencyLabel: hard
+        BodyText { id: soft; objectName: "soft" }
+        BodyText { id: hard; objectName: "hard" } })");
+    game.Step(2);
+    Account().ModifySoftCurrency(5000);
+    game.Wait(1);
+    Account().ModifySoftCurrency(-4000);
+    Account().ModifyEnergy(-1);
+    game.Wait(1.6);
+    EXPECT_EQ(game.TextOf("soft"), "1,500");
+    EXPECT_EQ(game.TextOf("hard"), "60");
+}
+
+TEST_F(Wallet, InventoryItemsAreCountedAnnouncedAndSaved) {
+    std::vector<std::pair<int, int>> changes;
+    Account().OnInventoryItemModified.Subscribe(
+        &Account(), [&](ItemType, int before, int after) { changes.emplace_back(before, after); });
+    Account().ModifyInventory(ItemType::B, 5);
+    Account().ModifyInventory(ItemType::B, -2);
+    Account().ModifyInventory(ItemType::D, 1);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 5}, {5, 3}, {0, 1}}));
+
+    Restart();
+    EXPECT_EQ(Account().GetInventoryItemAmount(ItemType::B), 3);
+    EXPECT_EQ(Account().GetInventoryCount(), 4);
+}
+
 }  // namespace
 }  // namespace player

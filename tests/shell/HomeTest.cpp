@@ -1,4 +1,6 @@
 #include "ShellTest.h"
+#include "engine/core/Stage.h"
+#include "fight/config/FightModeType.h"
 #include "platform/device/Device.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
@@ -7,8 +9,6 @@
 #include "shell/settings/ColorBlindSettings.h"
 #include "support/BackendTap.h"
 #include "tools/time/TimeManager.h"
-#include "fight/config/FightModeType.h"
-#include "engine/core/Stage.h"
 
 namespace shell {
 namespace {

@@ -1,8 +1,8 @@
+#include "ShellTest.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/SimplePopup.h"
 #include "shell/popups/StandardPopupControllers.h"
 #include "shell/video/VideoSceneController.h"
-#include "ShellTest.h"
 
 namespace shell {
 namespace {

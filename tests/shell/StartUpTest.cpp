@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "player/account/PlayerProfile.h"
 #include "support/BackendTap.h"
 #include "support/Veteran.h"
 #include "tools/time/TimeManager.h"
-#include "platform/device/Preferences.h"
 
 namespace shell {
 namespace {

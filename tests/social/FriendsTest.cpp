@@ -1,4 +1,5 @@
 #include "SocialFixture.h"
+#include "engine/widgets/Picture.h"
 #include "fight/config/FightingModes.h"
 #include "player/config/PlayerConfig.h"
 #include "protocol/backend/DataCalls.h"
@@ -142,6 +143,22 @@ TEST_F(Rankings, TheLeaderboardMasksNamesAndSlidesInBannersThatItCanRead) {
     game.Tap("place.1");
     Settle();
     EXPECT_FALSE(game.IsShown("place.1/banner"));
+}
+
+TEST_F(Rankings, AnotherPlayersRowShowsTheNameAvatarAndFrameThatTheyChose) {
+    Stranger other("birch");
+    other.Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_Wren::AvatarFrame.Flame"});
+    other.Score("Medals", 120);
+    Open("social", "SocialScreen");
+    game.Tap("tabLeaderboard");
+    Settle();
+
+    std::vector<std::string> pictures;
+    for (const auto* picture : engine::FindAllInChildren<engine::Picture>(game.Find("place.1").item)) {
+        pictures.push_back(picture->Key());
+    }
+    EXPECT_THAT(game.TextOf("place.1"), HasSubstr("birch"));
+    EXPECT_THAT(pictures, testing::IsSupersetOf({"staff_image_medium_Wren", "AvatarFrame.Flame"}));
 }
 
 TEST_F(Rankings, TheDailyRankingShowsPrizesAndAddsTheOwnRowOnceItHasStars) {

@@ -1,6 +1,5 @@
-#include "tools/behaviours/SmallBehaviours.h"
-
 #include "ToolsTest.h"
+#include "tools/behaviours/SmallBehaviours.h"
 #include "tools/text/ApplicationManager.h"
 
 namespace tools {

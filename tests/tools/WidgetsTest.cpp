@@ -1,4 +1,5 @@
 #include "ToolsTest.h"
+#include "engine/core/Runtime.h"
 #include "tools/path_follower/ParticlesPathFollower.h"
 #include "tools/widgets/AnimatedLabel.h"
 #include "tools/widgets/AspectRatioDetector.h"
@@ -6,7 +7,6 @@
 #include "tools/widgets/ProgressBar.h"
 #include "tools/widgets/TabHolder.h"
 #include "tools/widgets/UIMessageHandler.h"
-#include "engine/core/Runtime.h"
 
 namespace tools {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "building/dojo/HomeScreenDojoButton.h"
 #include "player/account/PlayerProfile.h"
+#include "player/backend/CatalogRewards.h"
 #include "player/compensation/CompensationSceneModel.h"
 #include "player/compensation/VZCompensationChecker.h"
 #include "player/progress/VZProfile.h"
@@ -16,7 +17,6 @@
 #include "tools/events/EventsManager.h"
 #include "tools/routines/AnimatorExtension.h"
 #include "tools/scenes/TransitionManager.h"
-#include "player/backend/CatalogRewards.h"
 
 namespace shell {
 namespace {

@@ -29,9 +29,8 @@ public:
     engine::Routine Setup(QObject* sceneOwner) {
         for (UIIcon<T>& icon : UIIcons) {
             co_await AddressablesManagerBase::Instance()->LoadAsset(
-                icon.iconRef, sceneOwner, [&icon](const LoadedAsset& asset) {
-                    icon.Icon = UIUtilities::CastToSprite(asset);
-                });
+                icon.iconRef, sceneOwner,
+                [&icon](const LoadedAsset& asset) { icon.Icon = UIUtilities::CastToSprite(asset); });
         }
     }
 

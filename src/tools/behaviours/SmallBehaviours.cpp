@@ -1,9 +1,9 @@
 #include "tools/behaviours/SmallBehaviours.h"
 
 #include "engine/animator/Animator.h"
+#include "engine/assets/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/Button.h"
-#include "engine/assets/Scenes.h"
 
 namespace tools {
 
