@@ -28,6 +28,18 @@ inline CardConfig SmallCatalogue() {
     return catalogue;
 }
 
+/// Reveals both selections and resolves their slots.
+inline void Resolve(Fighter& first, Fighter& second) {
+    // Some cards go without, so that every way of ordering two wild cards is taken.
+    const auto hasSegment = [](const FightCard& card) { return static_cast<int>(card.Effect()) % 3 != 1; };
+    first.RevealSelection();
+    second.RevealSelection();
+    for (int slot = 0; slot < Fighter::c_slotCount; ++slot) {
+        SlotResolution resolution(first, second, slot, hasSegment);
+        while (const auto beat = resolution.Next()) resolution.Apply(*beat);
+    }
+}
+
 /// Two fighters of 30 health on one device, without a display.
 class FightTable {
 public:
@@ -77,12 +89,7 @@ public:
         for (FightCard* card : hand) local.PlayAtBaseCost(*card);
         remote.MirrorSelection(Cards(remoteCards));
         if (!remote.Profile().mirrored) remote.ApplySpecialStates(StateList::Selection);
-        local.RevealSelection();
-        remote.RevealSelection();
-        for (int slot = 0; slot < Fighter::c_slotCount; ++slot) {
-            SlotResolution resolution(_localFirst ? local : remote, _localFirst ? remote : local, slot, HasSegment);
-            while (const auto beat = resolution.Next()) resolution.Apply(*beat);
-        }
+        _localFirst ? Resolve(local, remote) : Resolve(remote, local);
     }
 
     bool Over() const { return local.KnockedOut() || remote.KnockedOut(); }
@@ -91,8 +98,6 @@ private:
     static FighterProfile Profile(bool mirrored) {
         return {.specialtyCombo = {CardType::Grapple, CardType::Kick, CardType::Grapple}, .mirrored = mirrored};
     }
-    // Some cards go without, so that every way of ordering two wild cards is taken.
-    static bool HasSegment(const FightCard& card) { return static_cast<int>(card.Effect()) % 3 != 1; }
 
     bool _localFirst;
 };

@@ -2,17 +2,15 @@
 #include "app/embedded_server/EmbeddedLink.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "matchmaking/minigame/QTESceneController.h"
-#include "matchmaking/qte/QTEDrag.h"
-#include "matchmaking/qte/QTEPath.h"
-#include "matchmaking/qte/QTETap.h"
+#include "matchmaking/qte/QTEStep.h"
 #include "platform/adverts/AdvertService.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "shell/config/GameConfig.h"
 #include "store/ads/AdManager.h"
+#include "support/Drills.h"
 #include "tools/connection/DisconnectionHandler.h"
 #include "tools/scenes/TransitionManager.h"
 
@@ -36,39 +34,6 @@ protected:
         game.Tap("startMiniGame");
     }
 
-    static QPointF OnStage(const QTEStep& step, QPointF point) { return step.mapToItem(engine::Stage::Root(), point); }
-
-    void Perform(QTEStep& step) {
-        if (auto* tap = qobject_cast<QTETap*>(&step)) {
-            game.Until([&] { return tap->IsInWindow(); });
-            game.TapAt(engine::CentreOf(tap));
-            return;
-        }
-        const auto cursor = [&] { return OnStage(step, step.property("cursor").toPointF()); };
-        game.Wait(0.4);
-        game.Press(cursor());
-        if (auto* path = qobject_cast<QTEPath*>(&step)) {
-            const QList<QPointF> line = path->Line();
-            for (qsizetype point = 0; point < line.size() && step.isVisible(); point += 2) {
-                game.MoveTo(OnStage(step, line[point]));
-            }
-        } else {
-            while (step.isVisible()) game.MoveTo(cursor());
-        }
-        game.Release();
-    }
-
-    /// Performs each step as it comes, except those at the given places.
-    void Play(const std::set<int>& untouched = {}) {
-        const auto steps = engine::FindObjectsOfType<QTEStep>(true);
-        for (int index = 0; index < std::ssize(steps); ++index) {
-            if (steps[index]->HasOutcome()) continue;
-            game.Until([&] { return steps[index]->isVisible(); }, "the next step");
-            if (!untouched.contains(index)) Perform(*steps[index]);
-            game.Until([&] { return steps[index]->HasOutcome(); }, "an outcome");
-        }
-    }
-
     static int Experience() { return Progress().FindOwnedStaff("Tobiah")->XP; }
     static int PlainPay() { return kCycles * shell::GameConfig::StaffConfig().trainingXPPerCycle; }
 
@@ -80,7 +45,7 @@ TEST_F(MiniGame, EveryDrillCanBePlayedWithoutAFaultByOneFinger) {
         ASSERT_FALSE(engine::Assets::KeysWithLabel(dojo).empty());
         for (const std::string& address : engine::Assets::KeysWithLabel(dojo)) {
             Begin(SceneIdentifier::QTEScene_StaffTrainer, address);
-            Play();
+            support::PlayDrill(game);
             game.Find("tallyContinue");
             EXPECT_EQ(game.TextOf("wrongSteps"), "0") << address;
         }
@@ -89,7 +54,7 @@ TEST_F(MiniGame, EveryDrillCanBePlayedWithoutAFaultByOneFinger) {
 
 TEST_F(MiniGame, AWinPaysTheTrainersCyclesTwiceOverAndOnlyOnce) {
     Begin(SceneIdentifier::QTEScene_StaffTrainer, "QTE_Sorel_Kata");
-    Play({3, 5});  // An orb that is never touched, and the last step.
+    support::PlayDrill(game, {3, 5});  // An orb that is never touched, and the last step.
     game.Find("tallyContinue");
     EXPECT_EQ(game.TextOf("wrongSteps"), "2");
     EXPECT_EQ(engine::Time::TimeScale(), 1);
@@ -121,13 +86,13 @@ TEST_F(MiniGame, ALostConnectionPausesItAndNoStepCountsTwice) {
     Begin(SceneIdentifier::QTEScene_StaffTrainer);
     QTEStep& first = *engine::FindObjectOfType<QTEStep>(true);
     game.Until([&] { return first.isVisible(); });
-    Perform(first);
+    support::PerformStep(game, first);
     tools::DisconnectionHandler::ConnectionLost([] {});
     store::AdManager::Instance()->Service().failLoads = true;
     store::AdManager::Instance()->PreloadAd(true);
     game.Wait(20);
     tools::DisconnectionHandler::ConnectionRestablished();
-    Play();
+    support::PlayDrill(game);
     game.Find("tallyContinue");
     EXPECT_EQ(game.TextOf("rightSteps"), "6");
     EXPECT_EQ(game.TextOf("wrongSteps"), "0");
@@ -135,7 +100,7 @@ TEST_F(MiniGame, ALostConnectionPausesItAndNoStepCountsTwice) {
 
 TEST_F(MiniGame, TheGeneratorFreesItsStudentsAndShowsTheirPacks) {
     Begin(SceneIdentifier::QTEScene_CardGenerator);
-    Play();
+    support::PlayDrill(game);
     game.Tap("tallyContinue");
     support::FinishReveals(game);
     game.UntilScene("MainAccessScene");
@@ -145,7 +110,7 @@ TEST_F(MiniGame, TheGeneratorFreesItsStudentsAndShowsTheirPacks) {
 
 TEST_F(MiniGame, PacksThatCannotBeFetchedStayPendingAndThePlayerCanLeave) {
     Begin(SceneIdentifier::QTEScene_CardGenerator);
-    Play();
+    support::PlayDrill(game);
     app::EmbeddedLink::Instance().LoseAnswers(1, "getCardGacha");
     game.Tap("tallyContinue");
     game.Tap("ok");

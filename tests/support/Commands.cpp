@@ -1,5 +1,6 @@
 #include "support/Commands.h"
 
+#include "support/CampaignPlayer.h"
 #include "support/Veteran.h"
 
 namespace support {
@@ -18,6 +19,7 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   pause SECONDS             in the background for that long
   restart [SECONDS]         kill the game, and start it that much later
   veteran [NAME]            from a first start to the home screen, past the tutorial
+  campaign [CHAPTERS]       from a first start, really play that many chapters (default: all), and print their cost
   home                      from a restart to the home screen
   round                     play one round of the fight
   fight                     play the fight to its verdict, and print that
@@ -89,6 +91,15 @@ void ListControls(const Call& call) {
     }
 }
 
+void PlayCampaign(const Call& call) {
+    const int chapters = call.arguments.Count() ? qRound(call.arguments.Number(0)) : std::numeric_limits<int>::max();
+    CampaignPlayer player(call.driver);
+    call.output << ChapterReport::kHeading << '\n';
+    for (int played = 0; played < chapters && player.HasChaptersLeft(); ++played) {
+        call.output << player.PlayChapter().Line() << std::endl;
+    }
+}
+
 void Shot(const Call& call) {
     const std::string file = call.arguments.Word(0);
     if (!call.driver.Picture().save(QString::fromStdString(file))) throw DriverError("Could not write " + file);
@@ -109,6 +120,7 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"pause", [](const Call& c) { c.driver.Pause(c.arguments.Seconds(0)); }},
     {"restart", [](const Call& c) { c.driver.Restart(c.arguments.Seconds(0, 0)); }},
     {"veteran", [](const Call& c) { StartAsVeteran(c.driver, c.arguments.Count() ? c.arguments.Rest() : "veteran"); }},
+    {"campaign", PlayCampaign},
     {"home", [](const Call& c) { ReturnHome(c.driver); }},
     {"round", [](const Call& c) { PlayRound(c.driver); }},
     {"fight", [](const Call& c) { c.output << PlayFight(c.driver) << '\n'; }},

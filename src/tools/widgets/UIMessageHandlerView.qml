@@ -12,7 +12,8 @@ UIMessageHandler {
 
         property real drop: 0
 
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.headerHeight + 30 + drop }
+        // Below the header, and below a line of the tutorial that stands at the top.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 310 + drop }
         width: message.width + 150
         height: Math.max(Theme.touch, message.height + 2 * Theme.gap)
         visible: false

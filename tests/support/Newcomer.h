@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+
+#include "support/Driver.h"
+
+namespace progression {
+struct Narrative;
+}
+
+namespace support {
+
+/// A new player who never looks for anything: they touch what the tutorial points at and, when it points at nothing,
+/// the main action of the screen in front of them. On the home screen and in the building they do nothing by
+/// themselves.
+class Newcomer {
+public:
+    explicit Newcomer(Driver& game) : _game(game) { PressPlay(); }
+
+    /// `onNewSequence` hears of each story scene and god box the first time that it is on screen. Throws DriverError
+    /// when the player is stranded, or a box points at nothing.
+    void PlayTheTutorial(const std::function<void(const std::string&)>& onNewSequence = {});
+    void PressPlay();
+
+    std::set<std::string> seen;
+    /// False plays on when told to hold a card, the one lesson that leaves the screen free.
+    bool readsCards = true;
+
+private:
+    const progression::Narrative* Shown() const;
+    void CheckElementsOnScreen(const progression::Narrative& sequence) const;
+    bool Act();
+
+    Driver& _game;
+};
+
+}  // namespace support
