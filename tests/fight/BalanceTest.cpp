@@ -99,10 +99,12 @@ private:
 
     static std::vector<player::CardState> DeckOf(const Side& side, int level) {
         std::vector<player::CardState> deck;
-        for (const auto& line : side.student.initialDeck) deck.insert(deck.end(), line.amount, {line.cardID, line.cardClass, 0});
+        for (const auto& line : side.student.initialDeck)
+            deck.insert(deck.end(), line.amount, {line.cardID, line.cardClass, 0});
         engine::Random::Shuffle(deck);
         if (!side.variesDeck) return deck;
-        return ComputerDeck{GameConfig::FightingConfig(), GameConfig::CardsConfig(), side.student, level + 1}.From(deck);
+        return ComputerDeck{GameConfig::FightingConfig(), GameConfig::CardsConfig(), side.student, level + 1}.From(
+            deck);
     }
 
     static int CardsLeft(const Fighter& fighter) {

@@ -36,6 +36,7 @@ TEST_F(Students, EveryRecordOfTheCatalogueIsPlayable) {
             EXPECT_LE(perClass[line.cardClass] += line.amount,
                       line.cardClass == CardClass::wild ? limits.MaxWildCards : limits.MaxPerColorCard);
         }
+        EXPECT_EQ(perClass[CardClass::wild], limits.MaxWildCards) << "the editor expects moves in all other places";
     }
 }
 

@@ -97,7 +97,8 @@ ChapterReport CampaignPlayer::PlayChapter() {
         EnterDojo(_game, _dojo);
         while (!OpenGoals().empty() || Missions().GetTotalMissionsReadyToClaim() > 0) {
             if (_breaks - before.breaks > kMostBreaksInAChapter) {
-                throw Stranded(_game, fmt::format("for a week on {} in {}", OpenGoals().front().GetID(), before.chapter));
+                throw Stranded(_game,
+                               fmt::format("for a week on {} in {}", OpenGoals().front().GetID(), before.chapter));
             }
             if (TakeWhatIsFree() || SpendOnMissions()) continue;
             if (SecondsSince(_roomsVisited) > kBetweenVisitsToTheRooms) {
@@ -141,7 +142,8 @@ void CampaignPlayer::CompleteTheChapter() {
     if (Missions().AreMoreChapters(other)) _dojo = other;
     const std::string choice = fmt::format("SelectDojoPopUp/{}/enter", _dojo);
     TapInTurn(_game, {"missions", "completeChapter"});
-    GoOnUntil(_game, [&] { return _game.CanTap(choice); }, choice);
+    GoOnUntil(
+        _game, [&] { return _game.CanTap(choice); }, choice);
     _game.Tap(choice);
     _game.UntilGone("SelectDojoPopUp");
     Settle(_game);

@@ -39,8 +39,9 @@ std::string CardKey(const std::string& cardID, fight::CardClass colour) {
 void LookFor(Driver& driver, const std::string& control) {
     const QPointF middle(960, 520);
     const QPointF left(500, 0), up(0, 260);
-    const QPointF sweep[] = {left, -left, -left, up, left, left, up, -left, -left, up, left, left, up,
-                             -left, -left, -up, left, left, -up, -left, -left, -up, left, left, -up, -left, -left};
+    const QPointF sweep[] = {left, -left, -left, up,  left,  left,  up,  -left, -left,
+                             up,   left,  left,  up,  -left, -left, -up, left,  left,
+                             -up,  -left, -left, -up, left,  left,  -up, -left, -left};
     for (const QPointF pull : sweep) {
         if (driver.CanTap(control)) return;
         driver.Drag(middle, middle + pull);
@@ -79,7 +80,8 @@ void ClaimMissions(Driver& driver) {
     TapInTurn(driver, {"missions"});
     while (missions.GetTotalMissionsReadyToClaim() > 0) {
         TapInTurn(driver, {"claim"});
-        GoOnUntil(driver, [&] { return driver.Scenes().back() == "MissionsScene"; }, "the missions");
+        GoOnUntil(
+            driver, [&] { return driver.Scenes().back() == "MissionsScene"; }, "the missions");
     }
     Settle(driver);
 }
@@ -140,7 +142,8 @@ void ClaimRoomUpgrade(Driver& driver, const std::string& room) {
     TapInRoom(driver, room, "claimUpgrade");
     if (driver.HasScene("RewardSkinScreen")) {
         const auto controls = TouchableControls();
-        const auto skin = std::ranges::find_if(controls, [](const auto& each) { return each.name.starts_with("skin."); });
+        const auto skin =
+            std::ranges::find_if(controls, [](const auto& each) { return each.name.starts_with("skin."); });
         if (skin == controls.end()) throw Stranded(driver, "with no skin to choose");
         TapInTurn(driver, {skin->name, "apply"});
     }

@@ -58,12 +58,13 @@ bool Newcomer::Act() {
     }
     if (_game.HasScene("ChampionshipScene") && _game.CanTap("accept")) return PlayRound(_game);
     if (TapAny(_game, {"showResults", "skipAdvert", "continue", "stampsContinue", "declineCoupon", "startMiniGame",
-                "tallyContinue", "pack", "claim", "completeChapter"})) {
+                       "tallyContinue", "pack", "claim", "completeChapter"})) {
         return true;
     }
     if (_game.HasScene("QTEScene_CardGenerator")) return TapAny(_game, {"cancel"});  // No advert for a fumbled kata.
     const std::string top = _game.Scenes().back();
-    return (top == "MissionsScene" && TapAny(_game, {"back"})) || (top == "CardLevelUpInfo" && TapAny(_game, {"close"}));
+    return (top == "MissionsScene" && TapAny(_game, {"back"})) ||
+           (top == "CardLevelUpInfo" && TapAny(_game, {"close"}));
 }
 
 }  // namespace support

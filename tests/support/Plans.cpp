@@ -114,7 +114,8 @@ CardSwap PlanCardSwap(const std::string& studentID) {
     int bestGain = std::numeric_limits<int>::min();
     for (const OwnedCard& out : moves) {
         for (const OwnedCard& in : moves) {
-            if (in == out || in->cardClass != out->cardClass || in->CurrentUpgrade().cost != out->CurrentUpgrade().cost ||
+            if (in == out || in->cardClass != out->cardClass ||
+                in->CurrentUpgrade().cost != out->CurrentUpgrade().cost ||
                 DataOf(in->cardID).cardType != DataOf(out->cardID).cardType || CopiesInDeck(student, *out) == 0 ||
                 CopiesInDeck(student, *in) >= mostCopies) {
                 continue;
