@@ -21,6 +21,7 @@ Item {
     Repeater {
         model: 2
         Heading {
+            objectName: "healthChange"
             x: -width / 2 + (index ? 0 : 6)
             y: -height / 2 - 110 * Math.sqrt(floater.progress) + (index ? 0 : 8)
             visible: floater.progress < 1
