@@ -33,7 +33,7 @@ public:
     void Run(const std::string& line) {
         static const std::map<std::string, void (Guide::*)(const Words&)> commands = {
             {"touch", &Guide::Touch}, {"reach", &Guide::Reach}, {"debug", &Guide::Debug},  {"open", &Guide::Open},
-            {"answer", &Guide::Answer}, {"rival", &Guide::Rival}, {"pick", &Guide::PickCards}};
+            {"answer", &Guide::Answer}, {"rival", &Guide::Rival}, {"pick", &Guide::PickCards}, {"dismiss", &Guide::Dismiss}};
         const Words words = Split(line);
         const auto command = commands.find(words.front());
         if (command == commands.end()) return RunCommand(_driver, line, std::clog);
@@ -68,6 +68,8 @@ private:
         }
         _driver.Wait(kSettle);
     }
+
+    void Dismiss(const Words&) { CloseAllPopups(_driver); }
 
     void Debug(const Words& words) {
         Open({"DebugScene"});
