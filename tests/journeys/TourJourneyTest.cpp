@@ -14,7 +14,8 @@ TEST_P(Tour, ReachesEachOfItsViews) {
     GetParam().Play(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, Tour, testing::ValuesIn(TourLeg::All()), [](const auto& leg) { return leg.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Legs, Tour, testing::ValuesIn(TourLeg::All()),
+                         [](const auto& leg) { return leg.param.Name(); });
 
 TEST(WholeTour, HasAViewOfEveryScene) {
     std::multiset<std::string> views;

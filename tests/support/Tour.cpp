@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "devtools/screen/DebugScreenController.h"
+#include "player/progress/VZProfile.h"
+#include "player/state/BuildingSaveState.h"
+#include "player/state/RoomSaveState.h"
 #include "support/BackendTap.h"
 #include "support/Commands.h"
 #include "support/Stranger.h"
@@ -32,8 +35,11 @@ public:
 
     void Run(const std::string& line) {
         static const std::map<std::string, void (Guide::*)(const Words&)> commands = {
-            {"touch", &Guide::Touch}, {"reach", &Guide::Reach}, {"debug", &Guide::Debug},  {"open", &Guide::Open},
-            {"answer", &Guide::Answer}, {"rival", &Guide::Rival}, {"pick", &Guide::PickCards}, {"dismiss", &Guide::Dismiss}};
+            {"touch", &Guide::Touch},    {"reach", &Guide::Reach},
+            {"debug", &Guide::Debug},    {"open", &Guide::Open},
+            {"answer", &Guide::Answer},  {"rival", &Guide::Rival},
+            {"pick", &Guide::PickCards}, {"dismiss", &Guide::Dismiss},
+            {"room", &Guide::SaveRoom},  {"building", &Guide::SaveBuilding}};
         const Words words = Split(line);
         const auto command = commands.find(words.front());
         if (command == commands.end()) return RunCommand(_driver, line, std::clog);
@@ -71,11 +77,26 @@ private:
 
     void Dismiss(const Words&) { CloseAllPopups(_driver); }
 
+    void SaveRoom(const Words& words) {
+        using State = player::RoomSaveState;
+        const auto room = std::make_shared<State>(protocol::FromJsonText<State>(words.at(0)));
+        room->ConstructionType = room->Type;
+        room->CurrentState = building::RoomState::Idle;
+        player::VZProfile::Instance()->SaveRoomState(room);
+    }
+
+    void SaveBuilding(const Words& words) {
+        using State = player::BuildingSaveState;
+        player::VZProfile::Instance()->SaveBuilding(
+            std::make_shared<State>(protocol::FromJsonText<State>(words.at(0))));
+    }
+
     void Debug(const Words& words) {
         Open({"DebugScene"});
         _driver.Tap("debugInput");
         if (words.size() > 1) _driver.Type(words[1]);
-        if (!QMetaObject::invokeMethod(engine::FindObjectOfType<devtools::DebugScreenController>(), words.at(0).c_str()))
+        if (!QMetaObject::invokeMethod(engine::FindObjectOfType<devtools::DebugScreenController>(),
+                                       words.at(0).c_str()))
             throw DriverError("The debug screen has no such command");
         _driver.Wait(kSettle);
         if (_driver.Scenes().back() == "DebugScene") Touch({"DebugScene/back"});
@@ -88,7 +109,8 @@ private:
 
     void Answer(const Words& words) {
         _backend.Attach();
-        _backend.Rewrite(words.at(0), [text = words.at(1)](protocol::Json& result) { result["FunctionResult"] = text; });
+        _backend.Rewrite(words.at(0),
+                         [text = words.at(1)](protocol::Json& result) { result["FunctionResult"] = text; });
     }
 
     void Rival(const Words& words) {

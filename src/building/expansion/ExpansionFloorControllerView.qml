@@ -5,10 +5,14 @@ ExpansionFloorController {
     id: site
 
     required property string style
+    // The top floors lie above the screen, so their offer waits under the top bar until the player looks up.
+    readonly property real ownY: -(worldPosition.y + (acceptArea ? 1.7 : 1)) * world.metre
+    readonly property real highestY: world.canvasY(Theme.headerHeight + 16)
+    readonly property bool pinned: acceptArea && world.canvasScale < 1 && ownY < highestY
 
     objectName: "expansion"
     x: worldPosition.x * world.metre
-    y: -(worldPosition.y + 1.7) * world.metre
+    y: pinned ? highestY : ownY
     scale: world.controlScale
 
     WorldNode {
@@ -19,8 +23,10 @@ ExpansionFloorController {
 
     Item {
         visible: site.acceptArea
+        scale: site.pinned ? 0.75 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-        Rays { anchors.centerIn: parent; width: 520 }
+        Rays { anchors.centerIn: parent; width: 520; visible: !site.pinned }
         PrimaryButton {
             objectName: "offer"
             anchors.centerIn: parent

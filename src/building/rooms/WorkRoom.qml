@@ -146,7 +146,7 @@ RoomUIHandlerView {
 
     Item {
         id: corner
-        anchors { right: parent.right; top: parent.top; rightMargin: 2; topMargin: -14 }
+        anchors { right: parent.right; top: parent.top; rightMargin: 2; topMargin: 14 }
         width: 150; height: 160
         scale: view.controlScale
         transformOrigin: Item.TopRight

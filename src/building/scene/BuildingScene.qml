@@ -16,6 +16,11 @@ BuildingSceneController {
     // The controls on the canvas grow more slowly than the rooms when the camera moves in.
     readonly property real controlScale: Math.pow(0.8 / canvasScale, 0.6)
 
+    // Where a height on the screen lies on the facade's canvas.
+    function canvasY(screenY) {
+        return (screenY - facade.y) / canvasScale
+    }
+
     function inSight(position, reach) {
         const pixels = canvasScale * metre
         return Math.abs(position.x - rig.eye.x) < width / 2 / pixels + reach

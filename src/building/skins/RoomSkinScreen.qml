@@ -45,13 +45,7 @@ RoomSkinSelectionSceneController {
                             tint: skin.locked ? "#62627A" : "white"
                         }
                         Icon { anchors.centerIn: picture; visible: skin.locked; name: "lock"; size: 96 }
-                        Rectangle {
-                            x: parent.width - 80; y: 16; width: 64; height: 64; radius: 32
-                            visible: skin.selected
-                            color: Theme.accent
-
-                            Icon { anchors.centerIn: parent; name: "check"; size: 42; tint: Theme.ink }
-                        }
+                        ChosenMark { visible: skin.selected }
                         Heading {
                             anchors { fill: parent; margins: 14; topMargin: picture.height + 16 }
                             horizontalAlignment: Text.AlignHCenter

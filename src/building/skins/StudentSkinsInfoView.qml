@@ -46,13 +46,7 @@ StudentSkinsInfo {
                         color: Theme.textDim
                         textKey: "Title.ComingSoon"
                     }
-                    Rectangle {
-                        x: parent.width - 80; y: 16; width: 64; height: 64; radius: 32
-                        visible: skin.selected
-                        color: Theme.accent
-
-                        Icon { anchors.centerIn: parent; name: "check"; size: 42; tint: Theme.ink }
-                    }
+                    ChosenMark { visible: skin.selected }
                 }
             }
         }

@@ -24,7 +24,7 @@ StaffUpgradeUI {
             Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 2; width: 44; height: 44; radius: 9; rotation: 45; color: row.belt; border { color: Theme.line; width: 2 } }
         }
         StatLine { icon: "heart"; glyph.tint: Theme.bad; textKey: "StudentLevelUp.ExtraHealth"; value: "+" + row.extraHealth }
-        StatLine { glyph { key: row.damageIcon; tint: "white" } textKey: "StudentLevelUp.ExtraDamage"; value: "+" + row.damageBonifier }
+        StatLine { glyph { key: row.damageIcon || "Icon.fight"; tint: "white" } textKey: "StudentLevelUp.ExtraDamage"; value: "+" + row.damageBonifier }
         SkillTreeElement {
             id: skill
             objectName: "wildCard"

@@ -25,7 +25,7 @@ StudentInfoScreenController {
             staffName: frame.title
             staffImage: figure
             staffDojoImage: emblem
-            staffLevel: level
+            staffLevel: level.label
             wins: won.label
             lose: lost.label
             comboImages: [firstMove, secondMove, thirdMove]
@@ -57,14 +57,7 @@ StudentInfoScreenController {
                 width: parent.width; height: 220
                 tone: Theme.panelDark
 
-                Rectangle {
-                    x: 24; anchors.verticalCenter: parent.verticalCenter
-                    width: 140; height: 140; radius: 70
-                    color: Theme.ink
-                    border { color: student.beltColor; width: 10 }
-
-                    Heading { id: level; objectName: "level"; anchors.centerIn: parent; size: 80 }
-                }
+                LevelBadge { id: level; objectName: "level"; x: 24; anchors.verticalCenter: parent.verticalCenter; width: 140; belt: student.beltColor }
                 ProgressTrack { id: experience; x: 188; y: 26; width: parent.width - 216; opacity: screen.hasNextLevel ? 1 : 0; tone: Theme.lagoon }
                 SlantButton {
                     objectName: "levelUp"
@@ -108,17 +101,10 @@ StudentInfoScreenController {
     component Tab: ActivableTab {
         id: tab
 
-        property alias textKey: caption.textKey
+        property alias textKey: look.textKey
 
         width: 310; height: Theme.touch
 
-        Slant {
-            anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
-            color: tab.isActive ? Theme.ivory : Theme.panelDark
-            borderColor: Theme.line
-            borderWidth: 2
-
-            Heading { id: caption; anchors.centerIn: parent; size: 38; color: tab.isActive ? Theme.ink : Theme.textDim }
-        }
+        TabPlate { id: look; chosen: tab.isActive }
     }
 }

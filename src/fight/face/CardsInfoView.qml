@@ -12,11 +12,11 @@ CardsInfo {
     Button { anchors.fill: parent; objectName: "cardInfoOutside"; silent: true; onTapped: info.HideCardInfo() }
     Rectangle { anchors.fill: parent; color: Theme.scrim }
 
-    Panel {
+    Sheet {
         id: panel
         anchors { centerIn: parent; horizontalCenterOffset: 90 }
         width: 1100; height: 540
-        radius: 28
+        tone: face.wild ? face.effectColor : face.classColor
 
         NumberAnimation {
             id: entrance

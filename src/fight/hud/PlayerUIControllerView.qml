@@ -31,7 +31,7 @@ PlayerUIController {
         x: side.edge(student, 24); y: 18
         width: 148; height: 148
         staffImage: portrait
-        staffLevel: level
+        staffLevel: level.label
 
         Panel { anchors.fill: parent; tone: student.dojoColor; border { width: 4; color: Theme.ivory } }
         Picture {
@@ -41,14 +41,7 @@ PlayerUIController {
             radius: 14
             mirror: side.mirrored
         }
-        Slant {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-            width: 76; height: 42
-            color: student.beltColor
-            borderColor: Theme.ink
-            borderWidth: 3
-            Heading { id: level; anchors.centerIn: parent; size: 32; color: Theme.textOn(student.beltColor) }
-        }
+        LevelBadge { id: level; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } width: 58; belt: student.beltColor }
     }
 
     BasicPlayerDataPresenter {

@@ -43,7 +43,7 @@ FightingStepController {
     Item {
         id: versus
         x: step.width / 2
-        y: step.height - 180
+        y: step.height - 200
 
         Heading {
             anchors.centerIn: parent
@@ -87,7 +87,7 @@ FightingStepController {
         x: step.width / 2; y: 200
         size: 150
         radiant: true
-        tone: "#D7263D"
+        tone: Theme.alert
         textKey: "FightGame.KnockOut"
         visible: step.feedback === FightingStepController.KnockOut
     }

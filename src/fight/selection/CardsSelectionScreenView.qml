@@ -123,7 +123,8 @@ CardsSelectionScreen {
                     width: 200; height: hand.height
                     visible: index < screen.handSize
                     radius: 17
-                    color: Theme.alpha(Theme.ink, 0.45)
+                    color: Theme.alpha(Theme.ink, 0.25)
+                    border { width: 2; color: Theme.alpha(Theme.ivory, 0.18) }
                 }
             }
         }

@@ -40,7 +40,7 @@ FightingTallyController {
         }
     }
 
-    Backdrop { place: "Arena"; dim: 0.6 }
+    Backdrop { place: "Arena"; dim: 0.45 }
     Motes { tone: tally.tone }
     Button {
         objectName: "skip"
@@ -56,6 +56,7 @@ FightingTallyController {
         width: 1824; height: 1000
         opacity: 0
 
+        Rays { x: student.x + (student.width - width) / 2; y: -130; width: 980; visible: tally.summary.result === "Winner" }
         TallyStudent {
             id: student
             width: 560; height: parent.height
@@ -69,18 +70,13 @@ FightingTallyController {
             width: 1200
             spacing: 20
 
-            Slant {
+            Ribbon {
                 id: title
-                width: heading.width + 160; height: 112
-                color: tally.tone
-                Heading {
-                    id: heading
-                    objectName: "title"
-                    anchors.centerIn: parent
-                    size: 92
-                    color: Theme.textOn(tally.tone)
-                    text: tally.summary.title
-                }
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 112
+                leastWidth: 760
+                tone: tally.tone
+                label { objectName: "title"; size: 92; text: tally.summary.title }
             }
 
             Row {
@@ -93,14 +89,14 @@ FightingTallyController {
                 TallyTile {
                     objectName: "cash"
                     width: earnings.tileWidth
-                    iconKey: "Currency.SC"
+                    iconKey: "Currency.SC"; accent: Theme.gold
                     textKey: "Tally.Coins"
                     text: "+" + tally.cash
                     multiplier: tally.multiplier
                 }
                 TallyTile {
                     width: earnings.tileWidth
-                    iconKey: "Currency.EN"
+                    iconKey: "Currency.EN"; accent: Theme.energy
                     textKey: "Tally.Energy"
                     text: "+" + tally.energy
                     note: "= " + tally.currentEnergy
@@ -109,7 +105,7 @@ FightingTallyController {
                 TallyTile {
                     width: earnings.tileWidth
                     visible: tally.summary.hasStars
-                    iconKey: "Goods.Star"
+                    iconKey: "Goods.Star"; accent: Theme.gold
                     textKey: "Tally.Stars"
                     text: "+" + tally.stars
                     multiplier: tally.multiplier
@@ -168,15 +164,16 @@ FightingTallyController {
                 }
             }
 
-            Panel {
+            Sheet {
                 id: details
+                tone: tally.tone
                 width: parent.width; height: 400
 
                 Row {
                     id: cards
                     anchors.centerIn: parent
-                    spacing: 32
-                    scale: Math.min(1, (details.width - 60) / Math.max(width, 1))
+                    spacing: 40
+                    scale: Math.min(1.04, (details.width - 60) / Math.max(width, 1))
                     visible: !tally.showStats
                 }
                 Grid {

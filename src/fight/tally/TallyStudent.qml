@@ -13,7 +13,7 @@ StaffUIPresenter {
     useBigImage: true
     staffImage: portrait
     staffName: name
-    staffLevel: level
+    staffLevel: level.label
     upgradeProgressBar: bar
     upgradeProgressLabel: bar.label
     xpContainer: bar
@@ -34,17 +34,13 @@ StaffUIPresenter {
         align: Qt.point(0.5, 1)
     }
 
-    Panel {
+    Sheet {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 220
+        tone: student.dojoColor
 
-        Slant {
-            x: 24; y: 22
-            width: 84; height: 60
-            color: student.beltColor
-            Heading { id: level; anchors.centerIn: parent; size: 42; color: Theme.textOn(student.beltColor) }
-        }
-        Heading { id: name; x: 124; y: 22; width: 250; height: 60; size: 52 }
+        LevelBadge { id: level; x: 24; y: 16; width: 76; belt: student.beltColor }
+        Heading { id: name; x: 116; y: 24; width: 250; height: 60; size: 52 }
         Amount {
             id: gained
             anchors { right: parent.right; rightMargin: 24 }

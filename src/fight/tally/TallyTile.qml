@@ -9,6 +9,7 @@ Panel {
     property alias iconTint: picture.tint
     property alias textKey: caption.textKey
     property alias text: number.text
+    property alias accent: number.color
     property alias note: note.text
     // Shown on the tile's corner when not empty.
     property alias multiplier: tag.text

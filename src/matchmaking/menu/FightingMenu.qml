@@ -20,12 +20,11 @@ FightingMenuController {
 
         headerItems: MenuEnergyDisplay {
             id: energy
-            width: 460; height: Theme.touch
-            energyBar: bar.fill
-            energyValue: bar.label
+            width: pill.width; height: pill.height
+            energyBar: pill.fill
+            energyValue: pill.label
 
-            ProgressTrack { id: bar; objectName: "menuEnergy"; x: 60; y: 20; width: 400; height: 56 }
-            Picture { width: Theme.touch; height: width; key: "Currency.EN" }
+            BalancePill { id: pill; objectName: "menuEnergy"; iconKey: "Currency.EN"; interactable: false }
         }
 
         Motes {}

@@ -28,7 +28,7 @@ TierItem {
                 spacing: 4
 
                 Picture { width: 88; height: 88; key: modelData.icon }
-                Heading { height: 88; size: 38; visible: modelData.amount > 1; text: modelData.amount }
+                Heading { height: 88; size: 38; visible: modelData.amount > 1; text: Texts.number(modelData.amount) }
             }
         }
     }

@@ -34,13 +34,13 @@ TournamentInfoController {
         Repeater {
             model: ["Rules", "Prizes"]
 
-            SlantButton {
+            TapArea {
                 objectName: "tab" + modelData
-                height: Theme.touch
-                tone: panel.tab === index ? Theme.ivory : Theme.panelDark
-                icon: index === 0 ? "info" : "trophy"
-                textKey: "Tournament." + modelData
+                width: 300; height: Theme.touch
+                Accessible.name: plate.text
                 onTapped: panel.tab = index
+
+                TabPlate { id: plate; chosen: panel.tab === index; icon: index ? "trophy" : "info"; textKey: "Tournament." + modelData }
             }
         }
     }

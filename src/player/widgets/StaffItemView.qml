@@ -48,12 +48,10 @@ StaffItem {
 
             Icon { anchors.centerIn: parent; name: "check"; size: 38; tint: Theme.ink }
         }
-        Chip {
+        NewTag {
             objectName: "new"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -10 }
             visible: item.isNew && !item.selected
-            color: "#D7263D"
-            textKey: "Common.New"
         }
         GodBoxElement { force: true; godboxID: item.staffID ? ["assign." + item.staffID] : [] }
     }

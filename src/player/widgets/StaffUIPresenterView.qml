@@ -5,7 +5,7 @@ import Vz
 StaffUIPresenter {
     id: card
 
-    // Draws the student as a black shape, for one who has not been recruited.
+    // Draws the student as a dark shape, for one who has not been recruited.
     property bool silhouette: false
     // Off for another player's student, whose experience is unknown.
     property bool showProgress: true
@@ -20,7 +20,7 @@ StaffUIPresenter {
     staffName: nameLabel
     staffImage: portrait
     staffDojoImage: emblem
-    staffLevel: levelLabel
+    staffLevel: level.label
     comboImages: [firstMove, secondMove, thirdMove]
     upgradeProgressBar: experience
     upgradeProgressLabel: experience.label
@@ -52,7 +52,7 @@ StaffUIPresenter {
             fit: Picture.Cover
             align: Qt.point(0.5, 0)
             radius: scene.radius
-            tint: card.silhouette ? "black" : "white"
+            tint: card.silhouette ? "#23253C" : "white"
             greyed: working.visible || resting.visible
         }
         Column {
@@ -106,14 +106,7 @@ StaffUIPresenter {
         color: card.beltColor
         border { color: Theme.alpha(Theme.ivory, 0.45); width: 2 }
     }
-    Rectangle {
-        x: 14; y: 14; width: 64; height: 64; radius: 32
-        visible: !card.silhouette
-        color: Theme.ink
-        border { color: card.beltColor; width: 5 }
-
-        Heading { id: levelLabel; objectName: "level"; anchors.centerIn: parent; size: 38 }
-    }
+    LevelBadge { id: level; objectName: "level"; x: 14; y: 14; visible: !card.silhouette; belt: card.beltColor }
 
     Heading {
         id: nameLabel

@@ -22,7 +22,7 @@ Item {
 
     Panel {
         anchors.fill: parent
-        tone: tile.claimed || tile.lost ? Theme.panelDark : tile.day.special ? Qt.darker(tile.tone, 2.1) : Theme.panel
+        tone: tile.claimed || tile.lost ? Theme.panelDark : tile.day.special ? Qt.darker(tile.tone, 2.1) : tile.current ? "#5A4A6E" : "#383C62"
         highlighted: tile.current || tile.day.special
         highlightColor: tile.current ? Theme.accent : tile.tone
     }

@@ -45,11 +45,5 @@ CardCollectionItem {
             Chip { color: item.unlockBeltColor; text: Texts.get("Common.Level", [item.unlockLevel]) }
         }
     }
-    Chip {
-        anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top }
-        height: 42
-        visible: item.isNew
-        color: Theme.good
-        textKey: "Common.New"
-    }
+    NewTag { anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top; verticalCenterOffset: 4 } width: 92; visible: item.isNew }
 }

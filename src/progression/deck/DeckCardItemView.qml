@@ -12,17 +12,21 @@ DeckCardItem {
     Panel {
         anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
         radius: 12
-        tone: Qt.tint(Theme.panel, Theme.alpha(row.tone, 0.28))
+        tone: Theme.panelDark
+        border.color: Qt.darker(row.tone, 1.35)
         scale: row.down ? 0.97 : 1
 
         Rectangle {
-            id: swatch
-            width: 64; height: parent.height; radius: 12
-            color: row.tone
+            width: 170; height: parent.height; radius: 12
+            gradient: Gradient {
+                GradientStop { position: 0; color: row.tone }
+                GradientStop { position: 1; color: Qt.darker(Theme.shade(row.tone), 1.15) }
+            }
 
-            Picture { anchors.centerIn: parent; width: 38; height: 38; key: "Class." + row.cardClass; tint: Theme.textOn(row.tone) }
+            Picture { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 34; height: 34; key: "Class." + row.cardClass }
+            Picture { anchors { fill: parent; margins: 4; leftMargin: 54 } key: row.movePicture; fit: Picture.Cover; align: Qt.point(0.5, 0.25); radius: 9 }
         }
-        Picture { id: type; x: 76; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; key: row.typeIcon }
+        Picture { id: type; x: 148; anchors.verticalCenter: parent.verticalCenter; width: 54; height: 54; key: row.typeIcon }
         Heading {
             anchors { left: type.right; right: copies.left; margins: Theme.gapSmall; verticalCenter: parent.verticalCenter }
             size: 34
@@ -30,17 +34,17 @@ DeckCardItem {
         }
         Heading {
             id: copies
-            anchors { right: remove.left; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            size: 40
+            anchors { right: remove.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            size: 36
             capitals: false
-            color: Theme.accent
+            color: row.amount > 1 ? Theme.accent : Theme.textDim
             text: "x" + row.amount
         }
         Rectangle {
             id: remove
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            width: 56; height: 56; radius: 28
-            color: Theme.ink
+            width: 52; height: 52; radius: 26
+            color: Theme.panelLight
 
             Icon { anchors.centerIn: parent; size: 32; name: "minus" }
         }

@@ -10,26 +10,20 @@ DeckCardsHandler {
     rowParent: rows
     deckCardItemTemplate: DeckCardItemView { width: rows.width }
 
-    Panel { anchors.fill: parent; tone: Theme.panelDark }
+    Sheet { anchors.fill: parent; radius: Theme.radius; tone: student.dojoColor }
     StaffUIPresenter {
         id: student
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
         height: 64
         staffName: name
-        staffLevel: level
+        staffLevel: level.label
 
-        Rectangle {
-            id: belt
-            width: 60; height: 60; radius: 30
-            color: student.beltColor
-
-            Heading { id: level; anchors.centerIn: parent; size: 38; color: Theme.textOn(belt.color) }
-        }
-        Heading { id: name; anchors { left: belt.right; right: total.left; margins: 14; verticalCenter: belt.verticalCenter } }
+        LevelBadge { id: level; belt: student.beltColor }
+        Heading { id: name; anchors { left: level.right; right: total.left; margins: 14; verticalCenter: level.verticalCenter } }
         Chip {
             id: total
             objectName: "deckTotal"
-            anchors { right: parent.right; verticalCenter: belt.verticalCenter }
+            anchors { right: parent.right; verticalCenter: level.verticalCenter }
             color: deck.canSave ? Theme.good : Theme.bad
             icon: "deck"
             text: deck.totalAmount

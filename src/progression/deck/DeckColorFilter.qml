@@ -24,7 +24,7 @@ CollectionFilter {
             anchors.centerIn: parent
             width: 48; height: 48
             key: "Class." + filter.collectionIndex
-            tint: filter.isOn ? Theme.textOn(filter.tone) : filter.tone
+            tint: filter.isOn ? "white" : filter.tone
         }
         DeckColorTabNotificationHandler {
             id: badge

@@ -14,7 +14,7 @@ DeckManagerSceneController {
         id: frame
         titleKey: "DeckManagement.Title"
         place: "Study"
-        dim: 0.6
+        dim: 0.4
         headerItems: CurrencyBarView { storeButtons: false }
         onBack: screen.OnBack()
 
@@ -68,7 +68,7 @@ DeckManagerSceneController {
                 id: well
                 anchors { fill: parent; topMargin: Theme.touch + 6; bottomMargin: 44 }
                 tone: Theme.panelDark
-                opacity: 0.85
+                opacity: 0.92
             }
             PoolingScrollRectGridView {
                 id: cards
@@ -83,7 +83,6 @@ DeckManagerSceneController {
             BodyText {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 size: Theme.fontSmall
-                color: Theme.textDim
                 textKey: "DeckManagement.Hint"
             }
         }

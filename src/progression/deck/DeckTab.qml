@@ -5,7 +5,7 @@ import Vz
 ActivableTab {
     id: tab
 
-    property alias textKey: caption.textKey
+    property alias textKey: plate.textKey
     property alias studentID: badge.studentID
     property alias forWildCards: badge.isStudentsTab
 
@@ -13,15 +13,12 @@ ActivableTab {
     implicitHeight: Theme.touch
     contentObject: SimpleTabContent {}  // Both tabs share the grid.
     Accessible.role: Accessible.PageTab
-    Accessible.name: caption.text
+    Accessible.name: plate.text
 
-    Slant {
-        anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
-        color: tab.isActive ? Theme.ivory : Theme.panelDark
-        borderColor: Theme.line
-        borderWidth: 2
+    TabPlate {
+        id: plate
+        chosen: tab.isActive
 
-        Heading { id: caption; anchors.centerIn: parent; size: 36; color: tab.isActive ? Theme.ink : Theme.textDim }
         DeckTopTabNotificationHandler {
             id: badge
             anchors.fill: parent

@@ -43,7 +43,7 @@ MissionItem {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
 
-                Heading { visible: row.rewardAmount > 1; size: 42; text: row.rewardAmount }
+                Heading { visible: row.rewardAmount > 1; size: 42; text: Texts.number(row.rewardAmount) }
                 Heading { visible: row.otherRewards > 0; size: 28; color: Theme.accent; text: Texts.get("Missions.More", [row.otherRewards]) }
             }
         }

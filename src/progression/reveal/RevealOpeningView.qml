@@ -10,7 +10,7 @@ RevealOpening {
     anchors.fill: parent
     openingAnimator: animator
 
-    Backdrop { place: "Arena"; dim: 0.72 }
+    Backdrop { place: "Arena"; dim: 0.55 }
     Rays { id: rays; anchors.centerIn: parent; width: 1500; tone: opening.tone; opacity: 0.7 }
     Motes { tone: opening.tone }
     Burst { id: burst; anchors.centerIn: parent; tone: opening.tone; reach: 820; count: 22 }

@@ -13,18 +13,18 @@ RewardRevealItemCard {
         tone: face.classColor
 
         CardUIPresenterView { id: face; width: parent.width }
-        Chip {
+        NewTag {
             id: mark
             anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top; verticalCenterOffset: -12 }
-            color: Theme.good
-            textKey: "Common.New"
         }
-        Heading {
+        Chip {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            size: Theme.fontTitle
-            capitals: false
-            outlined: true
-            color: reward.isBonus ? Theme.good : Theme.text
+            height: 80
+            visible: text !== ""
+            color: reward.isBonus ? Theme.good : Theme.ink
+            borderColor: face.classColor
+            borderWidth: 3
+            label { size: 60; capitals: false }
             text: reward.amountText
         }
     }

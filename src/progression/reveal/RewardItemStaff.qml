@@ -11,12 +11,25 @@ RewardRevealItemStaff {
     RewardEntrance {
         order: reward.order
 
-        Picture { x: 20; width: 560; height: 560; key: reward.emblemKey; opacity: 0.35 }
-        Picture { width: 600; height: parent.height; key: reward.imageKey; align: Qt.point(0.5, 1) }
+        Panel {
+            id: stand
+            y: 90
+            width: 590; height: parent.height - y - 20
+            radius: 28
+            tone: reward.emblemKey.startsWith("SorelDo") ? Theme.lagoon : Theme.ember
+            highlighted: true
+
+            Picture { anchors { fill: parent; margins: 30 } key: reward.emblemKey; opacity: 0.3 }
+        }
+        Picture {
+            anchors { fill: stand; margins: 5; topMargin: -stand.y }
+            key: reward.imageKey
+            align: Qt.point(0.5, 1)
+        }
         Column {
             x: 640
             width: parent.width - x
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.bottom: stand.bottom
             spacing: Theme.gapSmall
 
             Chip { color: Theme.gold; icon: "students"; textKey: "Reward.Kind.Staff" }

@@ -13,11 +13,20 @@ RewardEntrance {
 
     order: item.order
 
-    Panel { anchors.fill: parent; radius: 28; highlighted: true; highlightColor: tile.tone }
-    Picture { anchors.centerIn: picture; width: 380; height: 380; key: "Fx.Glow"; tint: tile.tone; opacity: 0.6 }
+    Rectangle {
+        anchors.fill: parent
+        radius: 28
+        border { color: tile.tone; width: 6 }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.tint("#3A2A66", Theme.alpha(Theme.shade(tile.tone), 0.5)) }
+            GradientStop { position: 0.7; color: "#26224A" }
+            GradientStop { position: 1; color: Theme.panelDark }
+        }
+    }
+    Picture { anchors.centerIn: picture; width: 380; height: 380; key: "Fx.Glow"; tint: Qt.lighter(tile.tone, 1.3); opacity: 0.8 }
     Picture {
         id: picture
-        anchors { fill: parent; margins: Theme.gap; topMargin: 48; bottomMargin: 170 }
+        anchors { fill: parent; margins: 18; topMargin: tile.kind ? 44 : 18; bottomMargin: tile.item.amountText ? 160 : 110 }
         key: tile.pictureKey
         radius: 12
     }
@@ -28,16 +37,18 @@ RewardEntrance {
         text: tile.kind
     }
     BodyText {
-        anchors { left: parent.left; right: parent.right; top: picture.bottom; margins: 10 }
-        height: 76
+        anchors { left: parent.left; right: parent.right; top: picture.bottom; margins: 14; topMargin: 0 }
+        height: tile.item.amountText ? 68 : 96
+        font { family: Theme.headingFont; weight: Font.ExtraBold; capitalization: Font.AllUppercase }
+        size: 38
         horizontalAlignment: Text.AlignHCenter
         text: tile.name
     }
     Heading {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-        size: Theme.fontTitle
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+        size: 76
         capitals: false
-        color: tile.item.isBonus ? Theme.good : Theme.text
+        color: tile.item.isBonus ? Theme.good : tile.tone
         text: tile.item.amountText
     }
 }

@@ -16,7 +16,13 @@ RewardsRevealSceneController {
         height: 720
         contentWidth: Math.max(width, row.width + 2 * Theme.gapLarge)
 
-        Row { id: row; anchors.centerIn: parent; spacing: 36 }
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 36
+            // A few rewards grow into the room that many would take.
+            scale: Math.max(1, Math.min(1.3, 640 / Math.max(height, 1), (screen.width - 200) / Math.max(width, 1)))
+        }
     }
     PrimaryButton {
         id: proceed

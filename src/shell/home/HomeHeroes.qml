@@ -22,7 +22,7 @@ Item {
     }
 
     Rays { anchors { centerIn: parent; verticalCenterOffset: -120 } width: 1300; tone: heroes.atSorelDo ? "#BFFFF4" : Theme.gold; opacity: 0.6 }
-    Hero { student: heroes.atSorelDo ? "Oksana" : "Marisol"; stature: 0.88; shift: -0.235; rise: 1 - heroes.breath; tint: "#D4D0E0" }
-    Hero { student: heroes.atSorelDo ? "Naveen" : "Rook"; stature: 0.88; shift: 0.235; rise: 1 - heroes.breath; tint: "#D4D0E0"; mirror: true }
-    Hero { student: heroes.atSorelDo ? "Ilse" : "Tobiah"; rise: heroes.breath }
+    Hero { student: heroes.atSorelDo ? "Naveen" : "Marisol"; stature: 0.88; shift: -0.235; rise: 1 - heroes.breath; tint: "#D4D0E0" }
+    Hero { student: heroes.atSorelDo ? "Ilse" : "Rook"; stature: 0.88; shift: 0.235; rise: 1 - heroes.breath; tint: "#D4D0E0"; mirror: true }
+    Hero { student: heroes.atSorelDo ? "Oksana" : "Tobiah"; rise: heroes.breath }
 }

@@ -18,7 +18,7 @@ TapArea {
         id: plate
         anchors { fill: parent; leftMargin: 34; topMargin: 16; bottomMargin: 16 }
         radius: height / 2
-        color: Theme.alpha(Theme.ink, 0.88)
+        color: Theme.ink
         border { color: Theme.line; width: 2 }
 
         Picture {

@@ -14,7 +14,7 @@ TapArea {
     // The name by which the tutorial points at it.
     property string highlightID
 
-    implicitWidth: 150
+    implicitWidth: 156
     implicitHeight: 150
     Accessible.name: caption.text
 

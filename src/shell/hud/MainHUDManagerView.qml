@@ -13,7 +13,7 @@ MainHUDManager {
 
     TopBarHUDManagerView { rightInset: Theme.gapLarge + Theme.touch + Theme.gap }
     Row {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 32; bottomMargin: 20 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 20 }
         spacing: 4
 
         HudShortcut {
@@ -33,7 +33,8 @@ MainHUDManager {
         HudShortcut {
             objectName: "store"
             visible: hud.showsDeckAndStore
-            icon: "store"
+            pictureKey: "Goods.Chest"
+            tone: "#6B3FA0"
             textKey: "Hud.Store"
             onTapped: hud.OpenStore()
 
@@ -42,6 +43,7 @@ MainHUDManager {
         HudShortcut {
             objectName: "social"
             icon: "friends"
+            tone: Qt.darker(Theme.lagoon, 1.1)
             textKey: "Hud.Social"
             onTapped: social.LoadScene()
 
@@ -57,7 +59,8 @@ MainHUDManager {
         HudShortcut {
             objectName: "deck"
             visible: hud.showsDeckAndStore
-            icon: "deck"
+            icon: "cards"
+            tone: "#2478C0"
             textKey: "Hud.Deck"
             highlightID: "Hud.Deck"
             onTapped: hud.GoToDeck()
@@ -67,6 +70,7 @@ MainHUDManager {
         HudShortcut {
             objectName: "students"
             icon: "students"
+            tone: "#B23A72"
             textKey: "Hud.Students"
             onTapped: students.LoadScene()
 

@@ -35,7 +35,7 @@ TopBarHUDManager {
         SceneLoader { id: profile; sceneToLoad: "PlayerProfile" }
         Slant {
             anchors { fill: parent; leftMargin: 80; topMargin: 24; bottomMargin: 24 }
-            color: Theme.alpha(Theme.ink, 0.88)
+            color: Theme.ink
             bottomColor: color
             borderColor: Theme.line
             borderWidth: 2

@@ -30,10 +30,10 @@ BotomPopupSceneController {
         width: parent.width
         height: sheet.height + 2 * Theme.gapLarge
 
-        Panel {
+        Sheet {
             id: sheet
             anchors.centerIn: parent
-            width: 1400; height: 310; radius: 28
+            width: 1400; height: 310
             transform: Translate {
                 NumberAnimation on y { from: 200; to: 0; duration: Theme.ease; easing.type: Easing.OutCubic }
             }

@@ -12,7 +12,7 @@ SplashLoader {
         id: picture
         anchors.fill: parent
 
-        Backdrop { place: "Harbour"; dim: 0.45 }
+        Backdrop { place: "Harbour"; dim: 0.3 }
         Picture { anchors.centerIn: parent; width: 1000; height: 480; key: "Logo" }
     }
 

@@ -13,7 +13,7 @@ UIAvatarElement {
         anchors { fill: parent; margins: 6 }
         fit: Picture.Cover
         radius: 14
-        opacity: choice.selected ? 1 : 0.5
+        opacity: choice.selected ? 1 : 0.8
 
         Behavior on opacity { NumberAnimation { duration: Theme.quick } }
     }
@@ -23,13 +23,6 @@ UIAvatarElement {
         icon: choice.interactable ? "link" : "lock"
         textKey: "Avatar.Social"
     }
-    Chip { x: 6; y: 10; visible: choice.isNew; textKey: "Common.New"; color: Theme.ember }
-    Rectangle {
-        anchors { right: parent.right; top: parent.top; margins: 10 }
-        width: 52; height: 52; radius: 26
-        visible: choice.selected
-        color: Theme.accent
-
-        Icon { anchors.centerIn: parent; name: "check"; size: 34; tint: Theme.ink }
-    }
+    NewTag { x: 6; y: 10; visible: choice.isNew }
+    ChosenMark { visible: choice.selected }
 }

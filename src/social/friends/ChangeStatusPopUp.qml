@@ -21,7 +21,7 @@ ChangeStatusPopUpController {
             spacing: Theme.gap
 
             SlantButton { objectName: "available"; width: 400; tone: Theme.good; icon: "check"; textKey: "Social.Status.Online"; onTapped: screen.OnAvailableButtonClicked() }
-            SlantButton { objectName: "busy"; width: 400; tone: "#D7263D"; icon: "minus"; textKey: "Social.Status.DND"; onTapped: screen.OnBusyButtonClicked() }
+            SlantButton { objectName: "busy"; width: 400; tone: Theme.alert; icon: "minus"; textKey: "Social.Status.DND"; onTapped: screen.OnBusyButtonClicked() }
         }
     }
 }

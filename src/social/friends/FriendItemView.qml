@@ -44,5 +44,5 @@ FriendItem {
         tone: Theme.panelDark
         onTapped: row.RemoveFriend()
     }
-    Chip { id: mark; objectName: "newMark"; x: 4; y: -6; textKey: "Common.New"; color: Theme.ember }
+    NewTag { id: mark; objectName: "newMark"; x: 4; y: -6 }
 }

@@ -22,7 +22,7 @@ PlayerProfileSceneController {
     SceneLoader { id: avatarScreen; sceneToLoad: "AvatarScreen" }
     ScreenFrame {
         place: "Study"
-        dim: 0.6
+        dim: 0.5
         titleKey: "PlayerProfile.Title"
         onBack: screen.Close()
         headerItems: [

@@ -14,7 +14,7 @@ PlayerProfileCustomization {
             anchors { fill: parent; margins: Theme.gap }
 
             SimpleImageScrollRectGrid { id: cardBacks; anchors.fill: parent; visible: false; elementSize: Qt.size(214, 290) }
-            SimpleImageScrollRectGrid { id: banners; anchors.fill: parent; visible: false; elementSize: Qt.size(444, 164) }
+            SimpleImageScrollRectGrid { id: banners; anchors.fill: parent; visible: false; elementSize: Qt.size(424, 158) }
             SimpleTextScrollRect { id: quotes; anchors.fill: parent; visible: false }
             SimpleImageTextScrollRectGrid { id: stages; anchors.fill: parent; visible: false; elementSize: Qt.size(440, 330) }
             SimpleImageScrollRectGrid { id: frames; anchors.fill: parent; visible: false; elementSize: Qt.size(214, 214) }

@@ -10,10 +10,10 @@ CollectionFilter {
     property bool marked: false
 
     implicitWidth: look.implicitWidth
-    implicitHeight: look.implicitHeight
+    implicitHeight: Theme.touch
     Accessible.role: Accessible.PageTab
     Accessible.name: look.text
 
-    TabToggle { id: look; anchors.fill: parent; enabled: false; isOn: filter.isOn; Accessible.ignored: true }
+    TabPlate { id: look; chosen: filter.isOn }
     Badge { objectName: "newMark"; visible: filter.marked; y: 0 }
 }

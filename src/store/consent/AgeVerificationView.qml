@@ -10,6 +10,7 @@ AgeVerification {
         visible: gate.asking
         titleKey: "AgeVerification_Title"
         closable: false
+        scrim: "transparent"
         panelWidth: 1200
         panelHeight: 600
 

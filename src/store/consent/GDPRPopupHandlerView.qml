@@ -10,6 +10,7 @@ GDPRPopupHandler {
         visible: notice.showing
         titleKey: "Privacy.Title"
         closable: false
+        scrim: "transparent"
         panelWidth: 1200
         panelHeight: 660
 

@@ -4,7 +4,7 @@ import Vz
 // A price that has been struck out.
 Heading {
     visible: text !== ""
-    outlined: true
+    color: Theme.textDim
 
-    Rectangle { anchors.centerIn: parent; width: parent.width + 12; height: 5; rotation: -8; antialiasing: true; color: Theme.bad }
+    Rectangle { anchors.centerIn: parent; width: parent.width + 12; height: 3; rotation: -8; antialiasing: true; color: Theme.bad }
 }

@@ -31,7 +31,8 @@ StoreItem {
             BodyText {
                 id: summary
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
-                height: 150
+                height: tile.previousPrice ? 170 : 140
+                bottomPadding: tile.previousPrice ? 40 : 0
                 visible: tile.big
                 horizontalAlignment: Text.AlignHCenter
                 size: Theme.fontSmall
@@ -72,16 +73,24 @@ StoreItem {
         size: tile.big ? 44 : 34
         text: tile.name
     }
-    Column {
+    Chip {
         anchors { left: middle.left; top: middle.top }
-        visible: !tile.showingInfo
+        height: 46
+        visible: tile.banner !== "" && !tile.showingInfo
+        color: Theme.alert
+        text: tile.banner
+    }
+    Slant {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: -6 }
+        width: oldPrice.width + 52; height: 48
+        visible: tile.previousPrice !== "" && !tile.showingInfo && !tile.locked
+        color: Theme.ink
 
-        Chip { visible: tile.banner !== ""; color: "#D7263D"; text: tile.banner }
-        PreviousPrice { x: 18; size: 34; text: tile.previousPrice }
+        PreviousPrice { id: oldPrice; anchors.centerIn: parent; size: 34; text: tile.previousPrice }
     }
     Slant {
         anchors { right: middle.right; top: middle.top }
-        width: 190; height: 52
+        width: 170; height: 46
         visible: tile.expires
         color: Theme.ink
 

@@ -6,21 +6,22 @@ StoreSceneController {
 
     readonly property real shelfHeight: Math.min(frame.body.height - tabs.height - Theme.gap, 900)
     readonly property var looks: ({
-        Offer: { icon: "gift", picture: "Goods.Gift", tone: "#8A3A22" },
+        Offer: { icon: "gift", picture: "Goods.Gift", tone: "#8C2F45" },
         Gacha: { icon: "cards", picture: "Pack.Gold", tone: "#24568C" },
         Currency: { icon: "star", picture: "Goods.Gems2", tone: "#54338A" },
         Students: { icon: "students", picture: "staff_image_medium_Zuri", tone: "#11655F" },
         Customization: { icon: "brush", picture: "CardBack.Lotus", tone: "#7A2B55" },
         VIP: { icon: "crown", picture: "Goods.Vip", tone: "#6E5416" },
     })
+    readonly property color shelfTone: looks[currentCategory]?.tone ?? Theme.panelLight
 
     anchors.fill: parent
     opacity: ready ? 1 : 0
     enabled: ready
     featuredItem: featured
     seasonPassItem: seasonPass
-    bigStoreItemTemplate: StoreItemView { height: store.shelfHeight; tone: Theme.panelLight }
-    smallStoreItemTemplate: StoreItemView { big: false; height: (store.shelfHeight - Theme.gap) / 2 }
+    bigStoreItemTemplate: StoreItemView { height: store.shelfHeight; tone: store.shelfTone }
+    smallStoreItemTemplate: StoreItemView { big: false; height: (store.shelfHeight - Theme.gap) / 2; tone: Qt.darker(store.shelfTone, 1.25) }
     onCurrentCategoryChanged: shelves.contentX = 0
 
     ScreenFrame {
@@ -37,24 +38,29 @@ StoreSceneController {
             Repeater {
                 model: ["Home"].concat(store.tabs)
 
-                SlantButton {
+                TapArea {
                     objectName: "tab." + modelData
                     width: frame.body.width / (store.tabs.length + 1)
                     height: Theme.touch
-                    tone: store.currentCategory === modelData ? Theme.ivory : Theme.panelDark
-                    fontSize: 32
-                    icon: modelData === "Home" ? "store" : store.looks[modelData].icon
-                    textKey: "Store.Tab." + modelData
+                    Accessible.name: plate.text
                     onTapped: store.DisplayCategory(modelData)
+
+                    TabPlate {
+                        id: plate
+                        chosen: store.currentCategory === modelData
+                        icon: modelData === "Home" ? "store" : store.looks[modelData].icon
+                        textKey: "Store.Tab." + modelData
+                    }
                 }
             }
         }
 
         Row {
             id: side
+            spacing: Theme.gap
             anchors { top: tabs.bottom; topMargin: Theme.gap }
 
-            StoreItemView { id: featured; width: 420; height: store.shelfHeight; tone: "#9C3A1C" }
+            StoreItemView { id: featured; width: 420; height: store.shelfHeight; tone: "#B8431F" }
             StoreItemView { id: seasonPass; width: 420; height: store.shelfHeight; tone: "#11655F" }
         }
 

@@ -45,7 +45,7 @@ StarterPackSceneController {
                 Repeater {
                     model: screen.currencies
 
-                    Amount { size: 72; iconKey: "Currency." + modelData.code; text: modelData.amount }
+                    Amount { size: 72; iconKey: "Currency." + modelData.code; text: Texts.number(modelData.amount) }
                 }
             }
             Row {

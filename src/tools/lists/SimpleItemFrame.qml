@@ -15,13 +15,6 @@ Panel {
 
     Item { id: body; anchors { fill: parent; margins: Theme.gapSmall } }
     Icon { anchors.centerIn: parent; visible: frame.item.locked; name: "lock"; size: 72 }
-    Chip { x: 6; y: 10; visible: frame.item.isNew; textKey: "Common.New"; color: Theme.ember }
-    Rectangle {
-        anchors { right: parent.right; top: parent.top; margins: 10 }
-        width: 52; height: 52; radius: 26
-        visible: frame.item.selected
-        color: Theme.accent
-
-        Icon { anchors.centerIn: parent; name: "check"; size: 34; tint: Theme.ink }
-    }
+    NewTag { x: 6; y: 10; visible: frame.item.isNew }
+    ChosenMark { visible: frame.item.selected }
 }

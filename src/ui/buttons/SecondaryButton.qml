@@ -2,4 +2,4 @@ import QtQuick
 import Vz
 
 // Any other action.
-SlantButton { tone: Theme.panelLight }
+SlantButton { tone: "#4A5080" }

@@ -22,13 +22,14 @@ TapArea {
 
     Slant {
         anchors { fill: parent; topMargin: 8 }
-        color: Qt.darker(button.shownTone, 1.9)
+        color: Qt.darker(Theme.shade(button.shownTone), 1.7)
     }
     Slant {
         width: parent.width
         height: parent.height - 8
         y: button.down && button.interactable ? 5 : 0
-        color: Qt.lighter(button.shownTone, 1.1)
+        color: Qt.lighter(button.shownTone, 1.14)
+        bottomColor: Theme.shade(button.shownTone)
         borderColor: Qt.lighter(button.shownTone, 1.3)
         borderWidth: 2
 

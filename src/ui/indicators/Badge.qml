@@ -11,7 +11,7 @@ Rectangle {
     width: Math.max(height, caption.implicitWidth + 24)
     height: 48
     radius: height / 2
-    color: "#D7263D"
+    color: Theme.alert
     border { color: Theme.ivory; width: 3 }
 
     Heading { id: caption; anchors.centerIn: parent; size: 30; text: "!" }

@@ -24,7 +24,15 @@ Slider {
         height: track.height - 8
         visible: amount.fillAmount > 0
         color: amount.tint
-        bottomColor: Qt.darker(color, 1.35)
+        bottomColor: Theme.shade(Theme.shade(color))
+        radius: 4
+    }
+    // Keeps the text readable over a bright fill.
+    Slant {
+        anchors.centerIn: parent
+        width: caption.width + 32; height: Math.min(track.height - 12, caption.size + 4)
+        visible: caption.text !== "" && amount.fillAmount > 0
+        color: Theme.alpha(Theme.ink, 0.6)
         radius: 4
     }
     Heading {

@@ -6,8 +6,8 @@ Blocker {
     id: frame
 
     default property alias content: body.data
-    property alias titleKey: heading.textKey
-    property alias title: heading
+    property alias titleKey: ribbon.textKey
+    property alias title: ribbon.label
     property alias closeButton: closeButton
     property alias panel: panel
     property alias body: body
@@ -15,32 +15,30 @@ Blocker {
     property real panelHeight: 640
     property bool closable: true
     property color tone: Theme.ember
+    property alias scrim: scrim.color
 
     signal closed()
 
     anchors.fill: parent
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim }
-    Panel {
+    Rectangle { id: scrim; anchors.fill: parent; color: Theme.scrim }
+    Sheet {
         id: panel
         anchors { centerIn: parent; verticalCenterOffset: 16 }
         width: frame.panelWidth
         height: frame.panelHeight
-        radius: 28
+        tone: frame.tone
         NumberAnimation on scale { from: 0.86; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
 
         Item { id: body; anchors { fill: parent; margins: Theme.gapLarge; topMargin: 88 } }
-        Slant {
+        Ribbon {
+            id: ribbon
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 8 }
-            width: Math.max(heading.width + 140, parent.width * 0.45)
-            height: 104
-            visible: heading.text !== ""
-            color: Qt.darker(frame.tone, 1.1)
-            borderColor: Qt.lighter(frame.tone, 1.25)
-            borderWidth: 3
-
-            Heading { id: heading; anchors.centerIn: parent; width: Math.min(implicitWidth, panel.width - 340); size: 56 }
+            visible: label.text !== ""
+            tone: Qt.darker(frame.tone, 1.08)
+            leastWidth: panel.width * 0.42
+            widestText: panel.width - 440
         }
         IconButton {
             id: closeButton

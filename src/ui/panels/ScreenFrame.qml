@@ -38,10 +38,13 @@ Item {
         }
     }
     Slant {
-        x: -40; y: 20
+        x: -40; y: 14
         width: heading.x + heading.width + 100
-        height: Theme.touch
-        color: Qt.darker(frame.tone, 1.15)
+        height: Theme.touch + 12
+        color: Qt.darker(frame.tone, 1.08)
+
+        Slant { x: parent.width - 8; width: 38; height: parent.height; radius: 3; color: Qt.lighter(frame.tone, 1.1) }
+        Slant { x: parent.width + 22; width: 28; height: parent.height; radius: 3; color: Theme.ivory }
     }
     IconButton {
         id: backButton

@@ -6,7 +6,7 @@ Item {
     id: slant
 
     property color color: Theme.panel
-    property color bottomColor: Qt.darker(color, 1.18)
+    property color bottomColor: Theme.shade(color)
     property color borderColor: "transparent"
     property real borderWidth: 0
     property real radius: 10

@@ -23,6 +23,8 @@ QtObject {
     readonly property color energy: "#5CC8FF"
     readonly property color good: "#5FD068"
     readonly property color bad: "#FF5D6C"
+    // Plates that carry ivory text: warnings, defeats and marks that ask for attention.
+    readonly property color alert: "#D7263D"
     // The action that matters on a screen.
     readonly property color accent: gold
 
@@ -53,6 +55,11 @@ QtObject {
 
     function alpha(color, opacity) {
         return Qt.rgba(color.r, color.g, color.b, opacity)
+    }
+
+    // The foot of a gradient: deeper and warmer, because a colour that is only darkened turns muddy.
+    function shade(color) {
+        return Qt.hsva((color.hsvHue + 0.988) % 1, Math.min(1, color.hsvSaturation * 1.15), color.hsvValue * 0.9, color.a)
     }
 
     // Ink or ivory, whichever reads better on `color`.

@@ -27,7 +27,8 @@ QString PicturePath(const QDir& folder, const std::string& name) {
 
 void Save(const QImage& picture, const QString& path) {
     constexpr int kQuickCompression = 85;
-    if (!picture.save(path, nullptr, kQuickCompression)) throw std::runtime_error("Could not write " + path.toStdString());
+    if (!picture.save(path, nullptr, kQuickCompression))
+        throw std::runtime_error("Could not write " + path.toStdString());
     std::cout << path.toStdString() << std::endl;
 }
 
