@@ -18,7 +18,7 @@ namespace building {
 /// A player past the tutorial, at home, with coins to spare.
 class Dojo : public testing::Test {
 protected:
-    Dojo() {
+    explicit Dojo(support::Driver::Options options = {}) : driver(std::move(options)) {
         support::StartAsVeteran(driver);
         Account().ModifySoftCurrency(5000);
     }

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QVariantAnimation>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
@@ -172,7 +173,7 @@ Control Driver::Find(const std::string& name, double patience) {
 void Driver::Tap(const std::string& name, double patience) {
     // Down and up within one frame, so that a control that is still sliding in cannot slip from under the finger.
     _finger = Find(name, patience).point;
-    SendMouse(QEvent::MouseButtonPress);
+    SendFinger(QEventPoint::Pressed);
     Release();
     Step();
 }
@@ -197,24 +198,61 @@ void Driver::Drag(QPointF from, QPointF to, double seconds) {
 
 void Driver::Press(QPointF point) {
     _finger = point;
-    SendMouse(QEvent::MouseButtonPress);
+    SendFinger(QEventPoint::Pressed);
     Step();
 }
 
 void Driver::MoveTo(QPointF point) {
     _finger = point;
-    SendMouse(QEvent::MouseMove);
+    SendFinger(QEventPoint::Updated);
     Step();
 }
 
 void Driver::Release() {
-    SendMouse(QEvent::MouseButtonRelease);
+    SendFinger(QEventPoint::Released);
     Step();
 }
 
-void Driver::SendMouse(QEvent::Type type) {
-    const bool moving = type == QEvent::MouseMove;
-    if (!moving) _fingerDown = type == QEvent::MouseButtonPress;
+void Driver::Pinch(QPointF centre, double fromDistance, double toDistance, double seconds) {
+    using enum QEventPoint::State;
+    QPointF reach(fromDistance / 2, 0);
+    SendTouches({{Pressed, centre - reach}});
+    Step();
+    SendTouches({{Stationary, centre - reach}, {Pressed, centre + reach}});
+    Step();
+    const int frames = FramesIn(seconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        reach.setX(std::lerp(fromDistance, toDistance, 1.0 * frame / frames) / 2);
+        SendTouches({{Updated, centre - reach}, {Updated, centre + reach}});
+        Step();
+    }
+    SendTouches({{Stationary, centre - reach}, {Released, centre + reach}});
+    Step();
+    SendTouches({{Released, centre - reach}});
+    Step();
+}
+
+void Driver::SendTouches(std::initializer_list<std::pair<QEventPoint::State, QPointF>> fingers) {
+    static const QPointingDevice* const screen = QTest::createTouchDevice();
+    QList<QWindowSystemInterface::TouchPoint> points;
+    for (const auto& [state, place] : fingers) {
+        QWindowSystemInterface::TouchPoint point;
+        point.id = static_cast<int>(points.size());
+        point.state = state;
+        point.area = {Window().mapToGlobal(engine::Stage::Root()->mapToScene(place)), QSizeF(0, 0)};
+        points.append(point);
+    }
+    QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
+        &Window(), _animations->Timestamp(), screen, points);
+    // Qt Quick holds a finger's movements back for the next drawn frame.
+    QQuickWindowPrivate::get(&Window())->deliveryAgentPrivate()->flushFrameSynchronousEvents(&Window());
+}
+
+void Driver::SendFinger(QEventPoint::State state) {
+    if (_options.touchScreen) return SendTouches({{state, _finger}});
+    const bool moving = state == QEventPoint::Updated;
+    if (!moving) _fingerDown = state == QEventPoint::Pressed;
+    const auto type = moving ? QEvent::MouseMove : _fingerDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
     const QPointF position = engine::Stage::Root()->mapToScene(_finger);
     qt_handleMouseEvent(&Window(), position, Window().mapToGlobal(position),
                         _fingerDown ? Qt::LeftButton : Qt::NoButton, moving ? Qt::NoButton : Qt::LeftButton, type, {},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventPoint>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         std::string serverUrl;
         std::uint64_t seed = 1;
         bool draw = false;
+        /// The finger arrives as touch events, and not as the mouse.
+        bool touchScreen = false;
         QSize windowSize{1920, 1080};
         protocol::DateTime now = protocol::DateTime::FromParts(2027, 3, 3, 10);
         /// False leaves problems to be fetched with Log().Take().
@@ -72,6 +75,8 @@ public:
     void Press(QPointF point);
     void MoveTo(QPointF point);
     void Release();
+    /// Two fingers, left and right of `centre`, go from one distance to the other. The left lands first and lifts last.
+    void Pinch(QPointF centre, double fromDistance, double toDistance, double seconds = 0.5);
     void Wheel(QPointF point, int notches);
     /// Into the field that has the keyboard; "\b" deletes and "\n" submits.
     void Type(const std::string& text);
@@ -104,7 +109,8 @@ private:
 
     void Launch();
     void Frame(double seconds);
-    void SendMouse(QEvent::Type type);
+    void SendFinger(QEventPoint::State state);
+    void SendTouches(std::initializer_list<std::pair<QEventPoint::State, QPointF>> fingers);
     void SendKey(int key, const QString& text);
     void CheckProblems();
     QQuickWindow& Window() const { return _game->Runtime().Window(); }

@@ -67,8 +67,13 @@ void BuildingCameraHandler::onZoomRelease(QPointF, QPointF) {
     _executedMinDrag = false;
 }
 
+bool BuildingCameraHandler::ExecutedMinDrag() const {
+    // A pinch is released with the first finger that lifts, and the other may still be resting on a room.
+    return _executedMinDrag || InputManager::Instance()->IsZooming();
+}
+
 bool BuildingCameraHandler::CanInteractWithWorldUI() const {
-    return !_executedMinDrag && InputManager::Instance()->IsInputActive() &&
+    return !ExecutedMinDrag() && InputManager::Instance()->IsInputActive() &&
            !tools::SceneFlowHandler::IsAdditiveSceneActive();
 }
 

@@ -37,7 +37,7 @@ public:
     void ManageCameraInputLock(bool locked);
 
     /// From the moment a touch moves the camera until shortly after it lifts, so that a drag is never also a tap.
-    bool ExecutedMinDrag() const { return _executedMinDrag; }
+    bool ExecutedMinDrag() const;
     bool IsMovingToTarget() const { return _rig.IsMovingToTarget(); }
     bool CanInteractWithWorldUI() const;
     bool IsOverUI() const;
