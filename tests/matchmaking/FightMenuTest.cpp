@@ -1,6 +1,11 @@
 #include "MatchFixture.h"
 #include "app/embedded_server/EmbeddedLink.h"
+#include "engine/core/Stage.h"
 #include "fight/config/FightingModes.h"
+#include "fight/fighters/PlayerController.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "store/notifications/GameNotifications.h"
+#include "tools/text/DialogueManager.h"
 #include "matchmaking/match/ComputerOpponent.h"
 #include "matchmaking/match/RoomFilter.h"
 #include "platform/rooms/RoomsClient.h"
@@ -102,6 +107,26 @@ TEST_F(FightMenu, BackAtOnceInAFriendFightCallsTheChallengeOff) {
     EXPECT_EQ(Match().s_RoomName, "");
 }
 
+TEST_F(FightMenu, OneTileIsOpenAtATimeAndALockedOneIgnoresTaps) {
+    auto& modes = shell::GameConfig::FightingModes().Modes;
+    std::ranges::find(modes, "TestDeck", &fight::FightModeConfig::nameKey)->UnlockOnlyAfterTrigger = "NeverFired";
+    const auto isOpen = [&](const std::string& mode) { return game.IsShown("modeTile." + mode + "/modeGo"); };
+    game.Tap("home.fight");
+    game.Tap("modeTile.SingleFight");
+    game.Tap("modeTile.Ranked");
+    EXPECT_TRUE(isOpen("Ranked") && !isOpen("SingleFight"));
+    game.Tap("modeTile.Ranked");
+    EXPECT_FALSE(isOpen("Ranked"));
+
+    for (const char* control : {"modeTile.TestDeck", "mode.TestDeck"}) {
+        const QQuickItem* item = support::VisibleItems(control).front();
+        game.TapAt(item->mapToItem(engine::Stage::Root(), item->boundingRect().center()));
+    }
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("mode.TestDeck"), "Locked");
+    EXPECT_FALSE(isOpen("TestDeck") || game.IsShown("student.Tobiah"));
+}
+
 TEST_F(FightMenu, TooLittleEnergyLeadsToTheStore) {
     Account().ModifyEnergy(1 - Account().Energy());
     ChooseMode("Ranked");
@@ -153,6 +178,49 @@ TEST_F(FightMenu, ATournamentWantsItsRequirementsAndPaysTheReachedTierOnce) {
     game.JumpClock(2 * 86400);
     game.Wait(2);
     EXPECT_FALSE(game.IsShown("mode.HarbourCup"));
+}
+
+TEST_F(FightMenu, TournamentFightsScoreOnlyWinsAndBringRemindersToFightAndToClaim) {
+    auto& modes = shell::GameConfig::FightingModes().Modes;
+    auto& cup = *std::ranges::find_if(
+        modes, [](const auto& mode) { return mode.nameKey == "HarbourCup" && mode.eventConfig->IsEventPlayable(); });
+    auto& event = *cup.eventConfig;
+    event.eventRequirements = {};
+    event.endingActiveTime = tools::Now() + protocol::TimeSpan::FromHours(30);
+    event.claimingActiveTime = event.endingActiveTime + protocol::TimeSpan::FromHours(40);
+    const auto reminders = [](store::PushNotificationIdentifier kind) {
+        return std::ranges::count(engine::FindObjectOfType<platform::LocalNotifications>()->Pending(),
+                                  store::GameNotifications::Instance()->Entry(kind)->Message(),
+                                  &platform::LocalNotification::body);
+    };
+
+    for (const bool win : {true, false}) {
+        ChooseMode("HarbourCup");
+        game.Tap("enterTournament");
+        game.Tap("student.Tobiah");
+        game.UntilScene("VSScreen");
+        EXPECT_TRUE(game.Shows(tools::Text("FightStage.Tournament.Text")));
+        game.Find("accept", 30);
+        (win ? Match().s_remotePlayer : Match().s_localPlayer)->Rules().ModifyHealth(-1000);
+        game.Tap("showResults", 30);
+        game.Tap("continue", 30);
+        game.Tap("skipAdvert");
+        game.Tap("stampsContinue");
+        game.UntilScene("MainAccessScene");
+        game.Wait(2);
+        support::CloseAllPopups(game);
+        EXPECT_EQ(cup.Stat(), shell::GameConfig::FightingModes().Leagues.front().winMatchStat);
+    }
+    EXPECT_EQ(Progress().Medals(), 0);
+    EXPECT_EQ(reminders(store::PushNotificationIdentifier::TournamentFight), 2);
+
+    game.JumpClock(31 * 3600);
+    support::CloseAllPopups(game);
+    ChooseMode("HarbourCup");
+    EXPECT_EQ(reminders(store::PushNotificationIdentifier::TournamentClaim), 3);
+    const int coins = Account().SoftCurrency();
+    game.Tap("claimTier");
+    EXPECT_EQ(Account().SoftCurrency() - coins, event.rewardsPerTier.back().rewards.front().Qty);
 }
 
 class StampCard : public MatchFixture {

@@ -49,6 +49,20 @@ TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) 
     EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
 }
 
+TEST_F(Challenged, BackingOutOfTheStudentPickTellsTheFriend) {
+    Stranger rival("rival");
+    rival.Challenge();
+    game.UntilScene(kIncoming);
+    Open("accept", "FightingMenu");
+    game.Find("student.Tobiah");
+    game.Back();
+    game.Tap("ok");
+    game.UntilGone("FightingMenu");
+    Settle();
+    EXPECT_THAT(rival.Heard(), ElementsAre("accepted", "cancelled"));
+    EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+}
+
 TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
     Stranger rival("rival");
     const auto onceShown = [&](std::function<void()> step) {

@@ -60,6 +60,7 @@ void MatchmakingManager::StartMatchmaking(Student selectedStaff, const fight::Fi
     _selectedMode = selectedMode;
     _playOffline = IsMode(fight::FightModeType::TestDeck);
     _opponentPlayerStudent.reset();
+    _matchUnderWay = false;
     s_matchFound = false;
     s_matchEnded = false;
     s_playerQuit = false;

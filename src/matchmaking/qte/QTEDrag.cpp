@@ -14,7 +14,7 @@ void QTEDrag::Update() {
         if (!_held) {
             spdlog::debug("Chasable Enter");
             shell::PlaySFX(shell::AudioID::QTEDrag);
-            RunClock(true);
+            RunClock();
         }
         MoveCursor(_curve.At(_progress), true);
     } else if (_held) {

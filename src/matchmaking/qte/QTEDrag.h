@@ -12,6 +12,7 @@ class QTEDrag : public QTECurveStep {
 
 protected:
     void Update() override;
+    void TimeRanOut() override { Report(_held); }
 };
 
 }  // namespace matchmaking

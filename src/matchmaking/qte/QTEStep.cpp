@@ -14,11 +14,11 @@ void QTEStep::RegisterCallbacks(Outcome onSuccess, Outcome onFail, std::function
 void QTEStep::ActivateStep() {
     emit startedStep();
     SetActive(true);
-    RunClock(false);
+    RunClock();
     _nextStepTimer = engine::Sequence(this).AppendInterval(_nextStepFraction * _qteLength).AppendCallback(_onNextStep);
 }
 
-void QTEStep::RunClock(bool successAtEnd) {
+void QTEStep::RunClock() {
     const auto setProgress = [this](float progress) {
         _progress = progress;
         emit progressChanged();
@@ -27,7 +27,7 @@ void QTEStep::RunClock(bool successAtEnd) {
     _clock.Kill();
     _clock = engine::TweenFloat(this, 0, 1, _qteLength, setProgress)
                  .SetEase(engine::Ease::Linear)
-                 .OnComplete([this, successAtEnd] { Report(successAtEnd); });
+                 .OnComplete([this] { TimeRanOut(); });
 }
 
 void QTEStep::Report(bool success) {

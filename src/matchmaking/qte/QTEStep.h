@@ -41,7 +41,8 @@ signals:
 
 protected:
     /// Runs `progress` from 0 to 1 over the step's length, in place of any earlier run.
-    void RunClock(bool successAtEnd);
+    void RunClock();
+    virtual void TimeRanOut() { Report(false); }
     void Report(bool success);
     /// In the step's own coordinates; nothing while no finger is down.
     std::optional<QPointF> Finger() const;

@@ -9,4 +9,9 @@ void QTETap::Tap() {
     Report(IsInWindow());
 }
 
+void QTETap::TimeRanOut() {
+    shell::PlaySFX(shell::AudioID::QTETap);
+    Report(false);
+}
+
 }  // namespace matchmaking

@@ -16,6 +16,10 @@ public:
     bool IsInWindow() const { return _progress * _qteLength >= _qteLength - _tapTimeWindow; }
     Q_INVOKABLE void Tap();
 
+protected:
+    /// Counts as a tap that comes too late.
+    void TimeRanOut() override;
+
 private:
     float _tapTimeWindow = 0.5f;
 };

@@ -15,17 +15,13 @@ TournamentItem {
     eventTimer: timer
 
     TapArea {
-        objectName: tile.embedded ? "" : "mode." + tile.nameKey
+        objectName: tile.embedded ? "" : "modeTile." + tile.nameKey
         anchors.fill: parent
         enabled: !tile.embedded
         interactable: !tile.locked
         Accessible.name: tile.name
-        onTapped: {
-            tile.Select()
-            tile.ConfirmSelect()
-        }
+        onTapped: tile.Select()
 
-        GodBoxElement { godboxID: tile.embedded || !tile.nameKey ? [] : ["mode." + tile.nameKey]; force: true }
         Panel { anchors.fill: parent; tone: tile.locked ? Theme.panel : tile.tone; highlighted: tile.selected || tile.chosen }
 
         Picture {
@@ -58,18 +54,45 @@ TournamentItem {
                 size: 52
                 text: tile.name
             }
-            Slant {
+            // A tap on the tile opens it, which makes more of this button. The button works either way.
+            TapArea {
+                objectName: tile.embedded ? "" : "mode." + tile.nameKey
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                height: Theme.touch
-                color: tile.locked || tile.embedded ? Theme.panelLight : Theme.accent
+                height: tile.selected ? 132 : Theme.touch
+                interactable: !tile.locked
+                Accessible.name: tile.name
+                onTapped: tile.ConfirmSelect()
 
-                Amount {
+                Behavior on height { NumberAnimation { duration: Theme.quick } }
+
+                Slant {
+                    id: plate
+                    anchors.fill: parent
+                    color: tile.locked || tile.embedded ? Theme.panelLight : Theme.accent
+                }
+                Column {
                     anchors.centerIn: parent
                     visible: !tile.locked
-                    size: 54
-                    color: Theme.textOn(parent.color)
-                    iconKey: "Currency.EN"
-                    text: tile.energyRequirement
+
+                    Heading {
+                        objectName: "modeGo"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: tile.selected
+                        size: 44
+                        color: Theme.textOn(plate.color)
+                        textKey: "Common.Play"
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.gap
+
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !tile.selected && !tile.embedded
+                            name: "play"; size: 44; tint: Theme.textOn(plate.color)
+                        }
+                        Amount { size: 54; color: Theme.textOn(plate.color); iconKey: "Currency.EN"; text: tile.energyRequirement }
+                    }
                 }
                 Row {
                     anchors.centerIn: parent
@@ -79,6 +102,7 @@ TournamentItem {
                     Icon { name: "lock"; size: 44 }
                     Heading { size: 36; text: tile.cardRequirement }
                 }
+                GodBoxElement { godboxID: tile.embedded || !tile.nameKey ? [] : ["mode." + tile.nameKey]; force: true }
             }
         }
 
