@@ -56,6 +56,30 @@ TEST(AnimationSegment, FallsBackOnTheFirstVariation) {
     EXPECT_EQ(segment.GetAnimationClip(true, StaffBodyType::Small), "any");
 }
 
+TEST_F(Animation, AFighterWhoIsKnockedOutByAnyMoveGoesDownAndStaysDown) {
+    FighterController& loser = *handler->player2Controller();
+    const auto highestHipsDuring = [&](float from, float to) {
+        float highest = 0;
+        for (float time = from; time < to; time += 0.05f) {
+            loser.Show(time, 0.05f);
+            highest = std::max(highest, loser.ShownPose().hips.y());
+        }
+        return highest;
+    };
+    for (const AnimationSegment& move : config.FightMovesList) {
+        handler->SetSegment(move, {}, {}, true);
+        loser.Show(move.applyEffectTime, 0);
+        loser.KnockOut(move.applyEffectTime);
+        highestHipsDuring(move.applyEffectTime, move.applyEffectTime + 1);
+
+        handler->SetSegment(config.IdleList[0], {}, {}, true);
+        EXPECT_LT(highestHipsDuring(0, 2), 0.3f) << move.id;
+        handler->SetSegment(config.EndGameList[0], {}, {}, true);
+        loser.RestIfKnockedOut();
+        EXPECT_LT(highestHipsDuring(0, 2), 0.3f) << move.id;
+    }
+}
+
 TEST_F(Animation, ALoopingIdleEndsOnceAndRunsItsCallbacksInOrder) {
     handler->SetSegment(config.IdleList[0], {}, {}, true, true, Note("ended"));
     handler->InvokeTimedEvent(Note("at the end"), -1);

@@ -66,6 +66,21 @@ protected:
         AwaitHand();
     }
 
+    static void OpenTheFirstFight() {
+        Account().SetPlayedFtueScenes(0);
+        Match().ForceInitialStudents();
+        ChampionshipModel model;
+        model.localStaffID = "Tobiah";
+        tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
+    }
+
+    /// Knocks the computer out before any card is played.
+    void WinAtOnce(FightModeType type) {
+        Open(type);
+        Remote().ModifyHealth(-Remote().HealthRemaining());
+        ASSERT_EQ(AwaitVerdict(), "Victory");
+    }
+
     void AwaitHand() {
         driver.Find("accept", 600);
         driver.Wait(0.7);

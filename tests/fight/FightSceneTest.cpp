@@ -3,10 +3,13 @@
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "fight/cards/CompleteCardState.h"
+#include "fight/config/FTUEGames.h"
 #include "fight/fighters/CardController.h"
+#include "fight/selection/CardsSelectionScreen.h"
 #include "fight/tally/FightingTallyModel.h"
 #include "support/BackendTap.h"
 #include "tools/events/GameTriggerBase.h"
+#include "tools/text/DialogueManager.h"
 
 namespace fight::testing {
 namespace {
@@ -161,6 +164,67 @@ TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
     EXPECT_FALSE(Match().OnOpponentDisconnected);
 }
 
+TEST_F(FightScene, LeadsThroughALevelUpAndACancelledAdvertWithoutPayingMore) {
+    Tobiah().IncrementXP(Tobiah().NextUpgrade()->xp);
+    WinAtOnce(SingleFight);
+    driver.Tap("showResults");
+    driver.Tap("skip");
+    driver.Tap("levelUp");
+    driver.Tap("StudentLevelUpInfo/confirm");
+    driver.Tap("StudentLevelUpInfo/continue");
+    EXPECT_EQ(Tobiah().NaturalLevel(), 2);
+    EXPECT_FALSE(driver.IsShown("levelUp"));
+
+    const int coins = Account().SoftCurrency();
+    driver.Tap("continue");
+    driver.Tap("playAdvert");
+    driver.Tap("closeAdvert");
+    driver.Tap("stampsContinue");
+    EXPECT_EQ(Account().SoftCurrency(), coins);
+}
+
+TEST_F(FightScene, ReportsALeagueReachedFromBelowAndFromAbove) {
+    const auto& modes = shell::GameConfig::FightingModes();
+    const auto& ranked = *std::ranges::find(modes.Modes, Ranked, &FightModeConfig::fightMode);
+    EventLog log({GameEvents::OnLeagueReached});
+    ranked.UpdateStat(modes.Leagues.front().maxMedals);
+    WinAtOnce(Ranked);
+    driver.Tap("showResults");
+    driver.Find("continue", 30);
+    EXPECT_TRUE(driver.Shows(tools::Text("Tally.Promoted")));
+
+    ranked.UpdateStat(-modes.Leagues.front().winMatchStat);
+    EXPECT_EQ(log.lines, (Lines{"OnLeagueReached 1", "OnLeagueReached 0"}));
+}
+
+TEST_F(FightScene, RecoloursItsCardsWhenTheColourBlindSettingIsSwitched) {
+    Open(TestDeck, "Jab Cross Hook");
+    const auto colours = [] {
+        const CardController& card = Match().s_localPlayer->ViewOf(*Local().DrawnCards().front());
+        return std::pair(card.property("cardUI").value<QObject*>()->property("classColor").value<QColor>(),
+                         card.property("highlightColor").value<QColor>());
+    };
+    const QColor usual = colours().first;
+    for (const char* control : {"pause", "settings", "colorBlind"}) driver.Tap(control);
+    const auto [face, comboHint] = colours();
+    EXPECT_NE(face, usual);
+    EXPECT_EQ(comboHint, face);
+}
+
+TEST_F(FightScene, KeepsAScriptedFightsCardsOutOfReachUntilItsRound) {
+    const_cast<FTUEGames&>(shell::GameConfig::FTUEGames()).Games.front().blockInputUntilRound = 2;
+    OpenTheFirstFight();
+    for (int round = 1; round <= 2; ++round) {
+        driver.Until([&] { return driver.IsShown("accept"); }, "the hand");
+        driver.Wait(1);
+        EXPECT_EQ(driver.TextOf("round"), std::to_string(round));
+        EXPECT_FALSE(driver.CanTap("accept") || driver.CanTap("card.Jab"));
+        engine::FindObjectOfType<CardsSelectionScreen>()->AcceptSelection();
+    }
+    AwaitHand();
+    EXPECT_EQ(driver.TextOf("round"), "3");
+}
+
 TEST_F(FightScene, ShowsEachCardOfThePackWithItsOwnQuantityAndEndsTheTallyOnce) {
     progression::RewardsBundle pack;
     pack.rewards = {
@@ -197,11 +261,7 @@ TEST_F(FightScene, OpensTheResultsOnceTheBackendHasAnsweredEvenWithARefusal) {
 
 TEST_F(FightScene, FollowsTheScriptsOfTheFirstTwoFights) {
     const int coins = Account().SoftCurrency();
-    Account().SetPlayedFtueScenes(0);
-    Match().ForceInitialStudents();
-    ChampionshipModel model;
-    model.localStaffID = "Tobiah";
-    tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
+    OpenTheFirstFight();
     AwaitHand();
     EXPECT_EQ(Match().s_localPlayer->RemainingCards(), 20);
     driver.Wait(2 * Config().SecondsToSelectCards);

@@ -93,6 +93,17 @@ TEST_F(OnlineFight, EndsWhenThePeerShowsCardsThatItCannotHold) {
     }
 }
 
+TEST_F(OnlineFight, CanBeLeftWhileThePeerWithholdsItsLastHandShake) {
+    Meet("Hook", "Jab");
+    Remote().ModifyHealth(-Remote().HealthRemaining());
+    driver.Wait(10);
+    EXPECT_TRUE(driver.IsShown("waiting"));
+    driver.Tap("pause");
+    driver.Tap("leave");
+    driver.UntilScene("MainAccessScene");
+    EXPECT_EQ(Tobiah().gamesPlayed, 1);
+}
+
 TEST_F(OnlineFight, PaysNothingWhenTheOwnConnectionDrops) {
     Meet("Hook", "Jab");
     driver.Pause(15);

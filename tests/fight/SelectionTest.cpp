@@ -84,12 +84,12 @@ TEST(Selection, PaysForADiscardByTheCardsOwnCost) {
 
 TEST(Selection, RefusesCardsThatTheCatalogueDoesNotHold) {
     const FightTable table;
-    EXPECT_TRUE(table.local.CanHold({"Punch", CardClass::class3, 0}));
+    EXPECT_TRUE(table.catalogue.Holds({"Punch", CardClass::class3, 0}));
     for (const player::CardState& card : {player::CardState("Headbutt", CardClass::class1, 0),
                                           {"Punch", CardClass::class1, 1},
                                           {"Punch", CardClass::class1, -1},
                                           {"Punch", CardClass(4), 0}}) {
-        EXPECT_FALSE(table.local.CanHold(card));
+        EXPECT_FALSE(table.catalogue.Holds(card));
     }
 }
 

@@ -96,6 +96,17 @@ TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {
     game.Until([] { return Reported("fight_win_ai") + Reported("fight_win_player") > 0 || Match().s_matchEnded; });
 }
 
+TEST_F(UntrustedPeer, ThatNeverAnswersCannotHoldThePlayerInTheFight) {
+    Meet();
+    game.UntilScene("ChampionshipScene");
+    game.Wait(30);
+    EXPECT_TRUE(game.IsShown("waiting"));
+    game.Back();
+    game.Tap("leave");
+    game.UntilScene("MainAccessScene");
+    EXPECT_EQ(peer.PlayerCount(), 1);
+}
+
 TEST_F(UntrustedPeer, ThatLeavesBeforeTheVersusScreenStartsNoFight) {
     peer.OnPlayerEnteredRoom.Subscribe(&peer, [this](const auto&) { peer.Disconnect(); });
     Meet();

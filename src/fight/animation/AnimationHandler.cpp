@@ -8,6 +8,7 @@
 #include "engine/meshes/MeshData.h"
 #include "fight/animation/AnimationsConfiguration.h"
 #include "fight/animation/FightEffects.h"
+#include "fight/cards/CardData.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/config/GameConfig.h"
 
@@ -89,8 +90,8 @@ void AnimationHandler::Update() {
     PlayEventsBetween(before, _time);
     _camera.Show(_time, frameTime);
     if (engine::Draws3D()) {
-        _player1Controller->Show(_time);
-        _player2Controller->Show(_time);
+        _player1Controller->Show(_time, frameTime);
+        _player2Controller->Show(_time, frameTime);
         _stageTime += frameTime;
         emit stageTimeChanged();
     }
@@ -129,7 +130,9 @@ void AnimationHandler::Rehearse(const QString& cardID, const QString& stage, con
     StopAllCoroutines();
     LoadStage(stage.toStdString());
     SetupFighters(performer.toStdString(), partner.toStdString());
-    if (const auto* segment = shell::GameConfig::AnimationsConfig().FindFightMove(cardID.toStdString())) {
+    const CardData* card = CardData::GetCardData(cardID.toStdString());
+    if (const auto* segment =
+            card ? shell::GameConfig::AnimationsConfig().FindFightMove(card->AnimationID()) : nullptr) {
         StartCoroutine(Repeat(*segment));
     }
 }

@@ -9,6 +9,25 @@ namespace {
 
 constexpr float kPoseEaseTime = 0.14f;
 constexpr auto kWaitingClip = "Idle.Springy.Performer";
+// How a fighter topples whom the last blow has left standing.
+constexpr auto kToppleClip = "Victory.Leap.Receiver";
+constexpr float kToppleStart = 0.5f;
+constexpr float kToppleEaseTime = 0.3f;
+constexpr float kLyingHipHeight = 0.3f;
+
+/// When, from `start` on, the clip has its figure lying lowest. Nothing if the figure stays on its feet.
+std::optional<float> TimeOnTheGround(const engine::Clip& clip, float start) {
+    constexpr float step = 1.0f / 30;
+    std::optional<float> time;
+    float lowest = kLyingHipHeight;
+    for (float at = start; at <= clip.Length(); at += step) {
+        if (const float height = engine::Pose::Of(clip, at).hips.y(); height < lowest) {
+            lowest = height;
+            time = at;
+        }
+    }
+    return time;
+}
 
 QVariantMap DescribeFlash(const Flash& flash, float progress) {
     return {{"style", static_cast<int>(flash.style)},
@@ -41,10 +60,31 @@ void FighterController::Play(std::shared_ptr<const engine::Clip> clip, const std
     _leaving = _shown;
 }
 
-void FighterController::Show(float segmentTime) {
+void FighterController::KnockOut(float segmentTime) {
+    if (const auto landing = _clip ? TimeOnTheGround(*_clip, segmentTime) : std::nullopt) {
+        _fall = {.clip = _clip, .time = segmentTime, .lastTime = *landing};
+    } else if (auto topple = engine::Clip::Load(kToppleClip)) {
+        _fall = {.clip = std::move(topple), .time = kToppleStart, .easeLeft = kToppleEaseTime};
+    }
+}
+
+void FighterController::RestIfKnockedOut() {
+    if (_fall && _clip) _fall = {.clip = _clip, .time = _clip->Length()};
+}
+
+engine::Pose FighterController::AdvanceFall(float frameTime) {
+    _fall->time = std::min(_fall->time + frameTime, _fall->lastTime);
+    engine::Pose pose = engine::Pose::Of(*_fall->clip, _fall->time);
+    const float easeLeft = std::exchange(_fall->easeLeft, _fall->easeLeft - frameTime);
+    return easeLeft > frameTime ? engine::Pose::Between(_shown, std::move(pose), frameTime / easeLeft) : pose;
+}
+
+void FighterController::Show(float segmentTime, float frameTime) {
     if (!_waitingClip) return;
-    _shown = PoseAt(segmentTime);
-    if (segmentTime < kPoseEaseTime) _shown = engine::Pose::Between(_leaving, _shown, segmentTime / kPoseEaseTime);
+    _shown = _fall ? AdvanceFall(frameTime) : PoseAt(segmentTime);
+    if (!_fall && segmentTime < kPoseEaseTime) {
+        _shown = engine::Pose::Between(_leaving, _shown, segmentTime / kPoseEaseTime);
+    }
     _pose->Show(_shown);
     ShowFlashes(segmentTime);
 }

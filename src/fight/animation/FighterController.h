@@ -5,7 +5,9 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqml.h>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/clips/FigurePose.h"
 #include "fight/animation/BeltColors.h"
@@ -32,7 +34,13 @@ public:
 
     /// Eases from the present pose into `clip`. Once a clip without a loop has ended, the fighter waits in guard.
     void Play(std::shared_ptr<const engine::Clip> clip, const std::string& vfxPrefab);
-    void Show(float segmentTime);
+    /// Goes to the ground from where its clip is at `segmentTime`, and stays there whatever is played later.
+    void KnockOut(float segmentTime);
+    /// A fighter who is down takes, at once, the pose in which its present clip comes to rest.
+    void RestIfKnockedOut();
+    bool IsKnockedOut() const { return _fall.has_value(); }
+    void Show(float segmentTime, float frameTime);
+    const engine::Pose& ShownPose() const { return _shown; }
     const engine::Clip* PlayingClip() const { return _clip.get(); }
 
 signals:
@@ -40,7 +48,16 @@ signals:
     void flashesChanged();
 
 private:
+    /// A clip that runs on a clock of its own, through any number of segments.
+    struct Fall {
+        std::shared_ptr<const engine::Clip> clip;
+        float time = 0;
+        float lastTime = std::numeric_limits<float>::infinity();
+        float easeLeft = 0;
+    };
+
     engine::Pose PoseAt(float segmentTime) const;
+    engine::Pose AdvanceFall(float frameTime);
     void ShowFlashes(float segmentTime);
 
     engine::FigurePose* _pose = nullptr;
@@ -51,6 +68,7 @@ private:
     std::shared_ptr<const engine::Clip> _waitingClip;
     engine::Pose _shown;
     engine::Pose _leaving;
+    std::optional<Fall> _fall;
     std::string _vfxPrefab;
     QVariantList _shownFlashes;
 };

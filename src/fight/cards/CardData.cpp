@@ -52,4 +52,9 @@ std::string CardData::FightMoveKey() const {
     return "Card." + cardID;
 }
 
+std::string CardData::AnimationID() const {
+    if (!OverwriteAnimationID.empty()) return OverwriteAnimationID;
+    return IsWildCard() ? protocol::EnumName(cardEffect) : cardID;
+}
+
 }  // namespace fight

@@ -29,6 +29,7 @@ struct CardData {
     std::vector<fight::CardUpgradeData> CardUpgradeData;  ///< One row per level index.
     CardType InteractsWith = CardType::Wild;              ///< The move that a `duplicateDmg` card multiplies.
     player::StaffDojo OnlyInDojo = player::StaffDojo::None;
+    std::string OverwriteAnimationID;  ///< Lets a card borrow another's movement.
 
     /// The game's catalogue entry of an id, or null.
     static const CardData* GetCardData(const std::string& cardID);
@@ -47,7 +48,10 @@ struct CardData {
     std::string TypeIconKey() const;
     /// The picture key of the move being performed.
     std::string FightMoveKey() const;
+    /// The id of its segment on the 3D stage: unless overwritten, a move's own id and a wild card's effect.
+    std::string AnimationID() const;
 };
-BOOST_DESCRIBE_STRUCT(CardData, (), (cardID, cardEffect, cardType, CardUpgradeData, InteractsWith, OnlyInDojo))
+BOOST_DESCRIBE_STRUCT(CardData, (),
+                      (cardID, cardEffect, cardType, CardUpgradeData, InteractsWith, OnlyInDojo, OverwriteAnimationID))
 
 }  // namespace fight

@@ -8,6 +8,7 @@
 #include "fight/rules/Fighter.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/settings/ColorBlindSettings.h"
 
 namespace fight {
 namespace {
@@ -27,6 +28,9 @@ CardController::CardController(QQuickItem* parent) : Button(parent) {
     onPointerDown.Subscribe(this, &CardController::OnPointerDown);
     onDrag.Subscribe(this, &CardController::OnPointerMoved);
     onPointerUp.Subscribe(this, &CardController::OnPointerUp);
+    shell::ColorBlindSettings::OnColorBlindSettingChanged.Subscribe(this, [this] {
+        if (_hasColorCombo) SetHighlightColorCombo();
+    });
 }
 
 void CardController::Setup(FightCard& card, const std::string& cardBack) {
@@ -51,10 +55,12 @@ void CardController::CheckIfLockedCard() {
 }
 
 void CardController::ResetHighlightColor() {
+    _hasColorCombo = false;
     setProperty("highlightColor", QColor::fromString(shell::GameConfig::FightingUiFeedback().normalHighlight));
 }
 
 void CardController::SetHighlightColorCombo() {
+    _hasColorCombo = true;
     setProperty("highlightColor", _card->State().GetCardColor());
 }
 

@@ -82,6 +82,7 @@ private:
     QPointF _pull;
     Look _look = Look::Plain;
     QColor _highlightColor = Qt::white;
+    bool _hasColorCombo = false;
     bool _hasSpecialityCombo = false;
 
     engine::Tween _move;

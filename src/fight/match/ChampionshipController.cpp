@@ -26,7 +26,7 @@ using matchmaking::MatchmakingManager;
 
 namespace {
 
-constexpr double c_longestPauseSeconds = 10;
+constexpr float c_longestPauseSeconds = 10;
 
 }  // namespace
 
@@ -61,6 +61,13 @@ engine::Routine ChampionshipController::InitializeScene() {
     _cardSelection->Init(*_localPlayer, *_remotePlayer, !_script && !IsPractice());
     FollowFighters();
 
+    // A scene that is still setting up takes no touches, and an online opponent may never answer.
+    const engine::RoutineHandle start = StartCoroutine(StartFight());
+    if (!_link) co_await start;
+}
+
+engine::Routine ChampionshipController::StartFight() {
+    MatchmakingManager* match = MatchmakingManager::Instance();
     co_await HandShake();
     if (_link && (match->s_appPaused || match->s_disconnectionAlreadyHandled || PlayersNotAvailable())) co_return;
 
@@ -126,7 +133,7 @@ void ChampionshipController::PostInitialization() {
 }
 
 void ChampionshipController::OnBack() {
-    if (CanPause()) _pauseContainer->setVisible(!_pauseContainer->isVisible());
+    if (CanPause() && _hud->ActiveSelf()) _pauseContainer->setVisible(!_pauseContainer->isVisible());
 }
 
 void ChampionshipController::OpenSettings() {
@@ -147,11 +154,11 @@ void ChampionshipController::OnApplicationPause(bool paused) {
         _pauseStart = engine::Time::RealTime();
         return;
     }
-    const double elapsed = engine::Time::RealTime() - _pauseStart;
+    const auto elapsed = static_cast<float>(engine::Time::RealTime() - _pauseStart);
     if (_link ? MatchmakingManager::Instance()->PlayingOffline() : elapsed > c_longestPauseSeconds) {
         Forfeit();
     } else {
-        _cardSelection->DiscountSeconds(static_cast<float>(elapsed));
+        _cardSelection->DiscountSeconds(elapsed);
     }
 }
 

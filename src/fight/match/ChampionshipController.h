@@ -69,12 +69,13 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    engine::Routine StartFight();
     void CreateFighters();
     void InitializeFighters();
     void FollowFighters();
     bool PlayersNotAvailable() const;
     bool IsPractice() const;
-    bool CanPause() const { return !_script && !_endScreenType; }
+    bool CanPause() const { return !_script; }
     tools::GeneralEventParams FightEventParams() const;
     void Forfeit();
 
@@ -104,7 +105,6 @@ private:
     void HandleEndGame(EndScreenType result);
     engine::Routine RunCardsToHealth(PlayerController* player);
     engine::Routine ShowEndScreenUIRoutine();
-    void ShowEndGameAnimation() const;
     void AskForPlayerName();
     QString ResultName() const;
 

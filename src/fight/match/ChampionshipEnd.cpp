@@ -60,6 +60,9 @@ void ChampionshipController::EndWith(engine::Routine end) {
 
 engine::Routine ChampionshipController::EndByKnockOut() {
     co_await engine::EndOfFrame();  // The other fighter may yet fall to the same pair of cards.
+    for (const PlayerController* player : {_localPlayer, _remotePlayer}) {
+        if (player->Rules().KnockedOut()) _poses.KnockOut(!player->IsRemote());
+    }
     co_await ShowEndScreen(*ResultByKnockOut(_localPlayer->Rules(), _remotePlayer->Rules()));
 }
 
@@ -84,7 +87,6 @@ void ChampionshipController::HandleEndGame(EndScreenType result) {
     MatchmakingManager* match = MatchmakingManager::Instance();
     match->OnOpponentDisconnected = {};
     _endScreenType = result;
-    _pauseContainer->setVisible(false);
     emit changed();
 
     if (_script || !IsPractice()) {
@@ -122,15 +124,11 @@ engine::Routine ChampionshipController::ShowEndScreenUIRoutine() {
     _resultsBlackScreen->Play("ResultsScreen");
     co_await engine::Until([this] { return _resultsBlackScreen->NormalizedTime() >= 0.5f; });
     _hud->SetActive(false);
-    ShowEndGameAnimation();
+    _pauseContainer->setVisible(false);
+    _poses.PlayEnding(*_endScreenType);
     co_await engine::Until([this] { return _resultsBlackScreen->NormalizedTime() >= 0.95f; });
     _endScreen->setVisible(true);
     MatchmakingManager::Instance()->CancelMatchmaking();
-}
-
-void ChampionshipController::ShowEndGameAnimation() const {
-    _poses.PlayRandom(_endScreenType == EndScreenType::Draw ? AnimationTypes::Draw : AnimationTypes::EndGame,
-                      _endScreenType != EndScreenType::Loser);
 }
 
 void ChampionshipController::OpenTally() {

@@ -79,10 +79,8 @@ void ChampionshipController::ReceiveDiscards(const FightLink::Cards& cards) {
 }
 
 bool ChampionshipController::CheckOpponentCards(const FightLink::Cards& cards, int most) {
-    const Fighter& remote = _remotePlayer->Rules();
-    if (std::ssize(cards) > most ||
-        !std::ranges::all_of(cards, [&](const auto& card) { return remote.CanHold(card); })) {
-        MatchmakingManager::Instance()->RejectOpponent("it showed cards that no hand can hold");
+    if (std::ssize(cards) > most) {
+        MatchmakingManager::Instance()->RejectOpponent("it showed more cards than the rules allow");
         return false;
     }
     return MatchmakingManager::Instance()->VerifyCardsPlayed(cards, false);
@@ -97,7 +95,9 @@ void ChampionshipController::TryToLaunch() {
 engine::Routine ChampionshipController::HandShake() {
     MatchmakingManager* match = MatchmakingManager::Instance();
     match->NotifyReady();
+    StartWaiting();
     co_await engine::Until([match] { return match->OpponentReady() || match->HandShakeSafeCheckConditions(); });
+    StopWaiting();
 }
 
 engine::Routine ChampionshipController::FightMoveHandShake() {

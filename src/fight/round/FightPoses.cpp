@@ -6,8 +6,7 @@
 namespace fight {
 
 const AnimationSegment* FightPoses::GetAnimationSegment(const FightCard& card) {
-    return shell::GameConfig::AnimationsConfig().FindFightMove(card.IsWildcard() ? protocol::EnumName(card.Effect())
-                                                                                 : card.State().cardID);
+    return shell::GameConfig::AnimationsConfig().FindFightMove(card.Data().AnimationID());
 }
 
 void FightPoses::Play(const AnimationSegment& segment, bool localLeads) const {
@@ -16,6 +15,24 @@ void FightPoses::Play(const AnimationSegment& segment, bool localLeads) const {
 
 void FightPoses::PlayRandom(AnimationTypes type, bool localLeads) const {
     Play(*shell::GameConfig::AnimationsConfig().GetRandomAnimation(type), localLeads);
+}
+
+void FightPoses::KnockOut(bool localFighter) const {
+    (localFighter ? handler->player1Controller() : handler->player2Controller())->KnockOut(handler->AnimationTime());
+}
+
+void FightPoses::PlayEnding(EndScreenType result) const {
+    AnimationSegment ending = *shell::GameConfig::AnimationsConfig().GetRandomAnimation(
+        result == EndScreenType::Draw ? AnimationTypes::Draw : AnimationTypes::EndGame);
+    const auto fighters = {handler->player1Controller(), handler->player2Controller()};
+    if (std::ranges::any_of(fighters, &FighterController::IsKnockedOut)) {
+        // All but the winner's voice belongs to the fall.
+        ending.cameraShakes.clear();
+        std::erase_if(ending.sfxEvents,
+                      [](const auto& sound) { return sound.RequestingPlayer != PlayerName::Player1; });
+    }
+    Play(ending, result != EndScreenType::Loser);
+    for (FighterController* fighter : fighters) fighter->RestIfKnockedOut();
 }
 
 }  // namespace fight

@@ -2,6 +2,7 @@
 
 #include "fight/animation/AnimationHandler.h"
 #include "fight/animation/AnimationsConfiguration.h"
+#include "fight/match/EndScreenType.h"
 
 namespace fight {
 
@@ -13,12 +14,16 @@ struct FightPoses {
     const player::StaffData* local = nullptr;
     const player::StaffData* remote = nullptr;
 
-    /// The movement of a card, or null: a move's is filed under its id, a wild card's under its effect.
+    /// The movement of a card, or null.
     static const AnimationSegment* GetAnimationSegment(const FightCard& card);
 
     void Play(const AnimationSegment& segment, bool localLeads) const;
     void PlayRandom(AnimationTypes type, bool localLeads) const;
     void PlayIdle() const { PlayRandom(AnimationTypes::Idle, true); }
+    /// That fighter goes down and stays down.
+    void KnockOut(bool localFighter) const;
+    /// The victory or the draw. A fighter who is down already does not fall a second time.
+    void PlayEnding(EndScreenType result) const;
     engine::Wait End() const { return handler->WaitForAnimationEnd(); }
 };
 

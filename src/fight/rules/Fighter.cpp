@@ -70,12 +70,6 @@ void Fighter::RemoveCardFromHand(const FightCard& card) {
     std::erase(_hand, &card);
 }
 
-bool Fighter::CanHold(const player::CardState& state) const {
-    const CardData* data = _catalogue.Find(state.cardID);
-    return data && state.level >= 0 && state.level < data->CardMaxLevel() && state.cardClass >= CardClass::class1 &&
-           state.cardClass <= CardClass::wild;
-}
-
 void Fighter::AddPlayerSpecialState(StateList list, PlayerSpecialState state, bool accumulable) {
     auto& states = _specialStates[static_cast<size_t>(list)];
     const auto earlier = std::ranges::find(states, state.cardEffect, &PlayerSpecialState::cardEffect);

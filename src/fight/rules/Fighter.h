@@ -80,8 +80,6 @@ public:
     int CountInDeck(CardType type) const;
     int CardsMissingFromHand() const;
     void RemoveCardFromHand(const FightCard& card);
-    /// Whether a card that the other device names can be played here.
-    bool CanHold(const player::CardState& state) const;
 
     /// Three slots while the selection step lasts; afterwards the accepted cards without gaps.
     const FightCards& CardsSelected() const { return _cardsSelected; }

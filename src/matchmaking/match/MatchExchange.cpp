@@ -19,12 +19,6 @@ enum MatchEvent : std::uint8_t {
     CardsDealt = 'S',   ///< Carries their signatures.
 };
 
-bool IsInCatalogue(const player::CardState& card) {
-    const fight::CardData* data = shell::GameConfig::CardsConfig().Find(card.cardID);
-    return data && card.level >= 0 && card.level < data->CardMaxLevel() && card.cardClass >= fight::CardClass::class1 &&
-           card.cardClass <= fight::CardClass::wild;
-}
-
 }  // namespace
 
 void MatchmakingManager::Send(std::uint8_t eventCode, const protocol::RoomValue& content) {
@@ -70,7 +64,7 @@ bool MatchmakingManager::VerifyCardsPlayed(const std::vector<player::CardState>&
     if (isLocalPlayer || _playOffline) {
         return true;
     }
-    if (!std::ranges::all_of(cards, IsInCatalogue)) {
+    if (!std::ranges::all_of(cards, [](const auto& card) { return shell::GameConfig::CardsConfig().Holds(card); })) {
         RejectOpponent("it showed a card that the catalogue lacks");
         return false;
     }

@@ -25,9 +25,9 @@ void QTEStep::RunClock() {
     };
     setProgress(0);
     _clock.Kill();
-    _clock = engine::TweenFloat(this, 0, 1, _qteLength, setProgress)
-                 .SetEase(engine::Ease::Linear)
-                 .OnComplete([this] { TimeRanOut(); });
+    _clock = engine::TweenFloat(this, 0, 1, _qteLength, setProgress).SetEase(engine::Ease::Linear).OnComplete([this] {
+        TimeRanOut();
+    });
 }
 
 void QTEStep::Report(bool success) {
