@@ -8,13 +8,11 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
-#include "player/state/RoomSaveState.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "store/screen/StoreSceneModel.h"
 #include "support/BackendTap.h"
 #include "support/Veteran.h"
 #include "tools/scenes/TransitionManager.h"
-#include "tools/time/TimeManager.h"
 
 namespace journeys {
 namespace {
@@ -35,13 +33,6 @@ struct Claim {
 
 void PrintTo(const Claim& claim, std::ostream* output) {
     *output << claim.name;
-}
-
-void FillARoom(building::RoomType type) {
-    auto room = std::make_shared<player::RoomSaveState>(
-        player::RoomSaveState{"VantorBuilding", "0", type, type, 0, tools::Now(), building::RoomState::Working});
-    room->currentStaff.emplace_back(*VZProfile::FindOwnedStaff("Tobiah")).cyclesRuned = 1;
-    VZProfile::Instance()->SaveRoomState(room);
 }
 
 void EnterTheBuilding(support::Driver& game) {
@@ -87,11 +78,11 @@ const Claim kClaims[] = {
      OpenTheStore(store::StoreCategories::Students),
      {"confirm.student.zuri", "buy.student.zuri"}},
     {"CardRoom",
-     [] { FillARoom(building::RoomType::CardGenerator); },
+     [] { FillARoom(0, building::RoomType::CardGenerator, "Tobiah"); },
      EnterTheBuilding,
      {"SimpleOptionPopUp/cancel", "room.0/claim"}},
     {"TrainingRoom",
-     [] { FillARoom(building::RoomType::StaffTrainer); },
+     [] { FillARoom(0, building::RoomType::StaffTrainer, "Tobiah"); },
      EnterTheBuilding,
      {"SimpleOptionPopUp/cancel", "room.0/claim"}},
 };

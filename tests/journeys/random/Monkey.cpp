@@ -20,6 +20,8 @@ constexpr double kHour = 60 * kMinute;
 constexpr double kDay = 24 * kHour;
 constexpr double kAbsences[] = {1, 20, 4 * kMinute, 40 * kMinute, 5 * kHour, kDay, 3 * kDay, 9 * kDay};
 
+constexpr const char* kFight = "ChampionshipScene";
+constexpr double kLongestSearch = 25;
 constexpr double kLongestWithoutControls = 120;
 /// After this many actions in one scene the monkey looks for the way out, and no restart may free it.
 constexpr int kRestless = 60;
@@ -54,7 +56,7 @@ const std::vector<Kinds> kMoods = {
     {"home.store", "store", "buy", "tab.Offer", "tab.Students", "starterPack", "buyStarterPack"},
 };
 constexpr int kActionsPerMood = 50;
-const Kinds kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch"};
+const Kinds kLeadsOut = {"back", "close", "cancel", "decline", "home", "leave", "cancelSearch", "pause"};
 constexpr const char* kDoors[] = {"home.", "dojo.", "mode.", "tab"};
 
 bool IsHub(const std::string& scene) {
@@ -65,6 +67,10 @@ bool IsHub(const std::string& scene) {
 std::string KindOf(const Control& control) {
     const bool isDoor = std::ranges::any_of(kDoors, [&](const char* door) { return control.name.starts_with(door); });
     return isDoor ? control.name : control.name.substr(0, control.name.find_first_of(".0123456789"));
+}
+
+bool OnlyExits(const std::vector<Control>& controls) {
+    return std::ranges::all_of(controls, [](const Control& control) { return kLeadsOut.contains(KindOf(control)); });
 }
 
 std::string Place(QPointF point) {
@@ -90,7 +96,7 @@ void Monkey::Act() {
     if (_dice.OneIn(kActionsPerMood)) _mood = _dice.Below(std::ssize(kMoods));
     for (auto& [name, scene] : _open) ++scene.actions;
 
-    const bool mayRestart = LongestStay() < kRestless || _game.HasScene("ChampionshipScene");
+    const bool mayRestart = LongestStay() < kRestless || _game.HasScene(kFight);
     if (_game.HasQuit() || (mayRestart && _dice.OneIn(actionsPerRestart))) {
         Restart(_dice.AnyOf(kAbsences));
     } else if (_dice.OneIn(50)) {
@@ -104,12 +110,17 @@ void Monkey::Act() {
     Check();
 }
 
-/// Empty when the game has quit meanwhile.
+/// Empty when the game has quit meanwhile. A search for an opponent is mostly sat out, and so is a round of a fight.
 Monkey::Controls Monkey::AwaitControls() {
-    constexpr double kGlance = 0.3;
+    constexpr double kGlance = 0.5;
+    const double patience = _dice.OneIn(5) ? 0 : kLongestSearch;
     for (double waited = 0; !_game.HasQuit(); waited += kGlance) {
-        if (Controls controls = support::TouchableControls(); !controls.empty()) return controls;
-        if (waited > kLongestWithoutControls) throw DriverError("Nothing can be touched, and nothing happens");
+        Controls controls = support::TouchableControls();
+        const std::string top = _game.Scenes().back();
+        const bool mustGoOn = controls.empty() || (top == kFight && OnlyExits(controls) && patience > 0);
+        const bool mayGoOn = top == "FightingMenu" && OnlyExits(controls) && waited < patience;
+        if (!mustGoOn && !mayGoOn) return controls;
+        if (waited > kLongestWithoutControls) throw DriverError("Nothing leads on, and nothing happens");
         _game.Wait(kGlance);
         WatchScenes();
     }
@@ -124,7 +135,7 @@ const Control* Monkey::Choose(const Controls& controls) {
 
     const Kinds& mood = kMoods[_mood];
     const bool inPlace = std::ranges::any_of(alike, [&](const auto& kind) { return mood.contains(kind.first); });
-    const bool bored = LongestStay() >= kRestless || (!inPlace && !mood.empty());
+    const bool bored = scene != kFight && (LongestStay() >= kRestless || (!inPlace && !mood.empty()));
 
     std::vector<double> weights;
     for (const Control& control : controls) {
@@ -134,7 +145,7 @@ const Control* Monkey::Choose(const Controls& controls) {
         if (mood.contains(kind)) weight += 4;
         weights.push_back(weight / alike[kind]);
     }
-    weights.push_back(0.3);
+    weights.push_back(0.2);
     const std::size_t chosen = _dice.IndexBy(weights);
     if (chosen == controls.size()) return nullptr;
     ++_tries[scene + KindOf(controls[chosen])];

@@ -16,7 +16,7 @@ void Pest::MaybeAct() {
         return;
     }
     if (_dice.OneIn(4)) AnswerChallenges();
-    if (!_dice.OneIn(25)) return;
+    if (!_dice.OneIn(60)) return;
 
     const int whim = _dice.Below(4);
     spdlog::info("The pest follows whim {}", whim);

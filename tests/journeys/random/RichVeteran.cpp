@@ -4,8 +4,10 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
+#include "player/state/RoomSaveState.h"
 #include "progression/missions/MissionsManager.h"
 #include "support/Veteran.h"
+#include "tools/time/TimeManager.h"
 
 namespace journeys {
 
@@ -13,6 +15,13 @@ void MeetTheMissions() {
     for (const auto& mission : progression::MissionsManager::Instance()->CurrentMissionSet()->Missions) {
         mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
     }
+}
+
+void FillARoom(int place, building::RoomType type, const std::string& student) {
+    auto room = std::make_shared<player::RoomSaveState>(player::RoomSaveState{
+        "VantorBuilding", std::to_string(place), type, type, 0, tools::Now(), building::RoomState::Working});
+    room->currentStaff.emplace_back(*player::VZProfile::FindOwnedStaff(student)).cyclesRuned = 1;
+    player::VZProfile::Instance()->SaveRoomState(room);
 }
 
 void StartAsRichVeteran(support::Driver& game) {
@@ -33,6 +42,8 @@ void StartAsRichVeteran(support::Driver& game) {
     }
     progression::MissionsManager::Instance()->InitializeMissionSet(progress.CurrentDojo());
     MeetTheMissions();
+    FillARoom(0, building::RoomType::CardGenerator, "Marisol");
+    FillARoom(1, building::RoomType::StaffTrainer, "Rook");
     game.Step();
 }
 
