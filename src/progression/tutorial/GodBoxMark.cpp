@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Stage.h"
 
 namespace progression {
 
@@ -18,6 +19,15 @@ engine::Button* ButtonOf(const GodBoxElement& element) {
     const auto buttons = engine::FindAllInChildren<engine::Button>(marked);
     const auto active = std::ranges::find_if(buttons, &engine::Button::ActiveInHierarchy);
     return active != buttons.end() ? *active : engine::FindInChildren<engine::Button>(marked);
+}
+
+/// The player cannot scroll under a box, so a button that has been left beyond the screen's edge is offered at the
+/// edge.
+QPointF WithinReach(QPointF point) {
+    constexpr qreal kMargin = 40;
+    const QQuickItem& stage = *engine::Stage::Root();
+    return {std::clamp(point.x(), kMargin, stage.width() - kMargin),
+            std::clamp(point.y(), kMargin, stage.height() - kMargin)};
 }
 
 }  // namespace
@@ -72,7 +82,8 @@ void GodBoxMark::Follow() {
     SetActive(_element && _element->isVisible());
     if (!isVisible()) return;
 
-    const QRectF place = _element->StageRect();
+    QRectF place = _element->StageRect();
+    if (_data.BringToFront && OffersButton()) place.moveCenter(WithinReach(place.center()));
     setPosition(place.topLeft());
     setSize(place.size());
     _standIn->SetActive(_data.BringToFront && OffersButton());

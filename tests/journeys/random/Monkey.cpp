@@ -77,6 +77,12 @@ std::string Place(QPointF point) {
     return fmt::format("{:.0f} {:.0f}", point.x(), point.y());
 }
 
+/// Empty before the first scene has loaded.
+std::string TopScene() {
+    const std::vector<std::string> scenes = engine::Scenes::LoadedNames();
+    return scenes.empty() ? "" : scenes.back();
+}
+
 bool FieldHasKeyboard() {
     const QQuickItem* focused = engine::Stage::Root()->window()->activeFocusItem();
     return focused && focused->inherits("QQuickTextInput");
@@ -116,7 +122,7 @@ Monkey::Controls Monkey::AwaitControls() {
     const double patience = _dice.OneIn(5) ? 0 : kLongestSearch;
     for (double waited = 0; !_game.HasQuit(); waited += kGlance) {
         Controls controls = support::TouchableControls();
-        const std::string top = _game.Scenes().back();
+        const std::string top = TopScene();
         const bool mustGoOn = controls.empty() || (top == kFight && OnlyExits(controls) && patience > 0);
         const bool mayGoOn = top == "FightingMenu" && OnlyExits(controls) && waited < patience;
         if (!mustGoOn && !mayGoOn) return controls;
@@ -129,7 +135,7 @@ Monkey::Controls Monkey::AwaitControls() {
 
 /// Null for doing nothing, which gives controls that are still sliding in their chance against the way out.
 const Control* Monkey::Choose(const Controls& controls) {
-    const std::string scene = _game.Scenes().back();
+    const std::string scene = TopScene();
     std::map<std::string, int> alike;
     for (const Control& control : controls) ++alike[KindOf(control)];
 

@@ -17,8 +17,8 @@ using support::DriverError;
 using SavedGame = std::map<std::string, protocol::Json>;
 
 /// What a load is meant to change, and the wallet, which the ledger answers for.
-const std::set<std::string> kSettledByALoad = {"_playerName", "_datesIapsPurchased", "_playerWallet", "_currencyPush",
-                                               "LastEnergyUpdateByTime"};
+const std::set<std::string> kSettledByALoad = {"_playerName",   "_fightsForRatingCounter", "_datesIapsPurchased",
+                                               "_playerWallet", "_currencyPush",           "LastEnergyUpdateByTime"};
 
 /// Every saved field as the running game holds it, whether or not anybody has asked for it to be written.
 SavedGame GameInMemory() {
