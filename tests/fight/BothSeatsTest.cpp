@@ -33,22 +33,40 @@ struct BothSeats {
         }
     }
 
+    /// Compares the healths after every slot, and everything else after the round.
     ::testing::AssertionResult AgreeAfter(const std::string& masterCards, const std::string& guestCards) {
         if (master.Over()) return ::testing::AssertionSuccess();
-        master.Play(masterCards, guestCards);
-        guest.Play(guestCards, masterCards);
-        // After a knock-out the lasting states no longer matter, and a mirror has not caught up on them.
-        const auto view = [over = master.Over()](const Fighter& first, const Fighter& second) {
-            if (!over) return Describe(first) + " | " + Describe(second);
-            return fmt::format("{} {} | {} {}", first.HealthRemaining(), first.KnockedOut(), second.HealthRemaining(),
-                               second.KnockedOut());
-        };
-        const std::string here = view(master.local, master.remote);
-        const std::string there = view(guest.remote, guest.local);
-        if (here == there) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << masterCards << " against " << guestCards << ":\n"
-                                             << here << "\n"
-                                             << there;
+        const bool masterPlays = master.Reveal(masterCards, guestCards);
+        if (masterPlays != guest.Reveal(guestCards, masterCards)) return Disagree(masterCards, guestCards, "the start");
+        for (int slot = 0; masterPlays && slot < Fighter::c_slotCount; ++slot) {
+            master.ResolveSlot(slot);
+            guest.ResolveSlot(slot);
+            if (Healths(master.local, master.remote) != Healths(guest.remote, guest.local)) {
+                return Disagree(masterCards, guestCards, fmt::format("slot {}", slot + 1));
+            }
+        }
+        if (View(master.local, master.remote) != View(guest.remote, guest.local)) {
+            return Disagree(masterCards, guestCards, "the end");
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    static std::string Healths(const Fighter& first, const Fighter& second) {
+        return fmt::format("{} {} | {} {}", first.HealthRemaining(), first.KnockedOut(), second.HealthRemaining(),
+                           second.KnockedOut());
+    }
+
+    // After a knock-out the lasting states no longer matter, and a mirror has not caught up on them.
+    std::string View(const Fighter& first, const Fighter& second) const {
+        return master.Over() ? Healths(first, second) : Describe(first) + " | " + Describe(second);
+    }
+
+    ::testing::AssertionResult Disagree(const std::string& masterCards, const std::string& guestCards,
+                                        const std::string& where) const {
+        return ::testing::AssertionFailure() << masterCards << " against " << guestCards << ", at " << where << ":\n"
+                                             << View(master.local, master.remote) << "\n"
+                                             << View(guest.remote, guest.local);
     }
 };
 

@@ -28,16 +28,21 @@ inline CardConfig SmallCatalogue() {
     return catalogue;
 }
 
+/// Some cards go without a movement, so that every way of ordering two wild cards is taken.
+inline bool HasSegment(const FightCard& card) {
+    return static_cast<int>(card.Effect()) % 3 != 1;
+}
+
+inline void ResolveSlot(Fighter& first, Fighter& second, int slot) {
+    SlotResolution resolution(first, second, slot, HasSegment);
+    while (const auto beat = resolution.Next()) resolution.Apply(*beat);
+}
+
 /// Reveals both selections and resolves their slots.
 inline void Resolve(Fighter& first, Fighter& second) {
-    // Some cards go without, so that every way of ordering two wild cards is taken.
-    const auto hasSegment = [](const FightCard& card) { return static_cast<int>(card.Effect()) % 3 != 1; };
     first.RevealSelection();
     second.RevealSelection();
-    for (int slot = 0; slot < Fighter::c_slotCount; ++slot) {
-        SlotResolution resolution(first, second, slot, hasSegment);
-        while (const auto beat = resolution.Next()) resolution.Apply(*beat);
-    }
+    for (int slot = 0; slot < Fighter::c_slotCount; ++slot) ResolveSlot(first, second, slot);
 }
 
 /// Two fighters of 30 health on one device, without a display.
@@ -83,18 +88,31 @@ public:
 
     /// Plays one round, whatever the cards cost.
     void Play(const std::string& localCards, const std::string& remoteCards) {
+        if (!Reveal(localCards, remoteCards)) return;
+        for (int slot = 0; slot < Fighter::c_slotCount; ++slot) ResolveSlot(slot);
+    }
+
+    /// Starts a round and reveals both selections; false when the fight ended at the start of the round.
+    bool Reveal(const std::string& localCards, const std::string& remoteCards) {
         const FightCards hand = Deal(localCards);
-        if (Over()) return;
+        if (Over()) return false;
         local.AcceptSelection();
         for (FightCard* card : hand) local.PlayAtBaseCost(*card);
         remote.MirrorSelection(Cards(remoteCards));
         if (!remote.Profile().mirrored) remote.ApplySpecialStates(StateList::Selection);
-        _localFirst ? Resolve(local, remote) : Resolve(remote, local);
+        First().RevealSelection();
+        Second().RevealSelection();
+        return true;
     }
+
+    void ResolveSlot(int slot) { testing::ResolveSlot(First(), Second(), slot); }
 
     bool Over() const { return local.KnockedOut() || remote.KnockedOut(); }
 
 private:
+    Fighter& First() { return _localFirst ? local : remote; }
+    Fighter& Second() { return _localFirst ? remote : local; }
+
     static FighterProfile Profile(bool mirrored) {
         return {.specialtyCombo = {CardType::Grapple, CardType::Kick, CardType::Grapple}, .mirrored = mirrored};
     }
