@@ -205,6 +205,23 @@ TEST_F(Rooms, AnUpgradePaysItsStudentsOffAndOnlyTheFirstBringsASkin) {
     EXPECT_TRUE(driver.Shows("10 %"));
 }
 
+TEST_F(Rooms, ALevelThatTheCatalogueNoLongerHasWorksAsItsTop) {
+    const int topCap = BuildingFactory::GetRoomConfiguration(CardGenerator)->RoomStats.back().MaxGenerationCap;
+    Save(0, CardGenerator, Working, 99, {"Tobiah"});
+    Save(1, CardGenerator, Full, 99, {"Marisol"}, 1);
+    Enter();
+    EXPECT_EQ(Room(1).State(), Working);
+    ComeBackAfter(365 * 86'400);
+    EXPECT_EQ(Room(0).State(), Full);
+    EXPECT_EQ(Saved(0).totalCyclesRuned(), topCap);
+
+    Tap({"room.0/select", "roomMenu/upgrade"});
+    EXPECT_FALSE(driver.HasScene("RoomLevelUpInfo"));
+    Tap({"roomMenu/info"});
+    EXPECT_TRUE(driver.HasScene("RoomInfo"));
+    EXPECT_EQ(Saved(0).UpgradeLevel, 99);
+}
+
 TEST_F(Rooms, AConstructionCutShortByAQuitEndsByItself) {
     Save(0, Empty, Constructing);
     Profile().LoadRoomState("VantorBuilding", "0")->ConstructionType = CardGenerator;

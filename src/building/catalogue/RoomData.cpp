@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <stdexcept>
 
 #include "building/layout/BuildingHandler.h"
 #include "building/scene/BuildingSceneController.h"
@@ -24,6 +25,11 @@ int RoomData::ConstructionPrice(int alreadyBuilt) const {
 
 const RoomUpgradeConfiguration* RoomData::GetStats(int level) const {
     return level >= 0 && level < std::ssize(RoomStats) ? &RoomStats[level] : nullptr;
+}
+
+const RoomUpgradeConfiguration& RoomData::LevelStats(int level) const {
+    if (RoomStats.empty()) throw std::out_of_range(fmt::format("The room kind {} has no levels", id));
+    return RoomStats[std::min<std::size_t>(std::max(level, 0), RoomStats.size() - 1)];
 }
 
 std::string RoomData::RoomAddress() const {
@@ -57,11 +63,7 @@ float RoomData::GetWorkingTime(const std::vector<player::RoomStaffState>& staff,
 }
 
 float RoomData::GetWorkingTime(const player::StaffData& student, int roomLevel) const {
-    const auto* stats = GetStats(roomLevel);
-    if (!stats) {
-        return 0;
-    }
-    const float share = 1 - stats->ProductionTimeBonus;
+    const float share = 1 - LevelStats(roomLevel).ProductionTimeBonus;
     if (Type == RoomType::StaffTrainer) {
         return student.trainingLevelTime * share;
     }

@@ -52,6 +52,8 @@ struct RoomData {
     int CurrentConstructionPrice() const { return ConstructionPrice(CurrentAmount()); }
     /// Null past the top level.
     const RoomUpgradeConfiguration* GetStats(int level) const;
+    /// The row of a room at `level`. A saved level that the table no longer reaches works as the top level.
+    const RoomUpgradeConfiguration& LevelStats(int level) const;
 
     /// The key of the room's plain look in the current dojo.
     std::string RoomAddress() const;

@@ -12,7 +12,7 @@ engine::Routine RoomInfoSceneController::InitializeScene() {
     _roomTitle = QString::fromStdString(data.RoomName());
     _about = QString::fromStdString(tools::Text("Room.About." + protocol::EnumName(room.Type)));
     _picture = QString::fromStdString(data.ThumbnailImg(room.AssignedSkin));
-    roomUI->Setup(data, data.RoomStats.at(room.UpgradeLevel), room.UpgradeLevel);
+    roomUI->Setup(data, data.LevelStats(room.UpgradeLevel), room.UpgradeLevel);
     emit shown();
     co_return;
 }

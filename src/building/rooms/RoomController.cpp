@@ -48,7 +48,7 @@ const std::string& RoomController::RoomID() const {
 }
 
 const RoomUpgradeConfiguration& RoomController::GetCurrentStat() const {
-    return _config->RoomStats.at(_rss->UpgradeLevel);
+    return _config->LevelStats(_rss->UpgradeLevel);
 }
 
 const RoomUpgradeConfiguration* RoomController::GetNextLevelStat() const {

@@ -37,7 +37,6 @@ public:
     RoomType Type() const;
     const std::string& RoomID() const;
     const std::shared_ptr<player::RoomSaveState>& Record() const { return _rss; }
-    /// Throws std::out_of_range when the catalogue lacks the room's level.
     const RoomUpgradeConfiguration& GetCurrentStat() const;
     /// Null at the top level.
     const RoomUpgradeConfiguration* GetNextLevelStat() const;
