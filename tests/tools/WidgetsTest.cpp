@@ -43,6 +43,7 @@ TEST_F(WidgetsTest, AProgressBarWithoutATotalIsEmpty) {
     EXPECT_EQ(game.TextOf("bar"), "3/10");
     bar->UpdateProgressBar(0, 0);
     EXPECT_EQ(fill->FillAmount(), 0);
+    EXPECT_EQ(game.TextOf("bar"), "0/0");
 }
 
 TEST_F(WidgetsTest, TabsShowOneContentAndReportOnlyChanges) {
