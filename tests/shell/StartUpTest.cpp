@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "engine/core/Time.h"
 #include "platform/device/Device.h"
@@ -83,6 +84,27 @@ TEST_F(StartUp, ALaterLaunchAsksNothingAndTheBarOnlyRises) {
     EXPECT_EQ(backend.Sent("SetProfileLanguage").size(), 1u) << "the language is told once, not at every start";
 }
 
+TEST_F(StartUp, ATipTurnsEveryFourSecondsOrOnATap) {
+    RelaunchAfterFirstStart();
+    game.Until([&] { return game.CanTap("tip"); });
+    std::set<std::string> shown;
+    for (int turn = 0; turn < 10; ++turn) {
+        game.Tap("tip");
+        const std::string tip = game.TextOf("tip");
+        game.Wait(3.9);
+        EXPECT_EQ(game.TextOf("tip"), tip) << "a tap gives the new tip its full time";
+        shown.insert(tip);
+    }
+    EXPECT_GT(shown.size(), 3u);
+
+    std::set<std::string> turned;
+    for (int turn = 0; turn < 10; ++turn) {
+        game.Wait(4);
+        turned.insert(game.TextOf("tip"));
+    }
+    EXPECT_GT(turned.size(), 3u);
+}
+
 TEST_F(StartUp, PlayAsksANamelessPlayerOfTheFirstChapterForANameOnce) {
     support::PassFirstScreens(game);
     player::PlayerProfile::Instance()->SetPlayedFtueScenes(1);
@@ -139,6 +161,19 @@ TEST_F(StartUp, AnyOtherFailureOffersARetry) {
     }
 
     faults[0]();
+    game.Tap("cancel");
+    EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(StartUp, ASavedGameThatCannotBeReadIsNeitherPassedNorReplaced) {
+    game.AllowError("NotAllowed");
+    RelaunchAfterFirstStart();
+    backend.ForgetSent();
+    backend.Refuse("GetUserData");
+    game.UntilScene("SimpleOptionPopUp");
+    game.Wait(65);
+    EXPECT_EQ(game.TextOf("loadingBar"), "34%");
+    EXPECT_THAT(backend.Sent("UpdateUserData"), testing::IsEmpty());
     game.Tap("cancel");
     EXPECT_TRUE(game.HasQuit());
 }
