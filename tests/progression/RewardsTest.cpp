@@ -112,6 +112,27 @@ TEST_F(Rewards, AStudentWhoComesWithOthersHasTheStoryFirstAndThenOneScreenOfThei
     ExpectAllClosed();
 }
 
+TEST_F(Rewards, PacksStillOpenAfterAScreenWentAwayInMidOpening) {
+    Give({{CardGacha, "pack.basic", 1}, {CardGacha, "pack.gold", 1}});
+    game.UntilScene("RewardsGachaScreen");
+    game.Wait(2);
+    game.Tap("pack");
+    tools::TransitionManager::Instance()->CloseLastSceneWithIdentifier(tools::SceneIdentifier::RewardsGachaScreen);
+    game.UntilGone("RewardsGachaScreen");
+    game.Wait(1);
+    EXPECT_EQ(closed, 1);
+
+    Give({{CardGacha, "pack.gold", 1}});
+    game.UntilScene("RewardsGachaScreen");
+    game.Wait(2);
+    game.Tap("pack");
+    game.UntilScene("RewardsScreen", 5);
+    game.Tap("continue");
+    game.Wait(1);
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
+    EXPECT_EQ(closed, 2);
+}
+
 TEST_F(Rewards, ARandomPackIsShownOnceItsAnswerHasCome) {
     Give({{Gacha, "SorelGacha", 1}});
     while (closed == 0) game.Tap("continue", 10);
