@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "devtools/screen/DebugScreenController.h"
 #include "fight/cards/CompleteCardState.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/requirements/Requirement.h"
+#include "progression/statistics/StatisticManager.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -71,6 +74,34 @@ TEST_F(DebugScreen, GrantsTheTypedAmountOrTheDefaultAndNothingForNonsense) {
     EXPECT_THAT(VZProfile::Instance()->ownedBackgrounds, testing::Contains("Banner.Storm"));
 }
 
+TEST(ProductionBuild, HasNoWayIntoTheDebugScreen) {
+    support::Driver game({.debugBuild = false});
+    support::StartAsVeteran(game);
+    for (int tap = 0; tap < 5; ++tap) {
+        game.TapAt({960, 8});
+        game.Wait(0.1);
+    }
+    game.Wait(2);
+    EXPECT_FALSE(game.HasScene("DebugScene"));
+}
+
+TEST_F(DebugScreen, RefusesCardsAndChaptersThatItCannotRead) {
+    const auto jab = [](fight::CardClass cardClass) { return VZProfile::FindOwnedCard("Jab", cardClass); };
+    const int duplicates = jab(fight::CardClass::class1)->cardDuplicates;
+    for (const char* input : {"Jab.4", "Jab.-1", "Jab.x", "Jab", "Jab.1.2"}) {
+        Run("Students", "GiveCardDuplicates", input);
+        Run("Students", "LevelUpCard", input);
+    }
+    EXPECT_EQ(jab(fight::CardClass::class1)->cardDuplicates, duplicates);
+    EXPECT_EQ(jab(fight::CardClass::class1)->NaturalLevel(), 1);
+
+    for (const char* input : {"Vantor", "Vantor.", "Vantor.two", "Sorel.99"}) {
+        Run("Progress", "GoToChapter", input);
+        EXPECT_TRUE(game.HasScene("DebugScene")) << input;
+    }
+    EXPECT_THAT(game.Scenes(), testing::Contains("MainAccessScene"));
+}
+
 TEST_F(DebugScreen, RaisesStudentsAndCardsAtNoCost) {
     const int coins = PlayerProfile::Instance()->SoftCurrency();
     Run("Students", "GiveStaff", "Zuri");
@@ -91,6 +122,36 @@ TEST_F(DebugScreen, CompletesEveryMissionOfTheRunningChapter) {
     for (const auto& mission : missions->CurrentMissionSet()->Missions) {
         EXPECT_TRUE(mission.Requirement.CheckRequirement()) << mission.missionID;
     }
+}
+
+// A mission's statistic may keep its highest, its lowest or its last value, or a sum; each is fed so that it is met.
+TEST_F(DebugScreen, MeetsARequirementWhateverItsStatisticKeeps) {
+    using progression::StatisticType;
+    using enum progression::StatisticUpdateMethod;
+    const struct {
+        StatisticType type;
+        progression::StatisticUpdateMethod method;
+        int earlier;
+    } cases[] = {
+        {StatisticType::FightsWon, Accumulative, 2}, {StatisticType::StaffsLevelUp, Max, 2},
+        {StatisticType::StaffsLevelUp, Set, 7},      {StatisticType::StaffsLevelUp, Min, 9},
+        {StatisticType::QTECompleted, Max, 0},
+    };
+    for (const auto& [type, method, earlier] : cases) {
+        const progression::Requirement requirement{
+            .Type = type, .UpdatingMethod = method, .CheckValue = 5, .CustomStatID = "debug"};
+        requirement.UpdateStat(earlier);
+        ASSERT_FALSE(requirement.CheckRequirement()) << requirement.GetStatsID() << " " << protocol::EnumName(method);
+        devtools::MeetRequirement(requirement);
+        EXPECT_TRUE(requirement.CheckRequirement()) << requirement.GetStatsID() << " " << protocol::EnumName(method);
+    }
+
+    const progression::Requirement wins{.Type = StatisticType::FightsWon, .CheckValue = 40};
+    const progression::Requirement played{.Type = StatisticType::FightsPlayed, .CheckValue = 40};
+    const int playedBefore = played.GetStatRecord();
+    const int needed = wins.GetNeededToGoal();
+    devtools::MeetRequirement(wins);
+    EXPECT_EQ(played.GetStatRecord(), playedBefore + needed) << "a won fight is a played one too";
 }
 
 TEST_F(DebugScreen, ADumpBringsTheSavedGameBackAndStaysInTheDataFolder) {

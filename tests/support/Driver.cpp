@@ -87,6 +87,7 @@ void Driver::Launch() {
     options.device.dataFolder = _options.dataFolder;
     options.device.serverUrl = _options.serverUrl;
     options.device.opensLinks = false;
+    if (_options.debugBuild) options.device.isDebugBuild = *_options.debugBuild;
     _game = std::make_unique<app::Game>(options);
     engine::Clock::Set(_options.now);
     engine::Random::Seed(_options.seed++);

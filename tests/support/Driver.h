@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/game/Game.h"
@@ -39,6 +40,8 @@ public:
         protocol::DateTime now = protocol::DateTime::FromParts(2027, 3, 3, 10);
         /// False leaves problems to be fetched with Log().Take().
         bool throwsOnProblems = true;
+        /// Plays a development build, or not; the build's own kind when empty.
+        std::optional<bool> debugBuild;
     };
 
     /// Sets the environment that Qt needs for a Driver. Call it before the application object is made.

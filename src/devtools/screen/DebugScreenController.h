@@ -11,6 +11,9 @@
 namespace fight {
 struct CompleteCardState;
 }
+namespace progression {
+struct Requirement;
+}
 namespace player {
 struct StaffState;
 }
@@ -122,5 +125,7 @@ private:
 
 /// The whole of `text` as a number from `lowest` to `highest`; otherwise nothing, with a warning.
 std::optional<int> ParseNumber(std::string_view text, int lowest, int highest);
+/// Feeds the requirement's statistic, and those that play would have raised with it, until the requirement is met.
+void MeetRequirement(const progression::Requirement& requirement);
 
 }  // namespace devtools

@@ -49,15 +49,6 @@ int AmountThatMeets(const progression::Requirement& requirement) {
     }
 }
 
-void Meet(const progression::Requirement& requirement) {
-    const int amount = AmountThatMeets(requirement);
-    for (const StatisticType companion : CompanionsOf(requirement.Type)) {
-        player::PlayerProfile::Instance()->StatisticsManager().UpdateRecord(
-            VZProfile::Instance()->CurrentDojo(), protocol::EnumName(companion), amount, requirement.UpdatingMethod);
-    }
-    requirement.UpdateStat(amount);
-}
-
 /// The event with that id; all events for an empty one.
 auto Tournaments(const std::string& eventID) {
     return shell::GameConfig::FightingModes().Modes | std::views::filter([eventID](const fight::FightModeConfig& mode) {
@@ -75,6 +66,15 @@ void OfferCalendar(bool seasonPass) {
 }
 
 }  // namespace
+
+void MeetRequirement(const progression::Requirement& requirement) {
+    const int amount = AmountThatMeets(requirement);
+    for (const StatisticType companion : CompanionsOf(requirement.Type)) {
+        player::PlayerProfile::Instance()->StatisticsManager().UpdateRecord(
+            VZProfile::Instance()->CurrentDojo(), protocol::EnumName(companion), amount, requirement.UpdatingMethod);
+    }
+    requirement.UpdateStat(amount);
+}
 
 void DebugScreenController::ChangeDojo() {
     EnterDojo(VZProfile::Instance()->CurrentDojo() == StaffDojo::VantorZel ? StaffDojo::SorelDo : StaffDojo::VantorZel);
@@ -96,7 +96,7 @@ void DebugScreenController::CompleteMissions() {
     auto* missions = progression::MissionsManager::Instance();
     if (const auto* chapter = missions->CurrentMissionSet()) {
         for (const auto& mission : chapter->Missions) {
-            if (!missions->IsMissionCompleted(mission)) Meet(mission.Requirement);
+            if (!missions->IsMissionCompleted(mission)) MeetRequirement(mission.Requirement);
         }
     }
     Close();
