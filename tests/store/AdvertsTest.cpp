@@ -70,6 +70,17 @@ TEST_F(Adverts, AFailedLoadEndsItsRequestsAndIsTriedAgainLater) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(Adverts, AnInterstitialThatNeverLoadsLetsItsRequesterGoOnAfterHalfAMinute) {
+    ads->Service().holdLoads = true;
+    ads->PreloadAd(false);
+    int finished = 0;
+    ads->ShowInterstitialVideo([&] { ++finished; }, EAdEvent::None);
+    game.Wait(29);
+    EXPECT_EQ(finished, 0);
+    game.Wait(2);
+    EXPECT_EQ(std::pair(finished, cancelled), std::pair(1, 1));
+}
+
 TEST_F(Adverts, WithheldConsentIsKeptAndAsksForPlainAdverts) {
     EXPECT_FALSE(ads->Service().LastRequest().extras.contains("npa"));
     game.Restart();

@@ -6,6 +6,7 @@
 #include "store/analytics/MonetizationEvents.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
+#include "support/BackendTap.h"
 
 namespace store {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Purchase, RealMoneyGrantsNothingUnlessItIsConfirmedAndPaid) {
     EXPECT_EQ(Account().HardCurrency(), gems + 100);
     EXPECT_EQ(support::AnalyticsEvents("event_purchase_1st").at(0)["parameters"]["value"], 1.99);
     EXPECT_EQ(support::AnalyticsEvents("first_purchase").at(0)["parameters"]["af_revenue"], "1.99");
+}
+
+TEST_F(Purchase, AnAnswerReachesOnlyTheCallerOfItsOwnPurchaseAndOnlyOnce) {
+    std::vector<std::string> heard;
+    const auto listen = [&](std::string who) {
+        return [&heard, who](bool success) { heard.push_back(who + (success ? "+" : "-")); };
+    };
+    PurchaserBase& purchaser = *IAPManager::Instance()->Purchaser();
+    purchaser.BuyProductByID("currency.gems.small", listen("first"));
+    game.Find("confirmPurchase");
+    purchaser.BuyProductByID("currency.gems.medium", listen("second"));
+    game.Tap("confirmPurchase");
+    support::FinishReveals(game);
+
+    purchaser.BuyProductByID("currency.gems.medium", listen("third"));
+    game.Tap("cancelPurchase");
+    game.Wait(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"second-", "first+", "third-"}));
 }
 
 TEST_F(Purchase, TheEleventhIsReportedAsAnOrdinaryOneAndAnUnpricedOneNotAtAll) {
@@ -143,6 +162,33 @@ INSTANTIATE_TEST_SUITE_P(At, InterruptedWithMoney,
                                          Interruption{5}, Interruption{10, "GrantRealMoneyPurchase"},
                                          Interruption{10, "GetUserInventory"}, Interruption{10, "ConsumeItem"},
                                          Interruption{.frames = 10, .offline = true}));
+
+class TappedPurchase : public Purchase {
+protected:
+    void SetUp() override {
+        backend.Attach();
+        Purchase::SetUp();
+    }
+
+    support::BackendTap backend;
+};
+
+// The pre-order gift is handed out by a screen of its own and stays in the inventory.
+TEST_F(TappedPurchase, AGrantPassesOverThePreOrderGift) {
+    backend.Rewrite("GetUserInventory", [](protocol::Json& inventory) {
+        const protocol::Json gift = {{"ItemId", "offer.preorder"}, {"ItemInstanceId", "gift"}, {"RemainingUses", 1}};
+        inventory["Inventory"].insert(inventory["Inventory"].begin(), gift);
+    });
+    const int gems = Account().HardCurrency();
+    OpenStore(StoreCategories::Currency);
+    Buy("currency.gems.small");
+    game.Tap("confirmPurchase");
+    support::FinishReveals(game);
+    game.Wait(2);
+    EXPECT_EQ(Account().HardCurrency(), gems + 100);
+    for (const protocol::Json& consumed : backend.Sent("ConsumeItem")) EXPECT_NE(consumed["ItemInstanceId"], "gift");
+    EXPECT_TRUE(game.CanTap("tab.Gacha")) << "the busy overlay has gone";
+}
 
 TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
     EnterBuilding();

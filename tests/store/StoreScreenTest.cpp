@@ -3,6 +3,7 @@
 #include "player/backend/PlayFabManager.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
 #include "store/screen/Discount.h"
+#include "support/BackendTap.h"
 
 namespace store {
 namespace {
@@ -36,6 +37,32 @@ TEST_F(StoreScreen, PrintsPricesAndRefusesItemsThatCannotBeSold) {
             PlayFabStoreInfo::Create({.ItemId = "x", .CustomData = customData, .VirtualCurrencyPrices = prices});
         EXPECT_EQ(info ? info->PrintablePrice() : "refused", shown) << customData;
     }
+}
+
+class StoreWithOddStock : public StoreFixture {
+protected:
+    void SetUp() override {
+        backend.Attach();
+        backend.Rewrite("GetCatalogItems", [](protocol::Json& answer) {
+            const std::map<std::string, std::string> classes = {{"currency.coins.small", "None"},
+                                                                {"currency.coins.medium", "Home"},
+                                                                {"currency.coins.large", "Uncategorized"}};
+            for (protocol::Json& item : answer["Catalog"]) {
+                if (classes.contains(item["ItemId"])) item["ItemClass"] = classes.at(item["ItemId"]);
+            }
+        });
+        StoreFixture::SetUp();
+    }
+
+    support::BackendTap backend;
+};
+
+TEST_F(StoreWithOddStock, LeavesOutItemsOfAClassWithoutAShelf) {
+    OpenStore(StoreCategories::Currency);
+    for (const char* coins : {"small", "medium", "large"}) {
+        EXPECT_FALSE(game.IsShown(std::string("buy.currency.coins.") + coins)) << coins;
+    }
+    EXPECT_TRUE(game.IsShown("buy.currency.gems.small"));
 }
 
 TEST_F(StoreScreen, ListsByPositionThenCurrencyThenAmountAndEveryTabOpens) {

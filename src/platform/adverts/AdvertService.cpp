@@ -17,6 +17,9 @@ void AdvertService::Load(AdvertKind kind, AdvertRequest request) {
 
 engine::Routine AdvertService::FinishLoad(AdvertKind kind) {
     co_await engine::NextFrame();
+    if (holdLoads) {
+        co_return;
+    }
     if (failLoads) {
         OnFailedToLoad(kind, "No advert is available");
     } else {

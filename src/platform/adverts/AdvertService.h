@@ -52,6 +52,8 @@ public:
 
     /// While set, every load fails.
     bool failLoads = false;
+    /// While set, a load is never answered.
+    bool holdLoads = false;
 
     engine::Event<AdvertKind> OnLoaded;
     engine::Event<AdvertKind, std::string> OnFailedToLoad;
