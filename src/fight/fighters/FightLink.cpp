@@ -57,7 +57,9 @@ void FightLink::SendNoCardsRemaining() const {
 }
 
 void FightLink::OnRemoteCall(const std::string& name, const protocol::RoomValue& argument, const std::string& sender) {
-    if (sender == RoomsClient::Instance().LocalPlayer().userId) return;
+    // This device acts on its own calls when it makes them, and nobody but the opponent speaks for the other side.
+    const platform::RoomPlayer* opponent = RoomsClient::Instance().OtherPlayer();
+    if (!opponent || sender != opponent->userId) return;
 
     if (name == c_energyCall) {
         if (const auto* energy = std::get_if<std::int32_t>(&argument)) OnRemoteEnergy(*energy);
