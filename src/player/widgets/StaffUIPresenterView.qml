@@ -45,7 +45,6 @@ StaffUIPresenter {
             GradientStop { position: 1; color: card.silhouette ? Theme.panel : Qt.darker(card.dojoColor, 2.2) }
         }
 
-        Picture { id: emblem; anchors { right: parent.right; top: parent.top; margins: 6 } width: 72; height: 72 }
         Picture {
             id: portrait
             anchors.fill: parent
@@ -55,6 +54,8 @@ StaffUIPresenter {
             tint: card.silhouette ? "#23253C" : "white"
             greyed: working.visible || resting.visible
         }
+        // Above the portrait, whose hair may reach the corner.
+        Picture { id: emblem; anchors { right: parent.right; top: parent.top; margins: 6 } width: 72; height: 72 }
         Column {
             x: 6
             anchors { bottom: parent.bottom; bottomMargin: 14 }
