@@ -1,6 +1,7 @@
 #include "support/Veteran.h"
 
 #include "fight/config/FTUEGames.h"
+#include "platform/backend/BackendClient.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
 #include "progression/missions/MissionsManager.h"
@@ -67,10 +68,13 @@ void ReturnHome(Driver& driver) {
 
 void CloseAllPopups(Driver& driver) {
     constexpr double kUntilTheNextOpens = 1;
+    // A shared server answers in its own time, and an entry's offers open only once its answers are in.
+    const auto answered = [] { return !platform::BackendClient::Instance().IsBusy(); };
     do {
+        driver.Until(answered, "the server's answers", 600);
         tools::TransitionManager::Instance()->CloseAllAdditiveScenes();
         driver.Wait(kUntilTheNextOpens);
-    } while (tools::SceneFlowHandler::IsAdditiveSceneActive());
+    } while (tools::SceneFlowHandler::IsAdditiveSceneActive() || !answered());
 }
 
 void FinishReveals(Driver& driver) {
