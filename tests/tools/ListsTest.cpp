@@ -75,6 +75,30 @@ TEST_F(ListsTest, AGridFitsItsColumnsToItsWidth) {
     EXPECT_EQ(IndexAt(grid, {150, 250}), 5);
     grid->setWidth(60);
     EXPECT_EQ(IndexAt(grid, {30, 250}), 2);
+
+    grid->setWidth(400);
+    Fill(grid, 200);
+    const auto expectEveryCellRight = [&] {
+        const int columns = static_cast<int>(grid->width() / 100);
+        for (qreal y = 1; y < grid->height(); y += 49) {
+            for (qreal x = 1; x < grid->width(); x += 99) {
+                EXPECT_EQ(IndexAt(grid, {x, y}),
+                          static_cast<int>((grid->contentY() + y) / 100) * columns + static_cast<int>(x / 100))
+                    << grid->contentY() << " " << x;
+            }
+        }
+    };
+    game.Drag({200, 400}, {200, 50}, 0.05);
+    game.Wait(0.5);
+    EXPECT_GT(grid->contentY(), 400) << "a fling goes on past the finger";
+    expectEveryCellRight();
+    for (const float position : {1.0f, 0.37f, 0.0f}) {
+        grid->SetNormalizedPosition(position);
+        expectEveryCellRight();
+    }
+    grid->SetNormalizedPosition(0.5f);
+    grid->setWidth(300);
+    expectEveryCellRight();
 }
 
 TEST_F(ListsTest, SimpleItemsSelectOnATapUnlessLocked) {
