@@ -8,6 +8,8 @@
 #include "progression/missions/MissionsManager.h"
 #include "progression/requirements/Requirement.h"
 #include "progression/statistics/StatisticManager.h"
+#include "progression/tutorial/GodBoxesConfiguration.h"
+#include "shell/config/GameConfig.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -83,6 +85,28 @@ TEST(ProductionBuild, HasNoWayIntoTheDebugScreen) {
     }
     game.Wait(2);
     EXPECT_FALSE(game.HasScene("DebugScene"));
+}
+
+TEST(NewPlayer, SkipsTheTutorialFromTheDebugScreen) {
+    if (!app::Game::DefaultOptions().device.isDebugBuild) GTEST_SKIP() << "only development builds have it";
+    support::Driver game;
+    support::PassFirstScreens(game);
+    for (int tap = 0; tap < 5; ++tap) {
+        game.TapAt({960, 8});
+        game.Wait(0.1);
+    }
+    game.Tap("debugProgress");
+    game.Tap("SkipFTUE");
+    game.Until([&] { return game.HasQuit(); }, "the game to quit");
+
+    game.Restart();
+    support::PassFirstScreens(game);
+    game.Tap("play");
+    game.Tap("nameField", 20);
+    game.Type("Skipper");
+    game.Tap("PlayerNamePopUp/confirm");
+    game.UntilScene("MainAccessScene");
+    EXPECT_TRUE(shell::GameConfig::GodBoxConfig().HasSeenLastFTUE());
 }
 
 TEST_F(DebugScreen, RefusesCardsAndChaptersThatItCannotRead) {
