@@ -2,8 +2,10 @@
 #include "app/embedded_server/EmbeddedLink.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "matchmaking/minigame/QTESceneController.h"
+#include "matchmaking/qte/QTEDrag.h"
 #include "matchmaking/qte/QTEStep.h"
 #include "platform/adverts/AdvertService.h"
 #include "player/staff/StaffConfiguration.h"
@@ -22,6 +24,8 @@ using tools::SceneIdentifier;
 class MiniGame : public MatchFixture {
 protected:
     static constexpr int kCycles = 4;
+
+    explicit MiniGame(support::Driver::Options options = {}) : MatchFixture(std::move(options)) {}
 
     void Begin(SceneIdentifier scene, const std::string& address = "QTE_Vantor_Kata") {
         room = std::make_shared<player::RoomSaveState>(player::RoomSaveState{.BuildingID = "Test", .RoomID = "0"});
@@ -50,6 +54,38 @@ TEST_F(MiniGame, EveryDrillCanBePlayedWithoutAFaultByOneFinger) {
             EXPECT_EQ(game.TextOf("wrongSteps"), "0") << address;
         }
     }
+}
+
+/// The other tests play with the mouse.
+class MiniGameOnATouchScreen : public MiniGame {
+protected:
+    MiniGameOnATouchScreen() : MiniGame({.touchScreen = true}) {}
+};
+
+TEST_F(MiniGameOnATouchScreen, EveryKindOfStepPlaysByFinger) {
+    Begin(SceneIdentifier::QTEScene_StaffTrainer, "QTE_Sorel_Kata");
+    support::PlayDrill(game);
+    game.Find("tallyContinue");
+    EXPECT_EQ(game.TextOf("wrongSteps"), "0");
+}
+
+TEST_F(MiniGame, AMouseThatOnlyPassesOverTheOrbDoesNotTakeIt) {
+    Begin(SceneIdentifier::QTEScene_StaffTrainer, "QTE_Sorel_Kata");
+    const auto steps = engine::FindObjectsOfType<QTEStep>(true);
+    const auto orb = std::ranges::find_if(steps, [](QTEStep* step) { return qobject_cast<QTEDrag*>(step); });
+    ASSERT_NE(orb, steps.end());
+    for (auto step = steps.begin(); step != orb; ++step) {
+        game.Until([&] { return (*step)->isVisible(); });
+        support::PerformStep(game, **step);
+    }
+    QTEStep& drag = **orb;
+    game.Until([&] { return drag.isVisible(); });
+    while (!drag.HasOutcome()) {
+        game.MoveTo(drag.mapToItem(engine::Stage::Root(), drag.property("cursor").toPointF()));
+    }
+    support::PlayDrill(game);
+    game.Find("tallyContinue");
+    EXPECT_EQ(game.TextOf("wrongSteps"), "1");
 }
 
 TEST_F(MiniGame, AWinPaysTheTrainersCyclesTwiceOverAndOnlyOnce) {
