@@ -30,6 +30,8 @@ TEST(FriendFightJourney, TwoGamesOnOneServerBecomeFriendsSeeEachOtherAndFight) {
     game.Type("Birch\n");
     game.UntilGone("InviteFriendPopUp", kPatience);
     otherDoes("tap social\nawait accept 600\ntap accept\nawait friend.ash/challenge 600");
+    other.Do("text friend.ash/newMark\n");
+    EXPECT_NE(other.Answer(game), "") << "a new friend is marked on both sides";
     untilRowShows("Available");
     EXPECT_TRUE(game.IsShown("friend.birch/newMark"));
 
@@ -49,6 +51,21 @@ TEST(FriendFightJourney, TwoGamesOnOneServerBecomeFriendsSeeEachOtherAndFight) {
     const std::string otherVerdict = other.Answer(game);
     EXPECT_NE(otherVerdict, "");
     EXPECT_EQ(verdict == otherVerdict, verdict == tools::Text("FightGame.Draw"));
+
+    // Ending the friendship takes the rows off both lists.
+    other.Do("restart\nhome\ntap social\nawait friend.ash 600\nscenes\n");
+    game.Restart();
+    support::ReturnHome(game);
+    ASSERT_NE(other.Answer(game), "");
+    game.Tap("social", kPatience);
+    game.Tap("friend.birch/remove", kPatience);
+    game.Tap("ok");
+    game.Until([&] { return !game.IsShown("friend.birch"); }, "the row's removal", kPatience);
+    other.Do("wait 5\ntexts\n");
+    const std::string otherScreen = other.Answer(game);
+    for (const char* group : {"Social.Group.Online", "Social.Group.Offline"}) {
+        EXPECT_NE(otherScreen.find(tools::Text(group, "0")), std::string::npos) << otherScreen;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace social {
 /// Another player on the game's embedded server, who does and says exactly what the test wants.
 class Stranger : public server_support::Account {
 public:
-    explicit Stranger(const std::string& name) : Account(Post, name) {
+    explicit Stranger(const std::string& name) : Account(Post, name), _name(name) {
         Call(protocol::UpdateUserTitleDisplayNameRequest{name});
         _chat = platform::ServerLink::Instance().Open(protocol::kChatService,
                                                       {[this](std::string frame) { Hear(frame); }, [] {}});
@@ -29,8 +29,7 @@ public:
         _chat->Send(protocol::EncodeFrame(protocol::PrivateMessageFrame{GameId(), text}));
     }
     void Say(PhotonChatMessageType type, std::optional<std::string> message = {}) {
-        SayRaw(
-            protocol::ToJsonText(PhotonChatMessage{"rival", "file:///etc/passwd", "Logo", type, std::move(message)}));
+        SayRaw(protocol::ToJsonText(PhotonChatMessage{_name, "file:///etc/passwd", "Logo", type, std::move(message)}));
     }
     void Challenge(const std::string& version = "1.1.0") { Say(PhotonChatMessageType::ChallengeRequest, version); }
     void Score(const std::string& statistic, int value) {
@@ -66,6 +65,7 @@ private:
         }
     }
 
+    std::string _name;
     std::vector<std::string> _heard;
     std::unique_ptr<platform::ServerChannel> _chat;
 };
