@@ -21,13 +21,17 @@ std::vector<std::string> Chosen(const TourLeg& leg, const std::vector<std::strin
     return views;
 }
 
+/// The kind of file that pictures are written as: "png", or "webp" for pictures small enough to be committed.
+std::string pictureFormat = "png";
+
 QString PicturePath(const QDir& folder, const std::string& name) {
-    return folder.filePath(QString::fromStdString(name + ".png"));
+    return folder.filePath(QString::fromStdString(name + "." + pictureFormat));
 }
 
 void Save(const QImage& picture, const QString& path) {
     constexpr int kQuickCompression = 85;
-    if (!picture.save(path, nullptr, kQuickCompression))
+    constexpr int kWebpQuality = 82;
+    if (!picture.save(path, nullptr, pictureFormat == "webp" ? kWebpQuality : kQuickCompression))
         throw std::runtime_error("Could not write " + path.toStdString());
     std::cout << path.toStdString() << std::endl;
 }
@@ -109,6 +113,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(200, 2560))
         ->allow_extra_args(false);
     commandLine.add_option("--out", folder, "Where the pictures go")->capture_default_str();
+    commandLine.add_option("--format", pictureFormat, "The kind of picture file")
+        ->check(CLI::IsMember({"png", "webp"}))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
     support::Driver::PrepareProcess(true);
