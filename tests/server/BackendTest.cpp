@@ -99,7 +99,14 @@ TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
     EXPECT_EQ(other.Call(GetAccountInfoRequest{"owner"}).FacebookFullName, "");
     EXPECT_EQ(other.Refusal(ConsumeItemRequest{instance}), "UnknownItem");
     EXPECT_EQ(other.Refusal(SetProfileLanguageRequest{owner.Id(), "title_player_account", "de"}), "NotAllowed");
-    EXPECT_EQ(other.Refusal(ExecuteCloudScriptRequest{"ResetProfile", {{"playfabID", owner.Id()}}}), "NotAllowed");
+    for (const auto& [function, member] : {std::pair{"ResetProfile", "playfabID"},
+                                           {"UpdateCurrencies", "PlayfabID"},
+                                           {"ClaimPromotionalCode", "PlayfabID"},
+                                           {"CheckForCompensation", "PlayfabID"}}) {
+        const Json parameter = {
+            {member, owner.Id()}, {"Currencies", R"([{"id":"SC","amount":0}])"}, {"code", "harbour"}};
+        EXPECT_EQ(other.Refusal(ExecuteCloudScriptRequest{function, parameter}), "NotAllowed") << function;
+    }
 
     owner.Function("ResetProfile", {{"playfabID", owner.Id()}});
     EXPECT_THAT(owner.Call(GetUserDataRequest{}).Data, IsEmpty());
