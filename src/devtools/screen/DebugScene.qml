@@ -72,7 +72,7 @@ DebugScreenController {
                 SecondaryButton {
                     objectName: modelData
                     width: (commands.width - 3 * commands.spacing) / 4
-                    text: modelData.replace(/([a-z])([A-Z])|\./g, "$1 $2").replace("XPF", "XP F")
+                    text: modelData.replace(/([a-z])([A-Z])|\./g, "$1 $2").replace(/([A-Z])([A-Z][a-z])/g, "$1 $2")
                     fontSize: 30
                     onTapped: screen.run(modelData)
                 }
