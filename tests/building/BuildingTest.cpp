@@ -6,8 +6,11 @@
 #include "building/layout/BuildingFactory.h"
 #include "engine/assets/Assets.h"
 #include "player/config/SkinsConfiguration.h"
+#include "player/staff/StaffConfiguration.h"
 #include "player/state/BuildingSaveState.h"
+#include "progression/missions/MissionsConfiguration.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
@@ -176,6 +179,59 @@ TEST_F(Building, EveryRoomAndSkinHasItsSetThumbnailAndName) {
         }
     }
     driver.Step();  // Fails on the log of a missing text.
+}
+
+TEST_F(Building, TheCataloguesHoldWhatTheRoomsCountOn) {
+    std::set<RoomType> kinds;
+    for (const RoomData& room : BuildingFactory::GetConfigurations()) {
+        SCOPED_TRACE(room.id);
+        EXPECT_TRUE(kinds.insert(room.Type).second);
+        EXPECT_FALSE(room.ConstructionPrices.empty());
+        ASSERT_FALSE(room.RoomStats.empty());
+        for (const RoomUpgradeConfiguration& level : room.RoomStats) {
+            EXPECT_TRUE(level.MaxGenerationCap == RoomUpgradeConfiguration::kNoCap || level.MaxGenerationCap >= 1);
+            EXPECT_LT(level.ProductionTimeBonus, 1);
+            EXPECT_GE(level.ItemsToGenerate, 1);
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4U);
+    EXPECT_EQ(shell::GameConfig::RoomsConfig().Rooms("CardGenerator")->Type, RoomType::CardGenerator);
+
+    // A skin is told from its student by the underscore of the picture's name.
+    const auto& students = shell::GameConfig::StaffConfig();
+    for (const player::StaffData& student : students.StaffList) {
+        SCOPED_TRACE(student.id);
+        EXPECT_GT(student.trainingCardTime, 0);
+        EXPECT_GT(student.trainingLevelTime, 0);
+        EXPECT_EQ(std::string_view("staff_image_large_").find(student.id), std::string_view::npos);
+        for (const auto& skin : student.skins) EXPECT_EQ(skin.find('_'), std::string::npos) << skin;
+    }
+    for (const player::StaffUpgradeData& level : students.StaffUpgradeData) EXPECT_LT(level.cardGenBoost, 1);
+
+    const auto& tutorial = shell::GameConfig::GodBoxConfig();
+    EXPECT_TRUE(std::ranges::any_of(tutorial.GodBoxes, [&](const auto& box) {
+        return box.NarrativeID == tutorial.LastRushFTUEGodboxID;
+    })) << "until that box has been seen no room produces";
+
+    for (const auto& [dojo, building] :
+         {std::pair{StaffDojo::VantorZel, "VantorBuilding"}, {StaffDojo::SorelDo, "SorelBuilding"}}) {
+        SCOPED_TRACE(building);
+        Profile().SetCurrentDojo(dojo);
+        // The free pick of a first upgrade reaches only the skins of the second level.
+        EXPECT_FALSE(shell::GameConfig::SkinsConfig().GetRoomSkinIDs(RoomType::CardGenerator, 1).empty());
+        for (const RoomData& room : BuildingFactory::GetConfigurations()) {
+            EXPECT_EQ(std::ranges::count(shell::GameConfig::SkinsConfig().GetRoomSkinIDs(room.Type),
+                                         RoomData::c_defaultSkinID),
+                      0);
+        }
+        std::set<std::string> chapters;
+        for (const auto& chapter : shell::GameConfig::GetMissionSetList(dojo)) chapters.insert(chapter.ID);
+        const BuildingConfiguration* config = BuildingFactory::Instance()->GetBuildingConfig(building);
+        ASSERT_TRUE(config);
+        EXPECT_FALSE(config->Expansions.empty());
+        for (const FloorConfiguration& floor : config->Expansions)
+            EXPECT_TRUE(chapters.contains(floor.UnlockedByChapter));
+    }
 }
 
 }  // namespace
