@@ -1,6 +1,7 @@
 #include "support/Commands.h"
 
 #include "support/CampaignPlayer.h"
+#include "support/Navigation.h"
 #include "support/Veteran.h"
 
 namespace support {
@@ -21,6 +22,7 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   veteran [NAME]            from a first start to the home screen, past the tutorial
   campaign [CHAPTERS]       from a first start, really play that many chapters (default: all), and print their cost
   home                      from a restart to the home screen
+  settle                    tap through what follows until the home screen or the building is uncovered
   round                     play one round of the fight
   fight                     play the fight to its verdict, and print that
   reveals                   tap through reward reveals
@@ -122,6 +124,7 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"veteran", [](const Call& c) { StartAsVeteran(c.driver, c.arguments.Count() ? c.arguments.Rest() : "veteran"); }},
     {"campaign", PlayCampaign},
     {"home", [](const Call& c) { ReturnHome(c.driver); }},
+    {"settle", [](const Call& c) { Settle(c.driver); }},
     {"round", [](const Call& c) { PlayRound(c.driver); }},
     {"fight", [](const Call& c) { c.output << PlayFight(c.driver) << '\n'; }},
     {"reveals", [](const Call& c) { FinishReveals(c.driver); }},
