@@ -92,4 +92,55 @@ TEST_F(PackagedContent, EveryPictureThatIsNamedExists) {
                    [&](const std::string& name) { return isPicture("Icon." + name) || isPicture(name); });
 }
 
+TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
+    const fs::path content = Assets::ContentFolder();
+    const protocol::Json cardsConfig = protocol::ReadJsonFile(content / "title/CardsConfig.json");
+    const protocol::Json studentsConfig = protocol::ReadJsonFile(content / "title/StudentsConfig.json");
+    const protocol::Json missionsConfig = protocol::ReadJsonFile(content / "title/MissionsConfig.json");
+    std::set<std::string> cards, students, chapters, items;
+    for (const auto& [id, card] : cardsConfig["Cards"].items()) cards.insert(id);
+    for (const auto& student : studentsConfig["StaffList"]) students.insert(student["id"]);
+    for (const auto& [dojo, story] : missionsConfig.items()) {
+        for (const auto& chapter : story["MissionSetsList"]) chapters.insert(chapter["ID"]);
+    }
+    for (const fs::path& file : FilesBelow(content / "catalogue")) {
+        for (const auto& item : protocol::ReadJsonFile(file)) items.insert(item["ItemId"]);
+    }
+    const std::map<std::string, const std::set<std::string>*> fields = {
+        {"cardID", &cards},          {"sinergyCardID", &cards},        {"StaffID", &students},
+        {"MissionSetID", &chapters}, {"UnlockedByChapter", &chapters},
+    };
+    const std::set<std::string> soldKinds = {"Staff",      "Card",        "StudentSkin", "CardBack",
+                                             "Background", "AvatarFrame", "CardGacha"};
+    const auto resolves = [&](const protocol::Json& reward) {
+        const std::string type = reward["Type"], id = reward["ID"];
+        if (type == "Quote") return engine::Texts::Find(id).has_value();
+        if (type == "Trophy") return Assets::Has(AssetKind::Picture, "Trophy." + id);
+        if (type == "Card") return items.contains(id.substr(0, id.find('.')));
+        return !soldKinds.contains(type) || items.contains(id);
+    };
+
+    int checked = 0;
+    std::function<void(const protocol::Json&, const fs::path&)> walk = [&](const protocol::Json& value,
+                                                                           const fs::path& file) {
+        if (value.is_object() && value.contains("Type") && value["Type"].is_string() && value.contains("ID") &&
+            value["ID"].is_string()) {
+            EXPECT_TRUE(resolves(value)) << file.filename() << ": " << value.dump();
+            ++checked;
+        }
+        for (const auto& [key, inner] : value.items()) {
+            const auto known = fields.find(key);
+            if (value.is_object() && known != fields.end() && inner.is_string()) {
+                EXPECT_TRUE(known->second->contains(inner)) << file.filename() << ": " << key << " " << inner;
+                ++checked;
+            }
+            if (inner.is_structured()) walk(inner, file);
+        }
+    };
+    for (const char* folder : {"title", "catalogue", "server", "data"}) {
+        for (const fs::path& file : FilesBelow(content / folder)) walk(protocol::ReadJsonFile(file), file);
+    }
+    EXPECT_GT(checked, 400);
+}
+
 }  // namespace
