@@ -330,12 +330,30 @@ double Driver::MeasureFrameRate(int frames) {
     qint64 lastFrame = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const qint64 now = timer.nsecsElapsed();
-        Frame(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
-        QEvent draw(QEvent::UpdateRequest);
-        Window().update();
-        static_cast<QObject&>(Window()).event(&draw);  // Past the frame gate.
+        DrawFrame(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
     }
     return frames * 1e9 / static_cast<double>(timer.nsecsElapsed());
+}
+
+void Driver::DrawUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
+    if (!_options.draw) throw DriverError("Drawing needs --draw");
+    QElapsedTimer timer;
+    timer.start();
+    qint64 lastFrame = 0;
+    do {
+        const qint64 now = timer.nsecsElapsed();
+        if (now > static_cast<qint64>(seconds * 1e9)) {
+            throw DriverError(fmt::format("Waited {} s for {}. Scenes: {}", seconds, what, fmt::join(Scenes(), ", ")));
+        }
+        DrawFrame(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
+    } while (!condition());
+}
+
+void Driver::DrawFrame(double seconds) {
+    Frame(seconds);
+    QEvent draw(QEvent::UpdateRequest);
+    Window().update();
+    static_cast<QObject&>(Window()).event(&draw);  // Past the frame gate.
 }
 
 QQuickItem* Driver::Show(const std::string& qml) {

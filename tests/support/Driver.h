@@ -97,6 +97,8 @@ public:
     QImage Picture();
     /// Plays and draws that many frames on real time, and gives the frames per real second. Needs Options::draw.
     double MeasureFrameRate(int frames);
+    /// Plays and draws frames on real time until `condition` holds after one. Needs Options::draw.
+    void DrawUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 60);
 
     /// Makes QML text, which needs no imports, a child of the stage.
     QQuickItem* Show(const std::string& qml);
@@ -112,6 +114,7 @@ private:
 
     void Launch();
     void Frame(double seconds);
+    void DrawFrame(double seconds);
     void SendFinger(QEventPoint::State state);
     void SendTouches(std::initializer_list<std::pair<QEventPoint::State, QPointF>> fingers);
     void SendKey(int key, const QString& text);
