@@ -190,6 +190,23 @@ TEST_F(TappedPurchase, AGrantPassesOverThePreOrderGift) {
     EXPECT_TRUE(game.CanTap("tab.Gacha")) << "the busy overlay has gone";
 }
 
+TEST_F(TappedPurchase, AGrantThatComesToNothingLeavesTheStoreUsable) {
+    game.AllowError("refused by the test");
+    const std::function<void()> faults[] = {
+        [&] { backend.Refuse("ConsumeItem"); },
+        [&] { backend.Refuse("getCardGacha"); },
+        [&] { backend.Rewrite("getCardGacha", [](protocol::Json& answer) { answer["FunctionResult"] = "[]"; }); },
+    };
+    OpenStore(StoreCategories::Gacha);
+    for (std::size_t fault = 0; fault < std::size(faults); ++fault) {
+        faults[fault]();
+        Buy("pack.basic");
+        game.Wait(3);
+        EXPECT_TRUE(game.CanTap("tab.Currency")) << "fault " << fault;
+        backend.Restore();
+    }
+}
+
 TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
     EnterBuilding();
     game.Tap("close");
