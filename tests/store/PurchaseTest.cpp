@@ -227,6 +227,23 @@ TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
     EXPECT_FALSE(game.HasScene("StarterPackScreen"));
 }
 
+TEST_F(Purchase, AnOptOutEndsTheDailyOfferButNotTheSaleWhichEndsWithTheWindow) {
+    EnterBuilding();
+    game.Tap("notShowAgain");
+    game.UntilGone("StarterPackScreen");
+    support::CloseAllPopups(game);
+    game.JumpClock(86400);
+    EnterBuilding();
+    EXPECT_FALSE(game.HasScene("StarterPackScreen"));
+
+    OpenStore(StoreCategories::Offer);
+    EXPECT_TRUE(game.IsShown("buy.offer.pack.starter"));
+    game.Tap("back");
+    game.JumpClock(5 * 86400);
+    OpenStore(StoreCategories::Offer);
+    EXPECT_FALSE(game.IsShown("buy.offer.pack.starter"));
+}
+
 TEST_F(Purchase, ARecoveredStarterPackLetsThePlayerChooseAStudent) {
     Account().StarterPackBought();
     game.JumpClock(30 * 86400);  // Long after the offer has ended.
