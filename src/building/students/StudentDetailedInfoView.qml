@@ -47,6 +47,9 @@ StudentDetailedInfo {
         anchors.bottom: parent.bottom
         spacing: Theme.gapSmall
 
+        // A student who has never fought gets one wide empty slot rather than three that say the same.
+        readonly property bool none: !page.lastMatches || page.lastMatches.length === 0
+
         Repeater {
             model: page.fightSlots
 
@@ -54,7 +57,8 @@ StudentDetailedInfo {
                 readonly property var match: page.lastMatches[index]
 
                 objectName: "fight." + index
-                width: (page.width - (page.fightSlots - 1) * fights.spacing) / page.fightSlots
+                visible: !fights.none || index === 0
+                width: fights.none ? page.width : (page.width - (page.fightSlots - 1) * fights.spacing) / page.fightSlots
                 height: 130
                 radius: 12
                 color: Theme.alpha(Theme.ink, 0.5)
@@ -62,7 +66,14 @@ StudentDetailedInfo {
                 Picture { x: 8; y: 8; width: 114; height: 114; radius: 10; key: match?.portrait ?? "" }
                 Heading { x: 134; y: 20; width: parent.width - 146; size: 36; text: match?.opponent ?? "" }
                 Heading { x: 134; y: 68; size: 32; color: match?.won ? Theme.good : Theme.textDim; text: match?.result ?? "" }
-                BodyText { anchors.centerIn: parent; visible: !match; size: Theme.fontSmall; color: Theme.textDim; textKey: "StudentInfo.NoFight" }
+                Row {
+                    anchors.centerIn: parent
+                    visible: fights.none
+                    spacing: Theme.gapSmall
+
+                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "fight"; size: 48; tint: Theme.textDim }
+                    BodyText { anchors.verticalCenter: parent.verticalCenter; size: Theme.fontSmall; color: Theme.textDim; textKey: "StudentInfo.NoFight" }
+                }
             }
         }
     }
