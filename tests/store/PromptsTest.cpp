@@ -1,11 +1,13 @@
 #include "StoreFixture.h"
 #include "engine/core/Component.h"
 #include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "store/analytics/GameplayEvents.h"
 #include "store/consent/Birthday.h"
 #include "store/notifications/GameNotifications.h"
 #include "store/pre_order/PreOrderServiceProvider.h"
+#include "support/BackendTap.h"
 #include "tools/events/EventsManager.h"
 
 namespace store {
@@ -125,6 +127,20 @@ TEST_F(Reminders, ShowWhenTheyAreDue) {
     game.Wait(2);
     EXPECT_EQ(game.TextOf("notificationBody"), Entry().Message());
     EXPECT_EQ(Pending(), 6u);
+}
+
+TEST(Push, RegistersTheDeviceOnceLoggedInAndNeverLogsItsToken) {
+    support::Driver game;
+    support::BackendTap backend;
+    backend.Attach();
+    support::StartAsVeteran(game);
+    const std::string token = platform::Preferences::OfDevice().GetString("pushToken");
+    const auto sent = backend.Sent("RegisterPushDevice");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["DeviceToken"], token);
+    EXPECT_EQ(sent[0]["ConfirmationMessage"], "Push notifications registered successfully");
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(game.Log().CountLogged(token), 0);
 }
 
 using Analytics = StoreFixture;
