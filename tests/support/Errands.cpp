@@ -35,9 +35,27 @@ std::string CardKey(const std::string& cardID, fight::CardClass colour) {
     return fmt::format("{}.{}", cardID, static_cast<int>(colour));
 }
 
-/// Drags the view over the building, row by row, until the control can be touched.
+/// Drags a control that is laid out but off the screen towards the middle, the way it turns out to move.
+void PullIntoView(Driver& driver, const std::string& control, QPointF middle) {
+    double sense = 1;
+    for (int drags = 0; drags < 10 && !driver.CanTap(control); ++drags) {
+        const auto items = VisibleItems(control);
+        if (items.empty()) return;
+        const QPointF away = engine::CentreOf(items.back()) - middle;
+        driver.Drag(middle,
+                    middle - sense * QPointF(std::clamp(away.x(), -500.0, 500.0), std::clamp(away.y(), -260.0, 260.0)));
+        driver.Wait(0.8);
+        const auto after = VisibleItems(control);
+        if (after.empty()) return;
+        const QPointF now = engine::CentreOf(after.back()) - middle;
+        if (now.manhattanLength() > away.manhattanLength()) sense = -sense;
+    }
+}
+
+/// Drags the view over the building, towards the control or else row by row, until the control can be touched.
 void LookFor(Driver& driver, const std::string& control) {
     const QPointF middle(960, 520);
+    PullIntoView(driver, control, middle);
     const QPointF left(500, 0), up(0, 260);
     const QPointF sweep[] = {left, -left, -left, up,  left,  left,  up,  -left, -left,
                              up,   left,  left,  up,  -left, -left, -up, left,  left,
