@@ -187,6 +187,30 @@ TEST_F(HomeTest, BadgesAppearAndClear) {
     EXPECT_EQ(storeBadge->rotation(), 0);
 }
 
+TEST_F(HomeTest, BadgesClearOnceThePlayerHasLooked) {
+    VZProfile::Instance()->UpdateStaffOwned("Rook");
+    VZProfile::Instance()->AddCardBack("Waves");
+    tools::CallEvent(GameEvents::OnRewardReceived,
+                     tools::RewardEventParams(progression::RewardType::CardBack, "Waves"));
+    const struct {
+        const char* badge;
+        const char* button;
+        const char* scene;
+    } looks[] = {
+        {"studentsBadge", "students", "StudentCollectionScreen"},
+        {"profileBadge", "profile", "PlayerProfile"},
+    };
+    for (const auto& [badge, button, scene] : looks) {
+        EXPECT_TRUE(game.IsShown(badge)) << badge;
+        game.Tap(button);
+        game.UntilScene(scene);
+        game.Wait(1);
+        game.Back();
+        game.UntilGone(scene);
+        EXPECT_FALSE(game.IsShown(badge)) << badge;
+    }
+}
+
 TEST_F(HomeTest, TheMissionBadgeCountsWhatWaitsToBeClaimed) {
     auto& missions = *progression::MissionsManager::Instance();
     EXPECT_FALSE(game.IsShown("missionsBadge"));
