@@ -1,9 +1,12 @@
 #include "ShellTest.h"
 #include "engine/core/Stage.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "fight/config/FightModeType.h"
 #include "platform/device/Device.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
+#include "progression/collection/EnergyColorsConfig.h"
 #include "progression/missions/MissionsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/ColorBlindSettings.h"
@@ -164,6 +167,15 @@ TEST_F(HomeTest, BalancesCountToTheirLatestValue) {
     game.Tap("accept");
     game.Wait(1.6);
     EXPECT_EQ(game.TextOf("energy"), "20");
+
+    const auto* number = engine::FindInChildren<engine::Label>(game.Find("energy").item);
+    const auto* bar = engine::FindInChildren<engine::Picture>(game.Find("energy").item);
+    EXPECT_EQ(number->color(), QColor(Qt::white));
+    profile.ModifyEnergy(5, true, true);
+    game.Wait(1.6);
+    EXPECT_EQ(game.TextOf("energy"), "25");
+    EXPECT_EQ(number->color(), progression::EnergyColorsConfig().energyLimitSurpassedColor);
+    EXPECT_EQ(bar->FillAmount(), 1);
 }
 
 TEST_F(HomeTest, BadgesAppearAndClear) {
