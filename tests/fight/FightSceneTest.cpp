@@ -230,6 +230,10 @@ TEST_F(FightScene, ShowsEachCardOfThePackWithItsOwnQuantityAndEndsTheTallyOnce) 
     pack.rewards = {
         {.Type = progression::RewardType::Card, .ID = "Jab", .Qty = 3, .additionalInfo = CardClass::class1},
         {.Type = progression::RewardType::Card, .ID = "block", .Qty = 7, .additionalInfo = CardClass::wild}};
+    player::VZProfile::Instance()->AddCardsToCollection(false,
+                                                        {{"Jab", CardClass::class1, 3}, {"block", CardClass::wild, 7}});
+    player::VZProfile::FindOwnedCard("Jab", CardClass::class1)->SetIsNew(false);
+    player::VZProfile::FindOwnedCard("block", CardClass::wild)->SetIsNew(true);
     FightingTallyModel model;
     model.staffID = "Tobiah";
     model.cashRewarded = 1250;
@@ -241,6 +245,10 @@ TEST_F(FightScene, ShowsEachCardOfThePackWithItsOwnQuantityAndEndsTheTallyOnce) 
     driver.Wait(5);
     for (const char* text : {"+1,250", "+3", "+7"}) EXPECT_TRUE(driver.Shows(text)) << text;
     EXPECT_EQ(log.lines.size(), 1);
+
+    // A card new to the collection is marked so, and stays new for the deck editor.
+    EXPECT_EQ(support::VisibleItems("new").size(), 1u);
+    EXPECT_TRUE(player::VZProfile::FindOwnedCard("block", CardClass::wild)->IsNew());
 }
 
 TEST_F(FightScene, OpensTheResultsOnceTheBackendHasAnsweredEvenWithARefusal) {

@@ -12,6 +12,7 @@ void TallyCardItem::Setup(const progression::Reward& reward) {
     player::VZProfile::Instance()->TryGetCardInDeck(reward.ID, reward.additionalInfo.value(), _card);
     _face->Setup(_card->CardData(), *_card);
     setProperty("quantity", reward.Qty);
+    setProperty("isNew", _card->IsNew());
 }
 
 engine::Tween TallyCardItem::Reveal(float seconds) {

@@ -17,6 +17,8 @@ class TallyCardItem : public engine::Component {
     QML_ELEMENT
     Q_PROPERTY(fight::CardUIPresenter* face MEMBER _face REQUIRED)
     Q_PROPERTY(int quantity MEMBER _quantity NOTIFY changed)
+    /// The card was not in the collection before; the mark stays until the deck editor shows the card.
+    Q_PROPERTY(bool isNew MEMBER _isNew NOTIFY changed)
     Q_PROPERTY(bool revealed MEMBER _revealed NOTIFY revealedChanged)
 
 public:
@@ -33,6 +35,7 @@ private:
     CardUIPresenter* _face = nullptr;
     std::shared_ptr<CompleteCardState> _card;
     int _quantity = 0;
+    bool _isNew = false;
     bool _revealed = false;
 };
 

@@ -25,5 +25,10 @@ TallyCardItem {
             borderWidth: 3
             text: (item.quantity < 0 ? "" : "+") + item.quantity
         }
+        NewTag {
+            objectName: "new"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 24 }
+            visible: item.isNew
+        }
     }
 }
