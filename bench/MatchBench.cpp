@@ -1,0 +1,55 @@
+// Measures the signing of a deck for a match, and what the main thread's frames cost while a search signs it.
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+#include <vector>
+
+#include "matchmaking/match/MatchmakingManager.h"
+#include "matchmaking/wire/SignedDeck.h"
+#include "player/progress/VZProfile.h"
+#include "support/Veteran.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSignings = 7;
+constexpr int kMostFrames = 3000;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    support::Driver::PrepareProcess(false);
+    const QGuiApplication application(argc, argv);
+    support::Driver driver;
+    support::StartAsVeteran(driver);
+
+    const auto deck = player::VZProfile::Instance()->GetDeckForMatch("Tobiah");
+    std::vector<double> signings;
+    for (int signing = 0; signing < kSignings; ++signing) {
+        const Clock::time_point start = Clock::now();
+        if (!matchmaking::SignedDeck::Sign(deck)) return 1;
+        signings.push_back(SecondsSince(start));
+    }
+    std::ranges::sort(signings);
+
+    // From the touch on the student until the deck is signed, frame by frame.
+    driver.Tap("home.fight");
+    driver.Tap("mode.SingleFight");
+    driver.Press(driver.Find("student.Tobiah").point);
+    double longestFrame = 0;
+    for (int frame = 0; frame == 0 || !matchmaking::MatchmakingManager::Instance()->EncryptionReady(); ++frame) {
+        if (frame == kMostFrames) return 1;
+        const Clock::time_point start = Clock::now();
+        frame == 0 ? driver.Release() : driver.Step();
+        longestFrame = std::max(longestFrame, SecondsSince(start));
+    }
+
+    fmt::print("deck_signing_median\t{:.1f}\tms\n", 1000 * signings[signings.size() / 2]);
+    fmt::print("search_longest_frame\t{:.1f}\tms\n", 1000 * longestFrame);
+}
