@@ -273,6 +273,30 @@ TEST_F(HomeTest, SettingsAndTheClocksTasksSurviveARestart) {
     EXPECT_EQ(tools::TimeManager::Instance()->GetTaskWithId("tea")->Hours, 2);
 }
 
+TEST_F(HomeTest, AOneTimeTriggerStaysSpentAfterARestart) {
+    int fired = 0;
+    const auto subscribe = [&] {
+        auto trigger = protocol::FromJsonText<tools::GameTriggerBase>(R"({"TriggerCount": 1, "Parallel": true})");
+        trigger.TriggerID = "OnlyOnce";
+        trigger.Event = GameEvents::OnMainAccessSceneFocused;
+        trigger.OnTrigger = [&](const auto&) { ++fired; };
+        trigger.SubscribeOnConditions();
+        return trigger;
+    };
+    {
+        const auto before = subscribe();
+        tools::CallEvent(GameEvents::OnMainAccessSceneFocused);
+        tools::CallEvent(GameEvents::OnMainAccessSceneFocused);
+        EXPECT_EQ(fired, 1);
+    }
+    game.Step();
+    game.Restart();
+    support::ReturnHome(game);
+    const auto after = subscribe();
+    tools::CallEvent(GameEvents::OnMainAccessSceneFocused);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(HomeTest, TheQualityButtonWrapsAndShowsItsLevelWhenReopened) {
     OpenSettings();
     for (const char* level : {"High", "Low"}) {
