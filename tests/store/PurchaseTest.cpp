@@ -7,6 +7,7 @@
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
 #include "support/BackendTap.h"
+#include "tools/text/DialogueManager.h"
 
 namespace store {
 namespace {
@@ -254,6 +255,16 @@ TEST_F(Purchase, ARecoveredStarterPackLetsThePlayerChooseAStudent) {
     EXPECT_TRUE(Progress().IsStaffOwned("Oksana"));
     EXPECT_FALSE(Progress().IsStaffOwned("Dagny"));
     EXPECT_TRUE(Progress().StarterPackStudentSelected());
+}
+
+TEST(VipOffer, ShowsNoWayToTheSeasonPassInTheFirstChapter) {
+    support::Driver game;
+    support::PassFirstScreens(game);
+    VIPSubscriptionSceneController::GoToSubscription();
+    game.UntilScene("VIPSubscriptionScreen");
+    EXPECT_TRUE(game.IsShown("buyVip"));
+    EXPECT_FALSE(game.IsShown("seasonPass"));
+    EXPECT_TRUE(game.Shows(tools::Text("VIP.ComingSoon")));
 }
 
 TEST_F(Purchase, TheSubscriptionLeadsToTheSeasonPass) {
