@@ -49,6 +49,12 @@ protected:
         EXPECT_EQ(other.Answer(game), opposite.at(verdict));
     }
 
+    void ExpectToBeToldAndToWin() {
+        game.Until([&] { return game.Shows("opponent has left"); }, "the notice");
+        game.Tap("ok");
+        game.Until([] { return Progress().Medals() > 0; }, "the winner's medals");
+    }
+
     void PlayARoundOnBothSides() {
         other.Do("round\nscenes\n");
         support::PlayRound(game);
@@ -74,9 +80,14 @@ TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
 TEST_F(OnlineFight, WhenOneGameIsKilledTheOtherIsToldAndWins) {
     PlayARoundOnBothSides();
     other.Kill();
-    game.Until([&] { return game.Shows("opponent has left"); }, "the notice");
-    game.Tap("ok");
-    game.Until([] { return Progress().Medals() > 0; }, "the winner's medals");
+    ExpectToBeToldAndToWin();
+}
+
+TEST_F(OnlineFight, WhenOnePlayerLeavesTheOtherIsToldAndWins) {
+    PlayARoundOnBothSides();
+    other.Do("tap pause\ntap leave\nuntil MainAccessScene 600\nscenes\n");
+    ExpectToBeToldAndToWin();
+    EXPECT_NE(other.Answer(game), "");
 }
 
 }  // namespace
