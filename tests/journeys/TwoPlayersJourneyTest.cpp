@@ -45,6 +45,8 @@ TEST(TwoPlayers, BecomeFriendsFightAChallengeAndARankedFightMeetOnTheLeaderboard
     game.Tap("friendField", kPatience);
     game.Type("Birch\n");
     game.UntilGone("InviteFriendPopUp", kPatience);
+    other.Do("wait 3\ntext socialBadge\n");
+    EXPECT_EQ(other.Answer(game), "1") << "the request's badge";
     otherDoes("tap social\nawait accept 600\ntap accept\nawait friend.ash/challenge 600");
     other.Do("text friend.ash/newMark\n");
     EXPECT_NE(other.Answer(game), "") << "a new friend is marked on both sides";
