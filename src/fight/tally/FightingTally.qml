@@ -169,15 +169,21 @@ FightingTallyController {
                 tone: tally.tone
                 width: parent.width; height: 400
 
+                Heading {
+                    x: 28; y: 12
+                    size: 32
+                    color: Theme.textDim
+                    textKey: tally.showStats ? "Tally.Statistics" : "Tally.CardsWon"
+                }
                 Row {
                     id: cards
-                    anchors.centerIn: parent
+                    anchors { centerIn: parent; verticalCenterOffset: 18 }
                     spacing: 40
                     scale: Math.min(1.04, (details.width - 60) / Math.max(width, 1))
                     visible: !tally.showStats
                 }
                 Grid {
-                    anchors.centerIn: parent
+                    anchors { centerIn: parent; verticalCenterOffset: 16 }
                     columns: 2
                     spacing: 32
                     visible: tally.showStats
