@@ -110,8 +110,12 @@ std::optional<TimeSpan> RoomController::TimeLeft() const {
 }
 
 void RoomController::CheckTimedJob(bool snap) {
-    // Until the tutorial has shown how to rush, nothing ends by waiting.
-    if (!shell::GameConfig::GodBoxConfig().HasSeenLastRushFTUE()) _rss->JobStartingTime = tools::Now();
+    // Until the tutorial has shown how to rush, nothing ends by waiting. The saved job keeps in step, so that a
+    // game killed meanwhile comes back as it was.
+    if (!shell::GameConfig::GodBoxConfig().HasSeenLastRushFTUE() && _rss->JobStartingTime != tools::Now()) {
+        _rss->JobStartingTime = tools::Now();
+        Save();
+    }
 
     const auto length = JobLength();
     if (!length) return;
