@@ -83,7 +83,7 @@ TEST(TwoPlayers, BecomeFriendsFightAChallengeAndARankedFightMeetOnTheLeaderboard
 
     // The leaderboard puts the winner first, with the medals of that fight.
     support::Settle(game);
-    otherDoes("settle");
+    otherDoes("settle\nwait 40");  // Its progress reaches the server within half a minute.
     const int medals = player::VZProfile::Instance()->Medals();
     const bool won = verdict == tools::Text("FightGame.Winner");
     if (won) EXPECT_GT(medals, 0);
