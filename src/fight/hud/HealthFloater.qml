@@ -30,7 +30,8 @@ Item {
             size: 170
             outlined: true
             color: !index ? Theme.ink : floater.delta > 0 ? Theme.good : "white"
-            text: (floater.delta > 0 ? "+" : "") + floater.delta
+            // A true minus sign: a hyphen sits low and short beside figures this size.
+            text: (floater.delta > 0 ? "+" : floater.delta < 0 ? "\u2212" : "") + Math.abs(floater.delta)
         }
     }
 }
