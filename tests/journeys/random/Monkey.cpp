@@ -1,9 +1,11 @@
 #include "journeys/random/Monkey.h"
 
 #include <QQuickWindow>
+#include <QtQuick/private/qquickflickable_p.h>
 #include <cmath>
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
 #include "player/account/PlayerProfile.h"
 #include "player/save/SaveDataManager.h"
@@ -83,6 +85,15 @@ std::string TopScene() {
     return scenes.empty() ? "" : scenes.back();
 }
 
+/// A list that can still be moved: a finger with nothing else in reach tries that.
+QQuickFlickable* MovableList() {
+    for (QQuickFlickable* list : engine::FindAllInChildren<QQuickFlickable>(engine::Stage::Root())) {
+        const bool longer = list->contentHeight() > list->height() || list->contentWidth() > list->width();
+        if (list->isVisible() && list->isEnabled() && list->isInteractive() && longer) return list;
+    }
+    return nullptr;
+}
+
 bool FieldHasKeyboard() {
     const QQuickItem* focused = engine::Stage::Root()->window()->activeFocusItem();
     return focused && focused->inherits("QQuickTextInput");
@@ -127,6 +138,14 @@ Monkey::Controls Monkey::AwaitControls() {
         const bool mayGoOn = top == "FightingMenu" && OnlyExits(controls) && waited < patience;
         if (!mustGoOn && !mayGoOn) return controls;
         if (waited > kLongestWithoutControls) throw DriverError("Nothing leads on, and nothing happens");
+        if (QQuickFlickable* list = controls.empty() ? MovableList() : nullptr) {
+            const QPointF middle = engine::CentreOf(list);
+            const double reach = _dice.OneIn(2) ? 0.4 : -0.4;
+            const QPointF pull = list->contentHeight() > list->height() ? QPointF(0, reach * list->height())
+                                                                        : QPointF(reach * list->width(), 0);
+            Note(fmt::format("drag the list {} {}", Place(middle), Place(middle + pull)));
+            _game.Drag(middle, middle + pull);
+        }
         _game.Wait(kGlance);
         WatchScenes();
     }
