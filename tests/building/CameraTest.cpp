@@ -35,6 +35,24 @@ TEST(CameraRig, PansWithinAnAreaThatFollowsTheScreenTheZoomAndTheFloors) {
     }
 }
 
+TEST(CameraRig, TakesInTheAddedFloorsFromTheOverviewAsFarAsTheZoomAllows) {
+    const struct {
+        float headroom, height, depth;
+    } cases[] = {
+        {0, 3, -10},
+        {2, 3.8F, -11.714F},
+        {7, 4.6F, -12},  // Drawn back to the farthest zoom, and raised no further than a little.
+    };
+    for (const auto& [headroom, height, depth] : cases) {
+        CameraRig rig = MakeRig();
+        rig.SetVerticalOffset(headroom);
+        FinishGlide(rig);
+        // A glide ends a little short of its target.
+        EXPECT_NEAR(rig.Pivot().y(), height, 0.33) << headroom;
+        EXPECT_NEAR(rig.Depth(), depth, 0.3) << headroom;
+    }
+}
+
 TEST(CameraRig, GivesARoomUpWhenPannedOrZoomedAway) {
     CameraRig rig = MakeRig();
     rig.TargetRoom({8, 3, 5});

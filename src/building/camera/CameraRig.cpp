@@ -9,7 +9,13 @@ namespace {
 constexpr float BASE_RESOLUTION = 1.77F;
 constexpr float kOverviewDistance = 10;
 constexpr float kArrivalDistanceSquared = 0.1F;
+constexpr float kArrivalDepth = 0.3F;
 constexpr float kGlideFinished = 1.1F;
+// Over added floors the overview draws back, as far as the zoom allows, and rises a little, so that the roof comes
+// out from under the HUD while the ground floor stays clear of the buttons below.
+constexpr float kOverviewPullBackPerMetre = 6.0F / 7;
+constexpr float kOverviewRisePerMetre = 0.4F;
+constexpr float kOverviewHighestRise = 1.6F;
 
 float InverseBlend(float from, float to, float value) {
     return from == to ? 0 : std::clamp((value - from) / (to - from), 0.0F, 1.0F);
@@ -24,10 +30,17 @@ void CameraRig::SetAspectRatio(float widthOverHeight) {
     _resolutionAdjustment = BASE_RESOLUTION / widthOverHeight;
 }
 
+void CameraRig::SetVerticalOffset(float offset) {
+    _verticalOffset = offset;
+    if (!_isFocused) TargetBuilding();
+}
+
 void CameraRig::TargetBuilding() {
     _isFocused = false;
-    _pivotTarget = _settings.buildingFocus;
-    _zoomTarget = _settings.buildingFocus.z() - kOverviewDistance;
+    const float rise = std::min(_verticalOffset * kOverviewRisePerMetre, kOverviewHighestRise);
+    _pivotTarget = _settings.buildingFocus + QVector3D(0, rise, 0);
+    const float nearest = _settings.buildingFocus.z() - kOverviewDistance;
+    _zoomTarget = std::max(nearest - _verticalOffset * kOverviewPullBackPerMetre, _settings.zoomBoundaries.x());
     _lerpRate = 0;
 }
 
@@ -48,8 +61,9 @@ void CameraRig::Glide(float deltaTime) {
     if (!IsMovingToTarget()) {
         return;
     }
-    // The pivot alone decides when the glide is over, even if the zoom has not arrived.
-    if ((_pivot - _pivotTarget).lengthSquared() < kArrivalDistanceSquared) {
+    // The overview of a taller building moves its pivot little and its zoom much, so both must have arrived.
+    if ((_pivot - _pivotTarget).lengthSquared() < kArrivalDistanceSquared &&
+        std::abs(_depth - _zoomTarget) < kArrivalDepth) {
         _lerpRate = kGlideFinished;
         return;
     }

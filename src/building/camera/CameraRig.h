@@ -35,8 +35,8 @@ public:
 
     /// Narrow screens may pan further sideways.
     void SetAspectRatio(float widthOverHeight);
-    /// Headroom above the play area, for the added floors.
-    void SetVerticalOffset(float offset) { _verticalOffset = offset; }
+    /// Headroom above the play area, for the added floors, which the overview then takes in.
+    void SetVerticalOffset(float offset);
 
     void TargetBuilding();
     void TargetRoom(QVector3D target, QQuaternion rotation = {});
