@@ -39,11 +39,14 @@ public:
 
     void Step(double seconds) {
         _now += seconds * 1000;
+        s_latestTimestamp = std::max(s_latestTimestamp, Timestamp());
         if (isRunning()) advance();
     }
 
     qint64 elapsed() const override { return std::llround(_now - _startedAt); }
-    ulong Timestamp() const { return static_cast<ulong>(_now) + 1; }
+    /// Goes on from the last driver of the process: Qt's input devices outlive a window, and a touch that seems
+    /// older than the last one they saw flings nothing.
+    ulong Timestamp() const { return _firstTimestamp + static_cast<ulong>(_now); }
 
 protected:
     void start() override {
@@ -52,8 +55,11 @@ protected:
     }
 
 private:
+    static inline ulong s_latestTimestamp = 0;
+
     double _now = 0;
     double _startedAt = 0;
+    ulong _firstTimestamp = s_latestTimestamp + 1;
     QVariantAnimation _heartbeat;
 };
 
