@@ -43,7 +43,15 @@ VIPSubscriptionSceneController {
             Panel {
                 width: 560; height: parent.height
 
-                Picture { anchors { fill: parent; margins: Theme.gapLarge; bottomMargin: 200 } key: screen.seasonPassImage; greyed: !screen.seasonRunning }
+                Picture { anchors { fill: parent; margins: Theme.gapLarge; bottomMargin: 330 } key: screen.seasonPassImage; greyed: !screen.seasonRunning }
+                BodyText {
+                    anchors { left: parent.left; right: parent.right; bottom: pass.top; margins: Theme.gapLarge }
+                    height: 150
+                    visible: screen.seasonRunning
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textKey: "VIP.SeasonPassPitch"
+                }
                 SlantButton {
                     id: pass
                     objectName: "seasonPass"
