@@ -99,6 +99,6 @@ PlayerProfileSceneController {
             }
             PlayerProfileStatsView { id: stats; anchors { fill: parent; topMargin: identity.height + Theme.gapSmall } }
         }
-        PlayerProfileCustomizationView { id: lists; anchors.fill: overview; visible: false }
+        PlayerProfileCustomizationView { id: lists; anchors.fill: overview; visible: false; avatarKey: face.picture.key }
     }
 }

@@ -2,6 +2,11 @@ import QtQuick
 import Vz
 
 PlayerProfileCustomization {
+    id: customization
+
+    // The player's own face, which each frame is shown around.
+    property string avatarKey
+
     scrollContainers: [cardBacks, banners, quotes, stages, frames, trophies]
     totalTrophiesAmount: total.label
     preview: banner
@@ -17,7 +22,30 @@ PlayerProfileCustomization {
             SimpleImageScrollRectGrid { id: banners; anchors.fill: parent; visible: false; elementSize: Qt.size(424, 158) }
             SimpleTextScrollRect { id: quotes; anchors.fill: parent; visible: false }
             SimpleImageTextScrollRectGrid { id: stages; anchors.fill: parent; visible: false; elementSize: Qt.size(440, 330) }
-            SimpleImageScrollRectGrid { id: frames; anchors.fill: parent; visible: false; elementSize: Qt.size(214, 214) }
+            SimpleImageScrollRectGrid {
+                id: frames
+                anchors.fill: parent
+                visible: false
+                elementSize: Qt.size(214, 214)
+                rowTemplate: Component {
+                    SimpleImageItem {
+                        id: view
+                        objectName: "item." + itemId
+                        image: face.frame
+
+                        SimpleItemFrame {
+                            item: view
+
+                            AvatarView {
+                                id: face
+                                anchors.fill: parent
+                                picture { key: customization.avatarKey; greyed: view.locked }
+                                frame.greyed: view.locked
+                            }
+                        }
+                    }
+                }
+            }
             SimpleImageScrollRectGrid { id: trophies; anchors { fill: parent; bottomMargin: 70 } visible: false; elementSize: Qt.size(260, 260) }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
