@@ -27,7 +27,19 @@ TierItem {
             Row {
                 spacing: 4
 
-                Picture { width: 88; height: 88; key: modelData.icon }
+                Item {
+                    width: 88; height: 88
+
+                    // A frame alone reads as an empty box; a face inside it says what it is for.
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: String(modelData.icon).startsWith("AvatarFrame.")
+                        name: "profile"
+                        size: 48
+                        tint: Theme.textDim
+                    }
+                    Picture { anchors.fill: parent; key: modelData.icon }
+                }
                 Heading { height: 88; size: 38; visible: modelData.amount > 1; text: Texts.number(modelData.amount) }
             }
         }
