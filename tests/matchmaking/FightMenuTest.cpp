@@ -83,6 +83,17 @@ TEST_F(FightMenu, ASearchCancelledJustAfterItsTimeOutStartsNothing) {
     EXPECT_FALSE(game.HasScene("VSScreen"));
 }
 
+TEST_F(FightMenu, WeeksAfterTheLoginASearchStillReachesTheRooms) {
+    constexpr double kDay = 24 * 3600;
+    for (const double away : {31 * kDay, 40 * kDay}) {
+        game.JumpClock(away);
+        Search("SingleFight");
+        game.Until([] { return platform::RoomsClient::Instance().InRoom(); });
+        Match().CancelMatchmaking();
+        support::CloseAllPopups(game);
+    }
+}
+
 TEST_F(FightMenu, WithoutAConnectionTheComputerStepsInAndAFriendFightGivesUp) {
     game.AllowError("");
     Match().EnterFriendFight("AAAA", "BBBB", true);

@@ -10,6 +10,7 @@
 #include "matchmaking/wire/MatchProperties.h"
 #include "platform/device/Device.h"
 #include "platform/rooms/RoomsClient.h"
+#include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
 #include "progression/missions/MissionsManager.h"
@@ -95,7 +96,15 @@ engine::Routine MatchmakingManager::Connect() {
     co_await SetupEncryptedDeck(player::VZProfile::Instance()->GetDeckForMatch(_selectedStudent->id));
     if (progression::MissionsManager::Instance()->IsInFirstChapter()) {
         PlayOffline();
-    } else if (!DeckSigned() || !Rooms().Connect(platform::Device::Instance().ApplicationVersion())) {
+        co_return;
+    }
+    // The rooms refuse a lapsed token, which days of play or a changed clock leave behind.
+    auto renewed = std::make_shared<bool>(false);
+    player::PlayFabManager::Instance()->RenewRealtimeTokenIfOld([renewed] { *renewed = true; });
+    while (!*renewed) {
+        co_await engine::NextFrame();
+    }
+    if (!DeckSigned() || !Rooms().Connect(platform::Device::Instance().ApplicationVersion())) {
         OnSearchFailed();
     }
 }

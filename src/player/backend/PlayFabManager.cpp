@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/rooms/RoomsClient.h"
 #include "player/backend/BackendReply.h"
@@ -91,13 +92,37 @@ void PlayFabManager::OnProfile(const protocol::PlayerProfileView& profile) {
 void PlayFabManager::AuthenticatePhotonUsingPlayFab(ErrorAction onError) {
     const auto authenticate = [this](const protocol::RealtimeToken& token) {
         spdlog::info("Realtime token acquired: authentication complete");
-        const platform::AuthValues values{_playerID, token.Token};
-        platform::RoomsClient::Instance().SetAuthValues(values);
-        social::PhotonChatManager::Instance()->SetAuthValues(values);
+        TakeRealtimeToken(token);
         social::PhotonChatManager::Instance()->Connect();
     };
     SendRequest(protocol::GetPhotonAuthenticationTokenRequest{BackendSettings::Load().RealtimeApplicationId},
                 authenticate, std::move(onError));
+}
+
+void PlayFabManager::TakeRealtimeToken(const protocol::RealtimeToken& token) {
+    _realtimeTokenTime = engine::Clock::UtcNow();
+    const platform::AuthValues values{_playerID, token.Token};
+    platform::RoomsClient::Instance().SetAuthValues(values);
+    social::PhotonChatManager::Instance()->SetAuthValues(values);
+}
+
+void PlayFabManager::RenewRealtimeTokenIfOld(Action onEnded) {
+    constexpr double kRenewAfterDays = 1;
+    if (!_realtimeTokenTime || engine::Clock::UtcNow() < _realtimeTokenTime->AddDays(kRenewAfterDays)) {
+        onEnded();
+        return;
+    }
+    const auto renewed = [this, onEnded](const protocol::RealtimeToken& token) {
+        spdlog::info("Realtime token renewed");
+        TakeRealtimeToken(token);
+        onEnded();
+    };
+    const auto failed = [onEnded](const protocol::PlayFabError& error) {
+        spdlog::info("The realtime token could not be renewed: {}", error.message);
+        onEnded();
+    };
+    SendRequest(protocol::GetPhotonAuthenticationTokenRequest{BackendSettings::Load().RealtimeApplicationId}, renewed,
+                failed);
 }
 
 void PlayFabManager::RequestCatalog() {

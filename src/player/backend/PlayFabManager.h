@@ -65,6 +65,9 @@ public:
     static bool IsPreview();
     /// Gets a token and hands it to the match rooms and the chat, which it connects.
     void AuthenticatePhotonUsingPlayFab(ErrorAction onError);
+    /// Hands the match rooms and the chat a new token when theirs is a day old, since it lapses after some days of
+    /// play or of clock changes. `onEnded` runs however that goes; on a failure the old token stays.
+    void RenewRealtimeTokenIfOld(Action onEnded);
     /// The shared failure handler: logs, and raises OnConnectionError for a lost connection.
     static void OnPlayFabError(const protocol::PlayFabError& error);
 
@@ -193,6 +196,7 @@ private:
     void Login();
     void OnLoggedIn(const protocol::LoginResult& login);
     void OnProfile(const protocol::PlayerProfileView& profile);
+    void TakeRealtimeToken(const protocol::RealtimeToken& token);
     void RequestCatalog();
     void RequestTitleData();
     void FailLogin(const protocol::PlayFabError& error);
@@ -207,6 +211,7 @@ private:
     std::string _displayName;
     std::string _country;
     std::string _avatarURL;
+    std::optional<protocol::DateTime> _realtimeTokenTime;
     std::vector<CatalogItem> _catalog;
     std::unique_ptr<CurrencySync> _currencySync;
 };
