@@ -105,6 +105,17 @@ TEST_F(Purchase, RetryingAfterALostAnswerChargesOnce) {
     EXPECT_EQ(CopiesOf("Jab"), copies + 3);
 }
 
+TEST_F(Purchase, CoinsThatTheBackendHasNotHeardOfYetPayAllTheSame) {
+    Account().ModifySoftCurrency(100 - Account().SoftCurrency());
+    OpenStore(StoreCategories::Offer);
+    game.Wait(2);  // Opening the store told the backend of the spend.
+    Account().ModifySoftCurrency(500);
+    Buy("offer.drills.punch");
+    support::FinishReveals(game);
+    game.Wait(2);
+    EXPECT_EQ(Account().SoftCurrency(), 600 - 240);
+}
+
 /// The game is killed so many frames after the last tap, or after the answer to a call has been lost.
 struct Interruption {
     int frames = 0;

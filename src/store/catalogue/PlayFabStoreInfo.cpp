@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 #include "platform/backend/BackendClient.h"
+#include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
 #include "protocol/backend/EconomyCalls.h"
 #include "tools/connection/DisconnectionHandler.h"
@@ -128,6 +130,30 @@ std::optional<std::uint32_t> PlayFabStoreInfo::CurrencyAmount() const {
 }
 
 void PlayFabStoreInfo::Purchase() {
+    // The backend checks the price against its own balance, so it hears first of what was earned or spent here.
+    auto& account = *player::PlayerProfile::Instance();
+    const player::ECurrencyType currency = Currency();
+    const bool unheard = currency != player::ECurrencyType::eCount && account.GetCurrencyUpdateByType(currency) != 0;
+    if (!unheard && !account.CurrencyPushInFlight()) {
+        PurchaseAtTheBackend();
+        return;
+    }
+    const auto afterSync = [self = shared_from_this(), currency] {
+        // The backend's balance may be lower than the one shown. An unanswered attempt may have been charged already.
+        auto& synced = *player::PlayerProfile::Instance();
+        if (self->_requestId.empty() && std::cmp_less(synced.GetCurrencyByType(currency), self->Price())) {
+            self->OnAnswered(false);
+            synced.DisplayNeedCurrencyPopup(currency);
+            return;
+        }
+        self->PurchaseAtTheBackend();
+    };
+    auto* backend = PlayFabManager::Instance();
+    backend->StartCoroutine(backend->UpdateCurrencies(
+        afterSync, [self = shared_from_this()](const protocol::PlayFabError& error) { self->OnPurchaseError(error); }));
+}
+
+void PlayFabStoreInfo::PurchaseAtTheBackend() {
     if (_requestId.empty()) {
         _requestId = platform::BackendClient::NewRequestId();
     }

@@ -51,6 +51,7 @@ public:
 private:
     explicit PlayFabStoreInfo(protocol::CatalogItem item) : _item(std::move(item)) {}
 
+    void PurchaseAtTheBackend();
     void OnPurchased(const protocol::PurchaseResult& result);
     void OnAnswered(bool success);
     void OnPurchaseError(const protocol::PlayFabError& error);
