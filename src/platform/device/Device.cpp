@@ -62,7 +62,9 @@ std::string Device::PlatformName() {
 }
 
 bool Device::IsMobile() {
-    return QSysInfo::productType() == "android";
+    // Asked every frame by the safe areas; the system's name reads a file, and cannot change while the game runs.
+    static const bool mobile = QSysInfo::productType() == "android";
+    return mobile;
 }
 
 std::string Device::SystemLanguage() {
