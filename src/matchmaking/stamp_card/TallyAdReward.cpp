@@ -6,15 +6,15 @@
 #include "player/progress/VZProfile.h"
 #include "shell/config/GameConfig.h"
 #include "social/presence/PhotonChatManager.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
-#include "store/catalogue/SpecialItems.h"
 #include "store/purchase/IAPManager.h"
 #include "tools/events/EventsManager.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace matchmaking {
 
-using store::special_items::EnergyCoupon;
+using store::known_items::EnergyCoupon;
 
 void TallyAdReward::DisplayStamps(fight::EndScreenType result) {
     auto* profile = player::VZProfile::Instance();

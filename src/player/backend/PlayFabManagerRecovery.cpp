@@ -4,7 +4,7 @@
 #include "player/backend/CatalogRewards.h"
 #include "player/backend/PlayFabManager.h"
 #include "shell/popups/MasterPopupSceneModel.h"
-#include "store/catalogue/SpecialItems.h"
+#include "store/catalogue/KnownItems.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
 
@@ -38,7 +38,7 @@ void RecoverCardPacks(const std::vector<PendingCardGacha>& pending) {
 
 void PlayFabManager::DisplayRewardRecoveryPopUp(ItemInstances items) {
     // The pre-order reward has a screen of its own and is never consumed here.
-    std::erase_if(items, [](const auto& item) { return item.ItemId == store::special_items::PreOrder; });
+    std::erase_if(items, [](const auto& item) { return item.ItemId == store::known_items::PreOrder; });
     const PlayerProfile& account = *PlayerProfile::Instance();
     if (items.empty() && account.PendingGachas.empty() && account.PendingCardGachas.empty() &&
         account.PendingPurchases.empty()) {

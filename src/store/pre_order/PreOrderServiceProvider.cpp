@@ -5,7 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/compensation/CompensationSceneModel.h"
-#include "store/catalogue/SpecialItems.h"
+#include "store/catalogue/KnownItems.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace store {
@@ -34,7 +34,7 @@ struct PreOrderGift {
         bundle.descTitleKey = "PreOrder.DescTitle";
         bundle.descKey = "PreOrder.Desc";
         bundle.isPreOrder = true;
-        const auto* item = player::PlayFabManager::Instance()->GetCatalogItem(special_items::PreOrder);
+        const auto* item = player::PlayFabManager::Instance()->GetCatalogItem(known_items::PreOrder);
         if (!item || !item->Bundle) {
             return;
         }

@@ -9,8 +9,8 @@
 #include "protocol/backend/EconomyCalls.h"
 #include "store/analytics/AnalyticsManager.h"
 #include "store/analytics/MonetizationEvents.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
-#include "store/catalogue/SpecialItems.h"
 #include "tools/routines/CoroutineRunner.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
@@ -22,7 +22,7 @@ using player::PlayFabManager;
 
 /// One use at a time, each after the reveal of the one before. Leftovers of earlier purchases are granted too.
 engine::Routine RecoverAllRewards(std::vector<protocol::ItemInstance> inventory) {
-    std::erase_if(inventory, [](const auto& item) { return item.ItemId == special_items::PreOrder; });
+    std::erase_if(inventory, [](const auto& item) { return item.ItemId == known_items::PreOrder; });
     for (const protocol::ItemInstance& item : inventory) {
         for (int use = 0; use < item.RemainingUses.value_or(0); ++use) {
             const engine::Pending granted;

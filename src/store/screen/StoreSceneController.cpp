@@ -9,8 +9,8 @@
 #include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
-#include "store/catalogue/SpecialItems.h"
 #include "store/screen/StoreSection.h"
 #include "store/vip/SeasonOnSale.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
@@ -140,7 +140,7 @@ void StoreSceneController::RefreshFeatureItem() {
 }
 
 void StoreSceneController::ConfigureSeasonPassItem() {
-    const auto info = SeasonOnSale() ? PlayFabStoreInfo::Create(special_items::SeasonPass) : nullptr;
+    const auto info = SeasonOnSale() ? PlayFabStoreInfo::Create(known_items::SeasonPass) : nullptr;
     _displaySeasonPass = info != nullptr;
     if (info) {
         InitTile(*_seasonPassItem, info);

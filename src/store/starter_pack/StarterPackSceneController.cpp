@@ -3,8 +3,8 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "progression/calendar/DailyRewardManager.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
-#include "store/catalogue/SpecialItems.h"
 #include "store/purchase/IAPManager.h"
 #include "store/rate_us/RateUsManager.h"
 #include "tools/scenes/TransitionManager.h"
@@ -35,7 +35,7 @@ void StarterPackSceneController::DisplaySeasonPassOrRateUs() {
 engine::Routine StarterPackSceneController::InitializeScene() {
     auto* account = player::PlayerProfile::Instance();
     _choosingStudent = Model()->SkipToStudentSelection;
-    if (const auto pack = PlayFabStoreInfo::Create(special_items::StarterPack)) {
+    if (const auto pack = PlayFabStoreInfo::Create(known_items::StarterPack)) {
         if (const auto window = protocol::TimeSpan::Parse(pack->CustomValue("days"))) {
             account->SetStarterPackLimit(*window);
         }
@@ -73,7 +73,7 @@ void StarterPackSceneController::Describe(const PlayFabStoreInfo& pack) {
 void StarterPackSceneController::BuyPack() {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
     IAPManager::Instance()->Purchaser()->BuyProductByID(
-        special_items::StarterPack, [screen = QPointer(this)](bool bought) {
+        known_items::StarterPack, [screen = QPointer(this)](bool bought) {
             if (!bought) {
                 tools::TransitionManager::Instance()->DisplayOverlay(false);
                 return;

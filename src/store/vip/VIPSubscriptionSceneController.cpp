@@ -2,8 +2,8 @@
 
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/season_pass/SeasonPassSceneController.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
-#include "store/catalogue/SpecialItems.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/SeasonOnSale.h"
 #include "tools/scenes/TransitionManager.h"
@@ -16,7 +16,7 @@ void VIPSubscriptionSceneController::GoToSubscription() {
 }
 
 engine::Routine VIPSubscriptionSceneController::InitializeScene() {
-    if (const auto subscription = PlayFabStoreInfo::Create(special_items::Subscription)) {
+    if (const auto subscription = PlayFabStoreInfo::Create(known_items::Subscription)) {
         _onSale = true;
         _price = QString::fromStdString(subscription->PrintablePrice());
         _seasonPassImage = QString::fromStdString(subscription->CustomValue("seasonPassImage"));
@@ -31,7 +31,7 @@ engine::Routine VIPSubscriptionSceneController::InitializeScene() {
 void VIPSubscriptionSceneController::BuyVIP() {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
     IAPManager::Instance()->Purchaser()->BuyProductByID(
-        special_items::Subscription, [screen = QPointer(this)](bool bought) {
+        known_items::Subscription, [screen = QPointer(this)](bool bought) {
             if (!bought) {
                 tools::TransitionManager::Instance()->DisplayOverlay(false);
             } else if (screen) {
