@@ -53,7 +53,7 @@ protected:
     }
 
     /// Meets the missions through their statistics, and claims them by touch.
-    void CompleteTheChapter() {
+    void ClaimTheChapter() {
         const MissionSetData& chapter = *Manager().CurrentMissionSet();
         for (const MissionData& mission : chapter.Missions)
             mission.Requirement.UpdateStat(mission.Requirement.CheckValue);
@@ -63,6 +63,10 @@ protected:
             game.Tap("claim");
         }
         GoOnUntil("completeChapter");
+    }
+
+    void CompleteTheChapter() {
+        ClaimTheChapter();
         game.Tap("completeChapter");
     }
 
@@ -134,6 +138,22 @@ TEST_F(Missions, BothDojosCanBePlayedThroughTheirStoriesUpToComingSoon) {
     EXPECT_FALSE(game.CanTap("completeChapter"));
     game.Tap("back");
     game.UntilGone("MissionsScene");
+}
+
+TEST_F(Missions, TheDojoChoiceThatOpensUnderADoubleTapTakesOnlyALaterTap) {
+    const MissionSetData& chapter = *Manager().CurrentMissionSet();
+    ClaimTheChapter();
+    const QPointF finger = game.Find("completeChapter").point;
+    game.TapAt(finger);
+    game.Until([&] { return game.HasScene("SelectDojoPopUp"); }, "the dojo choice", 0.2);
+    game.TapAt(finger);
+    game.Wait(1);
+    EXPECT_TRUE(game.HasScene("SelectDojoPopUp"));
+    EXPECT_EQ(Manager().CurrentMissionSet(), &chapter);
+
+    game.TapAt(finger);  // The same place, now that the choice has been seen, picks the dojo under it.
+    game.UntilGone("SelectDojoPopUp");
+    EXPECT_NE(Manager().CurrentMissionSet(), &chapter);
 }
 
 TEST_F(Missions, TheFirstChapterLocksTheWayOutOnlyForAReadyMissionThatHasARow) {

@@ -18,6 +18,8 @@ public:
 
 private:
     void LoadDojo(player::StaffDojo dojo);
+    /// The pop-up opens where "complete chapter" was: the second tap of a double tap must not pick a dojo.
+    engine::Routine TakePicksOnceSeen();
 
     SelectDojoItem* _vantorZelDojo = nullptr;
     SelectDojoItem* _sorelDojo = nullptr;
