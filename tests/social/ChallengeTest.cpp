@@ -226,5 +226,15 @@ TEST_F(Challenging, AfterALostConnectionPresenceFlowsBothWaysAgain) {
     EXPECT_THAT(game.TextOf("friend.rival"), HasSubstr("Busy"));
 }
 
+// The token of the login lapses after a month, so the reconnection must ask for a new one.
+TEST_F(Challenging, AChatCutOffForAMonthComesBack) {
+    game.AllowError("");
+    app::EmbeddedLink::Instance().SetReachable(false);
+    game.Wait(2);
+    game.JumpClock(31 * 24 * 3600.0);
+    app::EmbeddedLink::Instance().SetReachable(true);
+    game.Until([] { return Chat().IsConnected(); });
+}
+
 }  // namespace
 }  // namespace social
