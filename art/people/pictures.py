@@ -21,7 +21,6 @@ from throws import grapples
 
 DETAIL = 2
 RIM = {"Vantor": "#ffb066", "Sorel": "#bfe9ff"}
-STORY_CAST = ("Kestrel", "Orwin", "Tobiah", "Marisol", "Rook", "Ilse", "Naveen", "Wren")
 
 AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
 ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
@@ -61,7 +60,16 @@ SIGNATURES = {
     "Kestrel": (FOLDED, "Focused"),
     "Orwin": (SALUTE, "Neutral"),
 }
-GLAD = {"Kestrel": HANDS_ON_HIPS, "Tobiah": FIST_UP, "Marisol": HANDS_ON_HIPS, "Orwin": SALUTE, "Naveen": SALUTE}
+GLAD = {
+    "Kestrel": HANDS_ON_HIPS,
+    "Tobiah": FIST_UP,
+    "Marisol": HANDS_ON_HIPS,
+    "Zuri": HANDS_ON_HIPS,
+    "Brannoch": FIST_UP,
+    "Orwin": SALUTE,
+    "Naveen": SALUTE,
+    "Suyin": DANCE,
+}
 MOODS = {
     "Angry": {**FIST_UP, "bend": (9, 0), "head": (8, -8, 0)},
     "Surprised": {**arms((0.07, -0.1, 0.2), (0.4, -1, 0), (0, 80, 35)), "bend": (-9, 0), "head": (2, -8, -5)},
@@ -132,20 +140,8 @@ def portraits(studio):
         )
         for dressed in (person, person.in_second_skin()):
             save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", f"staff_image_large_{dressed.key}")
-    for person in map(CAST.get, STORY_CAST):
-        at_rest = (
-            FOLDED
-            if person.dojo == "Vantor" and person.name != "Tobiah"
-            else SALUTE
-            if person.name == "Orwin"
-            else ON_HIP
-        )
-        glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
-        for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
-            save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
-            head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
-            save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
-
+    for person in CAST.values():
+        expressions(studio, person)
     save(
         portrait(studio, CAST["Marisol"].in_second_skin(), FIST_UP, (768, 1024), 0.95, "Happy"),
         "people",
@@ -153,6 +149,22 @@ def portraits(studio):
     )
     stranger = portrait(studio, CAST["Kestrel"], READY, (768, 1024), 0.95, "Focused")
     save(tinted(stranger, "#23253c", 1), "people", "staff_image_large_comingsoon")
+
+
+def expressions(studio, person):
+    """The story's pictures of one person: each mood large, beside the dialogue, and small, in the tutorial's box."""
+    at_rest = (
+        FOLDED
+        if person.dojo == "Vantor" and person.name != "Tobiah"
+        else SALUTE
+        if person.name == "Orwin"
+        else ON_HIP
+    )
+    glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
+    for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
+        save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
+        head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
+        save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 
 
 def tinted(picture, colour, amount):

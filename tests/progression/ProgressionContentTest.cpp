@@ -200,6 +200,28 @@ TEST_F(ProgressionContent, EveryStorySceneAndGodBoxNamesThingsThatExist) {
     }
 }
 
+// So that a line can be given to anyone, in any mood of the story, in a scene of either size.
+TEST_F(ProgressionContent, EveryStudentAndSpeakerHasEveryMoodOfTheStoryInBothSizes) {
+    std::set<std::string> people, moods;
+    for (const player::StaffData& student : GameConfig::StaffConfig().StaffList) people.insert(student.id);
+    const auto add = [&](const Narrative& sequence) {
+        for (const NarrativeStep& step : sequence.NarrativeSteps) {
+            people.insert(step.Character);
+            moods.insert(step.Expression);
+        }
+    };
+    std::ranges::for_each(GameConfig::NarrativesConfig().Narratives, add);
+    std::ranges::for_each(GameConfig::GodBoxConfig().GodBoxes, add);
+
+    EXPECT_GE(moods.size(), 4u);
+    for (const std::string& person : people) {
+        for (const std::string& mood : moods) {
+            for (const bool big : {true, false})
+                ExpectPicture(NarrativeStep{person, mood, ""}.GetNarrativeAddress(big));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace progression
