@@ -7,7 +7,8 @@ NarrativeDialogueController {
     property bool atTop: false
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: atTop ? 76 : parent.height - height - 36
+    // At the top it keeps below the header, which holds the screen's title and balances.
+    y: atTop ? Theme.headerHeight + 48 : parent.height - height - 36
     width: 1320
     height: 200
     charPortraits: [leftSlot, rightSlot]

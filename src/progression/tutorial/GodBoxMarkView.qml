@@ -5,10 +5,14 @@ GodBoxMark {
     id: mark
     objectName: "tutorialMark"
 
-    // The hand reaches from below, unless the element is too near the bottom of the screen for that.
-    readonly property bool fromAbove: y + touchDepth + 130 > parent.height
+    // The hand reaches from below. Near the bottom of the screen it touches higher up, by at most a third of the
+    // element, so that it can still come from below and leave what is written above the element readable; nearer
+    // still, it reaches from above.
+    readonly property bool fromAbove: touchDepth - 30 - handY > height / 3
     // It touches the lower edge of a small element, and well inside a tall one.
     readonly property real touchDepth: height > 400 ? 0.6 * height : height
+    // The top of the hand from below, with room left for its bounce.
+    readonly property real handY: Math.min(touchDepth - 30, parent.height - y - 180)
 
     standIn: button
 
@@ -31,7 +35,7 @@ GodBoxMark {
 
         objectName: "tutorialPointer"
         x: mark.width - Math.min(mark.width / 2, 130) - width * (mark.fromAbove ? 0.63 : 0.37)
-        y: mark.fromAbove ? -height + 30 - reach : mark.touchDepth - 30 + reach
+        y: mark.fromAbove ? -height + 30 - reach : mark.handY + reach
         width: 150; height: 150
         visible: mark.element !== null && mark.element.pointerShown
         rotation: mark.fromAbove ? 180 : 0
