@@ -50,13 +50,17 @@ SeasonPassSceneView {
                 }
                 BodyText { width: parent.width; text: view.finalRewardText }
             }
+            // The days run out under the screen's left edge, not under the margin, so that none is cut mid-screen.
             ScrollList {
                 id: days
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 36 }
+                anchors {
+                    left: parent.left; leftMargin: -Theme.gapLarge; right: parent.right
+                    verticalCenter: parent.verticalCenter; verticalCenterOffset: 36
+                }
                 height: 440
-                contentWidth: row.width
+                contentWidth: row.x + row.width
 
-                Row { id: row; y: 6; spacing: 16 }
+                Row { id: row; x: Theme.gapLarge; y: 6; spacing: 16 }
             }
             Panel {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
