@@ -40,13 +40,10 @@ DebugScreenController {
         dim: 0.6
         tone: Theme.lagoon
         onBack: screen.Close()
-        headerItems: [
-            Heading { id: chapter; height: Theme.touch; color: Theme.textDim },
-            TextBox { id: input; objectName: "debugInput"; height: Theme.touch; placeholder: "Amount or id (empty: default)" }
-        ]
-
         ToggleGroup { id: tabs }
         Row {
+            id: tabRow
+
             Repeater {
                 model: Object.keys(screen.groups)
 
@@ -59,31 +56,62 @@ DebugScreenController {
                 }
             }
         }
-        Grid {
-            id: commands
-            y: 130
-            width: parent.width
-            columns: 4
-            spacing: Theme.gap
+        Panel {
+            id: board
+            anchors { left: parent.left; right: side.left; rightMargin: Theme.gap; top: tabRow.bottom; topMargin: Theme.gap; bottom: parent.bottom }
+            tone: Theme.panelDark
 
-            Repeater {
-                model: screen.groups[screen.group]
+            Grid {
+                id: commands
 
-                SecondaryButton {
-                    objectName: modelData
-                    width: (commands.width - 3 * commands.spacing) / 4
-                    text: modelData.replace(/([a-z])([A-Z])|\./g, "$1 $2").replace(/([A-Z])([A-Z][a-z])/g, "$1 $2")
-                    fontSize: 30
-                    onTapped: screen.run(modelData)
+                // Rows of one height for every group, so that the longest fills the board.
+                readonly property int rows: Math.ceil(Math.max(...Object.values(screen.groups).map(group => group.length)) / columns)
+
+                anchors { fill: parent; margins: Theme.gap }
+                columns: 3
+                spacing: Theme.gap
+
+                Repeater {
+                    model: screen.groups[screen.group]
+
+                    SecondaryButton {
+                        objectName: modelData
+                        width: (commands.width - (commands.columns - 1) * commands.spacing) / commands.columns
+                        height: Math.min((commands.height - (commands.rows - 1) * commands.spacing) / commands.rows, 132)
+                        text: modelData.replace(/([a-z])([A-Z])|\./g, "$1 $2").replace(/([A-Z])([A-Z][a-z])/g, "$1 $2")
+                        fontSize: 30
+                        onTapped: screen.run(modelData)
+                    }
                 }
             }
         }
-        Row {
-            anchors.bottom: parent.bottom
-            spacing: 2 * Theme.gapLarge
+        // What the commands read and act on.
+        Panel {
+            id: side
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: 560
+            tone: Theme.panelDark
 
-            SwitchToggle { id: deckSwitch; objectName: "debugDeck"; text: "Debug deck"; onToggled: isOn => screen.toggleDebugDeck(isOn) }
-            SwitchToggle { id: advertSwitch; objectName: "testingAds"; text: "Testing ads"; onToggled: isOn => screen.ToggleTestingAds(isOn) }
+            Column {
+                anchors { fill: parent; margins: Theme.gapLarge }
+                spacing: Theme.gapSmall
+
+                Heading { size: Theme.fontBody; color: Theme.gold; text: "Input" }
+                TextBox { id: input; objectName: "debugInput"; width: parent.width; height: Theme.touch; placeholder: "Amount or id" }
+                BodyText {
+                    width: parent.width
+                    size: Theme.fontSmall
+                    color: Theme.textDim
+                    text: "Left empty, each command takes its own default."
+                }
+                Item { width: 1; height: Theme.gap }
+                Heading { size: Theme.fontBody; color: Theme.gold; text: "Chapter" }
+                Heading { id: chapter; width: parent.width; size: 44 }
+                Item { width: 1; height: Theme.gap }
+                Heading { size: Theme.fontBody; color: Theme.gold; text: "Switches" }
+                SwitchToggle { id: deckSwitch; objectName: "debugDeck"; width: parent.width; text: "Debug deck"; onToggled: isOn => screen.toggleDebugDeck(isOn) }
+                SwitchToggle { id: advertSwitch; objectName: "testingAds"; width: parent.width; text: "Testing ads"; onToggled: isOn => screen.ToggleTestingAds(isOn) }
+            }
         }
     }
     PopupFrame {
@@ -91,11 +119,25 @@ DebugScreenController {
         visible: false
         title.text: "Save file"
         tone: Theme.lagoon
-        panelHeight: 560
+        panelHeight: 680
         onClosed: screen.BackToMainScreen()
 
-        BodyText { id: folder; width: parent.width; height: 110; color: Theme.textDim; horizontalAlignment: Text.AlignHCenter }
-        TextBox { id: dumpName; objectName: "dumpName"; y: 130; width: parent.width; placeholder: "File name" }
+        Column {
+            width: parent.width
+            spacing: Theme.gapSmall
+
+            Heading { size: Theme.fontBody; color: Theme.gold; text: "Folder" }
+            BodyText { id: folder; width: parent.width; color: Theme.textDim }
+            Item { width: 1; height: Theme.gapSmall }
+            Heading { size: Theme.fontBody; color: Theme.gold; text: "File" }
+            TextBox { id: dumpName; objectName: "dumpName"; width: parent.width; placeholder: "File name" }
+            BodyText {
+                width: parent.width
+                size: Theme.fontSmall
+                color: Theme.textDim
+                text: "A plain name, written into this folder as NAME.sav. Loading one replaces the game and its settings, and quits."
+            }
+        }
         Row {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gap
