@@ -7,13 +7,18 @@
 namespace engine {
 namespace {
 
-Pose PoseOfFrame(std::span<const float> frame, int face) {
-    Pose pose{.hips = {frame[0], frame[1], frame[2]}, .face = face};
-    pose.turns.reserve(frame.size() / 4);
-    for (std::size_t i = 3; i + 3 < frame.size(); i += 4) {
-        pose.turns.emplace_back(frame[i + 3], frame[i], frame[i + 1], frame[i + 2]);
-    }
-    return pose;
+QQuaternion TurnOfFrame(std::span<const float> frame, std::size_t at) {
+    return {frame[at + 3], frame[at], frame[at + 1], frame[at + 2]};
+}
+
+/// As QQuaternion::nlerp, without its guard against lengths beyond a float's range, which turns never have.
+QQuaternion Blend(const QQuaternion& from, const QQuaternion& to, float share) {
+    if (share <= 0) return from;
+    if (share >= 1) return to;
+    const float toward = QQuaternion::dotProduct(from, to) < 0 ? -share : share;
+    const QQuaternion mixed = from * (1 - share) + to * toward;
+    const float length = std::sqrt(QQuaternion::dotProduct(mixed, mixed));
+    return qFuzzyIsNull(length) ? QQuaternion(0, 0, 0, 0) : mixed / length;
 }
 
 CameraShot ShotOfFrame(std::span<const float> frame) {
@@ -24,14 +29,20 @@ CameraShot ShotOfFrame(std::span<const float> frame) {
 
 Pose Pose::Of(const Clip& clip, float seconds) {
     const auto [before, after, share, face] = clip.At(seconds);
-    return Between(PoseOfFrame(before, face), PoseOfFrame(after, face), share);
+    const QVector3D from(before[0], before[1], before[2]), to(after[0], after[1], after[2]);
+    Pose pose{.hips = from + (to - from) * share, .face = face};
+    pose.turns.reserve(after.size() / 4);
+    for (std::size_t at = 3; at + 3 < after.size(); at += 4) {
+        pose.turns.push_back(Blend(TurnOfFrame(before, at), TurnOfFrame(after, at), share));
+    }
+    return pose;
 }
 
 Pose Pose::Between(const Pose& from, Pose to, float share) {
     if (from.turns.size() != to.turns.size()) return to;
     to.hips = from.hips + (to.hips - from.hips) * share;
     for (std::size_t joint = 0; joint < to.turns.size(); ++joint) {
-        to.turns[joint] = QQuaternion::nlerp(from.turns[joint], to.turns[joint], share);
+        to.turns[joint] = Blend(from.turns[joint], to.turns[joint], share);
     }
     return to;
 }

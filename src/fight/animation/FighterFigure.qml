@@ -30,7 +30,7 @@ Node {
         id: bonesTexture
         minFilter: Texture.Nearest
         magFilter: Texture.Nearest
-        textureData: FigurePose { id: bonesPose; mesh: figure.fighter; running: figure.visible }
+        textureData: FigurePose { id: bonesPose; mesh: figure.fighter; running: figure.visible; shadow: shadow }
     }
     Texture { id: maskTexture; source: figure.beltMask; tilingModeVertical: Texture.ClampToEdge }
 
@@ -56,10 +56,14 @@ Node {
             cullMode: figure.mirrored ? Material.BackFaceCulling : Material.FrontFaceCulling
         }
     }
-    PaintedModel {
-        mesh: "FighterShadow"
-        translucent: true
-        position: Qt.vector3d(bonesPose.hips.x, 0.012, bonesPose.hips.z)
-        scale: Qt.vector3d(figure.mirrored ? -1 : 1, 1, 1).times(1.35 - 0.4 * Math.min(bonesPose.hips.y, 2))
+    // The pose keeps it under the hips.
+    Node {
+        id: shadow
+
+        PaintedModel {
+            mesh: "FighterShadow"
+            translucent: true
+            scale.x: figure.mirrored ? -1 : 1
+        }
     }
 }
