@@ -43,11 +43,14 @@ void RoomUIHandler::Show(const player::RoomSaveState& rss) {
 
 void RoomUIHandler::UpdateTimer(float normalizedValue, const std::string& timerText, bool snap) {
     setProperty("timerText", QString::fromStdString(timerText));
+    const bool eases = !snap && normalizedValue >= _timerFill;
+    if (eases && normalizedValue == _fillTarget && _fillTween.IsActive()) return;
+    _fillTarget = normalizedValue;
     _fillTween.Kill();
-    if (snap || normalizedValue < _timerFill) {
-        setProperty("timerFill", normalizedValue);
-    } else {
+    if (eases) {
         _fillTween = engine::TweenProperty(this, "timerFill", normalizedValue, 1).SetEase(engine::Ease::Linear);
+    } else {
+        setProperty("timerFill", normalizedValue);
     }
 }
 

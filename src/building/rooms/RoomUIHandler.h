@@ -30,7 +30,7 @@ class RoomUIHandler : public engine::Component {
     Q_PROPERTY(bool highlight MEMBER _highlight NOTIFY shown)
     /// For each student its `portrait`, `fighter` and `belt`.
     Q_PROPERTY(QVariantList students MEMBER _students NOTIFY studentsChanged)
-    Q_PROPERTY(float timerFill MEMBER _timerFill NOTIFY timerChanged)
+    Q_PROPERTY(float timerFill MEMBER _timerFill NOTIFY timerFillChanged)
     Q_PROPERTY(QString timerText MEMBER _timerText NOTIFY timerChanged)
 
 public:
@@ -48,6 +48,7 @@ signals:
     void shown();
     void studentsChanged();
     void timerChanged();
+    void timerFillChanged();
 
 private:
     engine::Routine PlayClaim(std::function<void()> onEnded);
@@ -65,6 +66,7 @@ private:
     bool _highlight = false;
     QVariantList _students;
     float _timerFill = 0;
+    float _fillTarget = 0;
     QString _timerText;
     engine::Tween _fillTween;
 };
