@@ -14,6 +14,9 @@ namespace {
 
 // Backdrops are never shown much smaller than they are, and are cheaper to draw without mipmaps.
 constexpr int kWidestMipmapped = 1280;
+// A picture is decoded at twice the resolution that its item shows, so that it stays sharp while it grows in a bounce
+// or a zoom.
+constexpr double kSharpnessToSpare = 2;
 
 class PictureNode : public QSGOpacityNode {
 public:
@@ -71,6 +74,7 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::changed, this, &Picture::Redraw);
     connect(this, &QQuickItem::visibleChanged, this, &Picture::Redraw);
+    connect(Stage::Root(), &QQuickItem::scaleChanged, this, &Picture::Redraw);  // A larger window needs more detail.
 }
 
 void Picture::WriteKey(const QString& key) {
@@ -101,8 +105,18 @@ void Picture::Redraw() {
     if (isVisible() && Stage::IsDrawn()) polish();
 }
 
+double Picture::ShareShown() const {
+    const QSizeF whole = PictureSize(_key);
+    if (whole.isEmpty()) return 1;
+    const double across = width() / whole.width();
+    const double down = height() / whole.height();
+    const double shown = _fit == Contain ? std::min(across, down) : std::max(across, down);
+    const Stage& stage = *Stage::Root();
+    return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * kSharpnessToSpare;
+}
+
 QImage Picture::SourceImage() const {
-    if (!_key.isEmpty()) return DecodedPicture(_key);
+    if (!_key.isEmpty()) return DecodedPicture(_key, ShareShown());
     if (!_ownImage.isNull() || !_solid) return _ownImage;
     static const QImage white = [] {
         QImage image(1, 1, QImage::Format_RGB32);

@@ -60,6 +60,8 @@ protected:
 private:
     void WriteKey(const QString& key);
     void Redraw();
+    /// The largest share of the picture's resolution that the item shows on the window.
+    double ShareShown() const;
     QImage SourceImage() const;
     /// The filled part of a unit square, as a fan about its first point.
     QPolygonF FilledFan() const;

@@ -1,6 +1,7 @@
 #include "engine/widgets/PictureCache.h"
 
 #include <QCache>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <spdlog/spdlog.h>
@@ -14,7 +15,11 @@ namespace {
 struct KeptPictures {
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes};
+    std::map<std::filesystem::path, QSize> sizes;
 };
+
+// A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
+constexpr int kMostHalvings = 4;
 
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
     auto& cache = PerRun<KeptPictures>().byRecipe;
@@ -26,11 +31,27 @@ QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
 
 }  // namespace
 
-QImage DecodedPicture(const QString& key) {
+QSize PictureSize(const QString& key) {
     const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
     if (!file) return {};
-    return Kept(*file, [&] {
-        const QImage image(QString::fromStdString(*file));
+    auto& sizes = PerRun<KeptPictures>().sizes;
+    const auto known = sizes.find(*file);
+    return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
+}
+
+QImage DecodedPicture(const QString& key, double share) {
+    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
+    if (!file) return {};
+    const QSize whole = PictureSize(key);
+    int halvings = 0;
+    while (halvings < kMostHalvings && share * (2 << halvings) <= 1 && whole.width() >> (halvings + 1) > 0 &&
+           whole.height() >> (halvings + 1) > 0) {
+        ++halvings;
+    }
+    return Kept(fmt::format("{} /{}", file->string(), 1 << halvings), [&] {
+        QImageReader reader(QString::fromStdString(*file));
+        if (halvings > 0) reader.setScaledSize(whole / (1 << halvings));
+        const QImage image = reader.read();
         if (image.isNull()) spdlog::error("The picture {} cannot be read", file->string());
         return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);

@@ -8,8 +8,11 @@ class QQuickWindow;
 
 namespace engine {
 
-/// The decoded picture of a key, kept while there is room. Null for an unknown key or a damaged file.
-QImage DecodedPicture(const QString& key);
+/// The size of the key's file, read once. Empty for an unknown key or a damaged file.
+QSize PictureSize(const QString& key);
+/// The decoded picture of a key, kept while there is room: at full size, or halved as often as still leaves at least
+/// `share` of each of its sides. Null for an unknown key or a damaged file.
+QImage DecodedPicture(const QString& key, double share = 1);
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
