@@ -21,6 +21,7 @@ Mixer::Mixer() {
 
     Runtime::Current().OnFrameEnd.Subscribe(this, [this] {
         for (SoundSource* source : sources) source->Advance(Time::UnscaledDeltaTime());
+        ReleaseUnheardLongClips();
     });
 }
 
@@ -64,6 +65,16 @@ ALuint Mixer::Buffer(const std::string& key) {
     alBufferData(clip.buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
                  static_cast<ALsizei>(samples.values.size() * sizeof(short)), samples.rate);
     return clip.buffer;
+}
+
+void Mixer::ReleaseUnheardLongClips() {
+    for (auto& [key, clip] : _clips) {
+        if (clip.buffer && clip.length > kLongestClipDecodedAtOnce &&
+            std::ranges::none_of(sources, [&](const SoundSource* source) { return source->Plays(key); })) {
+            alDeleteBuffers(1, &clip.buffer);
+            clip.buffer = 0;
+        }
+    }
 }
 
 Mixer::Samples Mixer::Decode(const std::string& file) {

@@ -39,6 +39,9 @@ private:
     };
 
     static Samples Decode(const std::string& file);
+    /// Music is decoded whole, so a long clip gives its memory back once nothing plays it, and is decoded again when
+    /// it is next played.
+    void ReleaseUnheardLongClips();
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;

@@ -80,6 +80,10 @@ void SoundSource::Start(const std::string& key, float volumeScale, float delaySe
     _voices.push_back(std::make_unique<Voice>(key, volumeScale, isClip, -delaySeconds, length));
 }
 
+bool SoundSource::Plays(const std::string& key) const {
+    return std::ranges::any_of(_voices, [&](const auto& voice) { return voice->key == key; });
+}
+
 void SoundSource::Advance(float seconds) {
     Mixer& mixer = PerRun<Mixer>();
     constexpr float tail = 0.05f;  // The device lags the frames a little, and must not be cut short.

@@ -53,6 +53,7 @@ private:
 
     void Start(const std::string& key, float volumeScale, float delaySeconds, bool isClip);
     void Advance(float seconds);
+    bool Plays(const std::string& key) const;
 
     SoundBus _bus;
     std::string _clip;
