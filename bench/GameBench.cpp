@@ -19,6 +19,7 @@
 #include "support/Navigation.h"
 #include "support/Plans.h"
 #include "support/Veteran.h"
+#include "tools/scenes/TransitionManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace {
@@ -138,6 +139,11 @@ const std::vector<std::pair<std::vector<std::string>, std::string>> kPopUps = {
     {{"home.deck"}, "DeckManagerScreen"},
 };
 
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// From the request of each pop-up to its first drawn frame, over a screen that has been drawn already.
 void MeasurePopUps(support::Driver& game) {
     double slowest = 0;
     std::string which;
@@ -148,16 +154,26 @@ void MeasurePopUps(support::Driver& game) {
             std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << '\n';
             continue;
         }
-        const auto start = Clock::now();
+        // Else the first pop-up would also pay for the first drawing of the screen below it.
+        int drawn = 0;
+        game.DrawUntil([&] { return ++drawn == 3; }, "the screen below " + popUp);
+        const auto tapped = Clock::now();
+        auto requested = tapped;
         game.Tap(controls.back());
+        // The home screen's big buttons bounce before they ask for their pop-up.
+        if (!tools::TransitionManager::IsWorking() && !game.HasScene(popUp)) {
+            game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
+            requested = Clock::now();
+        }
         game.DrawUntil([&] { return game.HasScene(popUp); }, popUp, 10);
-        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms\n", popUp, milliseconds);
+        const double milliseconds = MillisecondsSince(requested);
+        std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", popUp, milliseconds,
+                                 MillisecondsSince(tapped));
         if (milliseconds > slowest) std::tie(slowest, which) = std::tie(milliseconds, popUp);
         game.Wait(1);
         support::CloseAllPopups(game);
     }
-    Report("popup_open_ms", slowest, "ms, the slowest pop-up, tap to its first drawn frame: " + which);
+    Report("popup_open_ms", slowest, "ms, the slowest pop-up, its request to its first drawn frame: " + which);
 }
 
 /// Builds every floor of the first dojo and fills each of its places with a working room.
