@@ -9,6 +9,7 @@
 #include "progression/rewards/RewardsBundle.h"
 #include "progression/rewards/RotativeRewardsConfig.h"
 #include "shell/config/GameConfig.h"
+#include "support/Controls.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
 #include "tools/scenes/TransitionManager.h"
@@ -105,7 +106,11 @@ TEST_F(Rewards, AStudentWhoComesWithOthersHasTheStoryFirstAndThenOneScreenOfThei
 
     int ownScreens = 0;
     for (game.Tap("continue"); game.Wait(4), game.HasScene("RewardsScreen"); game.Tap("continue")) {
-        ownScreens += game.Shows("New student") && game.Shows("Zuri");
+        if (!game.Shows("New student") || !game.Shows("Zuri")) continue;
+        ++ownScreens;
+        const QQuickItem* move = support::VisibleItems("move").at(0);
+        EXPECT_EQ(move->property("performer"), "Fighter_Zuri") << "she rehearses her own move";
+        EXPECT_EQ(move->property("scenery"), "FightStage.VantorZel");
     }
     EXPECT_EQ(ownScreens, 1);
     EXPECT_TRUE(player::VZProfile::Instance()->IsStaffOwned("Zuri"));

@@ -7,6 +7,9 @@ Item {
 
     property string cardId
     property bool live: false
+    // Who acts the move out, and where.
+    property string performer: "Fighter_Tobiah"
+    property string scenery: "FightStage.SorelDo"
     // By how much an ancestor scales this item up.
     property real magnification: 1
 
@@ -20,14 +23,17 @@ Item {
         active: preview.live && preview.visible && preview.cardId !== ""
         sourceComponent: AnimationHandlerView {
             readonly property string cardId: preview.cardId
+            readonly property string performer: preview.performer
+            readonly property string partner: performer.startsWith("Fighter_Naveen") ? "Fighter_Tobiah" : "Fighter_Naveen"
 
             function rehearse() {
-                Rehearse(cardId, "FightStage.SorelDo", "Fighter_Tobiah", "Fighter_Naveen");
+                Rehearse(cardId, preview.scenery, performer, partner);
             }
 
             muted: true
             resolution: preview.magnification
             onCardIdChanged: Qt.callLater(rehearse)
+            onPerformerChanged: Qt.callLater(rehearse)
             Component.onCompleted: Qt.callLater(rehearse)
         }
     }

@@ -41,7 +41,14 @@ RewardRevealItemStaff {
                 visible: reward.cardID !== ""
                 highlighted: true
 
-                MovePreview { anchors { fill: parent; margins: 8 } cardId: reward.cardID; live: stage.drawn }
+                MovePreview {
+                    objectName: "move"
+                    anchors { fill: parent; margins: 8 }
+                    cardId: reward.cardID
+                    performer: reward.fighter
+                    scenery: reward.scenery
+                    live: stage.drawn
+                }
                 Chip {
                     anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
                     color: Theme.ivory

@@ -6,7 +6,10 @@
 #include "fight/cards/CompleteCardState.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffConfiguration.h"
+#include "player/staff/StaffState.h"
+#include "player/state/PublicProfileData.h"
 #include "progression/rewards/RewardIDs.h"
+#include "protocol/json/EnumNames.h"
 #include "shell/config/GameConfig.h"
 #include "social/avatar/AvatarConfig.h"
 #include "tools/text/DialogueManager.h"
@@ -63,6 +66,10 @@ void RewardRevealItemStaff::InitSpecializedData(const Reward& reward) {
     Describe(StaffConfiguration::GetStaffName(*student), StaffConfiguration::GetStaffImageLargeAddress(*student));
     _caption = QString::fromStdString(StaffConfiguration::GetStaffDojo(*student));
     _emblemKey = QString::fromStdString(StaffConfiguration::GetStaffDojoImageLargeAddress(*student));
+    const player::StaffState granted(student->id, 0, false);
+    _fighter = QString::fromStdString(StaffConfiguration::GetStaff3DFighter(&granted));
+    _scenery =
+        QString::fromStdString(player::PublicProfileData::ToFightStageID(protocol::EnumName(student->staffDojo)));
     if (fight::CardData::GetCardData(student->cardID)) {
         _cardID = QString::fromStdString(student->cardID);
         _cardName = QString::fromStdString(tools::Text("FightMove." + student->cardID));

@@ -60,13 +60,16 @@ private:
     QQuickItem* _newIndicator = nullptr;
 };
 
-/// A new student with the signature move. The caption is the dojo's name.
+/// A new student with the signature move, which that student rehearses on their dojo's stage.
+/// The caption is the dojo's name.
 class RewardRevealItemStaff : public RewardRevealItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString emblemKey MEMBER _emblemKey NOTIFY studentChanged)
     Q_PROPERTY(QString cardID MEMBER _cardID NOTIFY studentChanged)
     Q_PROPERTY(QString cardName MEMBER _cardName NOTIFY studentChanged)
+    Q_PROPERTY(QString fighter MEMBER _fighter NOTIFY studentChanged)
+    Q_PROPERTY(QString scenery MEMBER _scenery NOTIFY studentChanged)
 
 signals:
     void studentChanged();
@@ -78,6 +81,8 @@ private:
     QString _emblemKey;
     QString _cardID;
     QString _cardName;
+    QString _fighter;
+    QString _scenery;
 };
 
 }  // namespace progression
