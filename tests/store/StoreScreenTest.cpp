@@ -4,6 +4,7 @@
 #include "store/catalogue/PlayFabStoreInfo.h"
 #include "store/screen/Discount.h"
 #include "support/BackendTap.h"
+#include "support/Controls.h"
 
 namespace store {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(StoreScreen, ListsByPositionThenCurrencyThenAmountAndEveryTabOpens) {
     for (const char* tab : {"Offer", "Currency", "Students", "Customization", "VIP", "Home"}) {
         game.Tap(std::string("tab.") + tab);
     }
+}
+
+TEST_F(StoreScreen, TheStarterPackTileShowsItsTwoStudentsAndNoOtherTileShowsAny) {
+    OpenStore(StoreCategories::Offer);
+    std::map<std::string, QStringList> shown;
+    for (const StoreItem* tile : engine::FindAllInChildren<StoreItem>(tools::SceneFlowHandler::GetLastScene()->Root)) {
+        const QStringList students = tile->property("students").toStringList();
+        if (tile->isVisible() && !students.empty()) shown[tile->property("itemID").toString().toStdString()] = students;
+    }
+    EXPECT_EQ(shown, (std::map<std::string, QStringList>{
+                         {"offer.pack.starter", {"staff_image_large_Dagny", "staff_image_large_Oksana"}}}));
+    EXPECT_EQ(support::VisibleItems("student").size(), 2) << "both pictures are on show";
 }
 
 TEST_F(StoreScreen, SellsPacksCratesAndCurrencyAndIsUsableAfterEachReveal) {

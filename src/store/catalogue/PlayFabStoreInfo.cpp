@@ -121,6 +121,16 @@ protocol::DateTime PlayFabStoreInfo::ItemExpireDate() const {
     return PlayFabManager::GetDateFromCustomData(_item, "endOffer");
 }
 
+std::vector<std::string> PlayFabStoreInfo::StarterStudents() const {
+    std::vector<std::string> students;
+    for (const char* key : {"vantorStudent", "sorelStudent"}) {
+        if (std::string id = CustomValue(key); !id.empty()) {
+            students.push_back(std::move(id));
+        }
+    }
+    return students;
+}
+
 std::optional<std::uint32_t> PlayFabStoreInfo::CurrencyAmount() const {
     const auto& bundle = _item.Bundle;
     if (!bundle || !bundle->BundledItems.empty() || bundle->BundledVirtualCurrencies.size() != 1) {

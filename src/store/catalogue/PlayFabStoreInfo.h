@@ -43,6 +43,7 @@ public:
     std::string BackendCurrencyID() const override { return _item.VirtualCurrencyPrices.begin()->first; }
     std::uint32_t Price() const override { return _item.VirtualCurrencyPrices.begin()->second; }
     std::optional<std::uint32_t> CurrencyAmount() const override;
+    std::vector<std::string> StarterStudents() const override;
     void Purchase() override;
 
     /// Empty when the key is missing.

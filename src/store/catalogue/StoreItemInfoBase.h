@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "player/wallet/ECurrencyType.h"
@@ -50,6 +51,8 @@ public:
     virtual std::uint32_t Price() const = 0;
     /// What a pack of one currency and nothing else holds.
     virtual std::optional<std::uint32_t> CurrencyAmount() const = 0;
+    /// The students that a starter pack brings, one a dojo; empty for any other item.
+    virtual std::vector<std::string> StarterStudents() const = 0;
     /// Buys with virtual currency. The balance is the caller's to check.
     virtual void Purchase() = 0;
 };

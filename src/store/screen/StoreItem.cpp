@@ -4,6 +4,7 @@
 #include "engine/core/Objects.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
+#include "player/staff/StaffConfiguration.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "store/purchase/IAPManager.h"
 #include "store/screen/Discount.h"
@@ -34,6 +35,10 @@ void StoreItem::Init(std::shared_ptr<StoreItemInfoBase> info, std::function<void
     _description =
         QString::fromStdString(tools::DialogueManager::GetDialogueWithSpecialSymbols(_myInfo->NameLocKey() + ".Desc"));
     _image = QString::fromStdString(_myInfo->ImageAddress());
+    _students.clear();
+    for (const std::string& student : _myInfo->StarterStudents()) {
+        _students << QString::fromStdString(player::StaffConfiguration::formatLargeSkinAddress(student, {}));
+    }
     const auto amount = _myInfo->CurrencyAmount();
     _contents = amount ? QString::fromStdString("×" + engine::FormatNumber(*amount)) : QString();
     _locked =

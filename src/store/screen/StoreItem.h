@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,8 @@ class StoreItem : public engine::Component {
     Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
     Q_PROPERTY(QString description MEMBER _description NOTIFY changed)
     Q_PROPERTY(QString image MEMBER _image NOTIFY changed)
+    /// The pictures of the students that come with the item, shown in place of `image`.
+    Q_PROPERTY(QStringList students MEMBER _students NOTIFY changed)
     Q_PROPERTY(QString price MEMBER _price NOTIFY changed)
     /// These four are empty when the tile has none. `contents` is the amount in a pack of one currency.
     Q_PROPERTY(QString contents MEMBER _contents NOTIFY changed)
@@ -65,6 +68,7 @@ private:
     QString _name;
     QString _description;
     QString _image;
+    QStringList _students;
     QString _contents;
     QString _price;
     QString _currencyIcon;

@@ -25,8 +25,25 @@ StoreItem {
             Picture {
                 id: picture
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: tile.big ? summary.height + Theme.gapSmall : 0 }
+                visible: tile.students.length === 0
                 key: tile.image
                 greyed: tile.locked
+            }
+            // A pack's students stand side by side, facing each other.
+            Repeater {
+                model: tile.students
+
+                Picture {
+                    objectName: "student"
+                    x: picture.x + index * (picture.width - width)
+                    y: picture.y
+                    width: picture.width * 0.6; height: picture.height
+                    fit: Picture.Cover
+                    align: Qt.point(0.5, 1)
+                    key: modelData
+                    mirror: index > 0
+                    greyed: tile.locked
+                }
             }
             BodyText {
                 id: summary

@@ -58,10 +58,8 @@ void StarterPackSceneController::PostInitialization() {
 void StarterPackSceneController::Describe(const PlayFabStoreInfo& pack) {
     _price = QString::fromStdString(pack.PrintablePrice());
     _previousPrice = QString::fromStdString(pack.PrintablePreviousPrice());
-    for (const char* key : {"vantorStudent", "sorelStudent"}) {
-        if (const std::string id = pack.CustomValue(key); !id.empty()) {
-            _students << QString::fromStdString(id);
-        }
+    for (const std::string& id : pack.StarterStudents()) {
+        _students << QString::fromStdString(id);
     }
     if (const auto& bundle = pack.Item().Bundle) {
         for (const auto& [code, amount] : bundle->BundledVirtualCurrencies) {
