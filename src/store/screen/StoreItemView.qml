@@ -24,7 +24,7 @@ StoreItem {
             Picture { anchors.centerIn: picture; width: Math.min(parent.width, parent.height) * 1.3; height: width; key: "Fx.Glow"; tint: Qt.lighter(tile.tone, 2.2) }
             Picture {
                 id: picture
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: tile.big ? summary.height + Theme.gapSmall : 0 }
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: tile.big ? summary.height + Theme.gapSmall : (tile.previousPrice ? 42 : 0) }
                 visible: tile.students.length === 0
                 key: tile.image
                 greyed: tile.locked
