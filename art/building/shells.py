@@ -188,11 +188,12 @@ def roundel(s, y, z, radius, field, rim):
     s.ring(0, y, z + 0.02, radius * 0.93, radius * 1.06, rim, glow=True, sides=28)
 
 
+# The sign stands low on the roof: the overview of a taller building puts the HUD's middle just above it.
 def foundry_logo(s):
-    for x in (-0.8, 0.8):
-        s.rod((x, 0.9, 0), (x, 2.2, 0), 0.07, IRON)
-    roundel(s, 2.5, 0.1, 1.4, "#2b2d42", "#ff7a3a")
-    with s.at(0.05, 2.5, 0.15, scale=2.1):
+    for x in (-0.7, 0.7):
+        s.rod((x, 0.9, 0), (x, 1.8, 0), 0.07, IRON)
+    roundel(s, 2.05, 0.1, 1.2, "#2b2d42", "#ff7a3a")
+    with s.at(0.05, 2.05, 0.15, scale=1.8):
         props.anvil_emblem(s, "#ff6a38", "#ffe9a0", glow=True)
 
 
