@@ -7,6 +7,7 @@
 #include "player/staff/StaffConfiguration.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
+#include "support/Controls.h"
 #include "tools/events/EventsManager.h"
 
 namespace building {
@@ -31,7 +32,11 @@ int CardCopies() {
 TEST_F(Rooms, AGeneratorIsBuiltStaffedLeftForAYearAndClaimedOnce) {
     Enter();
     const int coins = Account().SoftCurrency();
-    Tap({"room.0/build", kAcceptOffer, "room.1/build", kAcceptOffer});
+    Tap({"room.0/build"});
+    const auto pictures = support::VisibleItems("BottomPopUp/picture");
+    ASSERT_EQ(pictures.size(), 1U) << "the sheet shows the room that it sells";
+    EXPECT_EQ(pictures[0]->property("key"), "CardGenerator.VantorZel.Thumbnail");
+    Tap({kAcceptOffer, "room.1/build", kAcceptOffer});
     EXPECT_EQ(Room(0).Type(), CardGenerator);
     EXPECT_EQ(coins - Account().SoftCurrency(), 100 + 250);
 
@@ -165,6 +170,7 @@ TEST_F(Rooms, RushesArePricedByTheMinuteAndNeverPay) {
     Enter();
     const int gems = Account().HardCurrency();
     Tap({"room.0/rush"});
+    EXPECT_FALSE(driver.IsShown("BottomPopUp/picture"));
     driver.JumpClock(900);
     Tap({kAcceptOffer});
     EXPECT_EQ(Room(0).State(), Upgraded);

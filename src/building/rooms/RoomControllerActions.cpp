@@ -61,6 +61,7 @@ void RoomController::ConfirmationPopup(const RoomData& conf) {
     WithdrawOffer();
     shell::BotomPopupSceneModel offer;
     offer.Title = conf.RoomName();
+    offer.Picture = conf.ThumbnailImg();
     offer.RushMode = true;
     offer.Type = player::ECurrencyType::eSoft;
     offer.CurrencyCost = conf.CurrentConstructionPrice();

@@ -10,6 +10,8 @@ namespace shell {
 
 engine::Routine BotomPopupSceneController::InitializeScene() {
     _titleLabel->SetText(Model()->Title);
+    _picture = QString::fromStdString(Model()->Picture);
+    emit pictureChanged();
     _timeLabel->SetText(Model()->Time);
     _timeArea->setVisible(!Model()->RushMode);
     _currencyCostLabel->SetText(engine::FormatNumber(Model()->CurrencyCost));

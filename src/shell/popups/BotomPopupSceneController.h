@@ -18,6 +18,7 @@ class BotomPopupSceneController : public tools::SceneControllerOf<BotomPopupScen
     Q_PROPERTY(QQuickItem* timeArea MEMBER _timeArea REQUIRED)
     Q_PROPERTY(QQuickItem* container MEMBER _container REQUIRED)
     Q_PROPERTY(bool hasEnoughCurrency MEMBER _hasEnoughCurrency NOTIFY currencyChecked)
+    Q_PROPERTY(QString picture MEMBER _picture NOTIFY pictureChanged)
 
 public:
     engine::Routine InitializeScene() override;
@@ -28,6 +29,7 @@ public:
 
 signals:
     void currencyChecked();
+    void pictureChanged();
 
 private:
     void CheckForEnoughCurrency();
@@ -40,6 +42,7 @@ private:
     QQuickItem* _timeArea = nullptr;
     QQuickItem* _container = nullptr;
     bool _hasEnoughCurrency = false;
+    QString _picture;
 };
 
 }  // namespace shell

@@ -14,6 +14,7 @@ struct BotomPopupSceneModel : GenericPopupSceneModel {
     bool RushMode = false;  ///< Hides the time.
     std::string Time;
     std::string Title;
+    std::string Picture;  ///< Of what is bought; none when empty.
     std::string pivot;
 };
 

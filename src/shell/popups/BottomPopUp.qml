@@ -38,15 +38,25 @@ BotomPopupSceneController {
                 NumberAnimation on y { from: 200; to: 0; duration: Theme.ease; easing.type: Easing.OutCubic }
             }
 
+            Picture {
+                id: picture
+                objectName: "picture"
+                x: Theme.gapLarge; y: 32
+                width: visible ? 370 : 0; height: parent.height - 2 * y
+                visible: popup.picture !== ""
+                fit: Picture.Cover
+                radius: Theme.radius
+                key: popup.picture
+            }
             BodyText {
                 id: title
                 objectName: "message"
-                x: Theme.gapLarge; y: Theme.gap
-                width: parent.width - 2 * x; height: 110
+                x: picture.visible ? picture.x + picture.width + Theme.gapLarge : Theme.gapLarge; y: Theme.gap
+                width: parent.width - x - Theme.gapLarge; height: 110
                 size: 44
                 font.weight: Font.Bold
             }
-            Rectangle { x: Theme.gapLarge; y: 140; width: title.width; height: 2; color: Theme.line }
+            Rectangle { x: title.x; y: 140; width: title.width; height: 2; color: Theme.line }
             Row {
                 anchors { left: title.left; verticalCenter: buttons.verticalCenter }
                 spacing: 72
