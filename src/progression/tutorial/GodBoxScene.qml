@@ -12,6 +12,7 @@ GodBoxSceneController {
     smallNarrativeContent: SmallNarrativeContent {
         // On whichever side of the marks has more room.
         atTop: scene.markedArea.height === 0 || scene.markedArea.y > scene.height - scene.markedArea.bottom
+        markedTop: scene.markedArea.height === 0 ? scene.height : scene.markedArea.y
     }
 
     Picture { id: background; anchors.fill: parent; fit: Picture.Cover; tint: "#d0d0d8" }
