@@ -9,8 +9,8 @@ GodBoxMark {
     // element, so that it can still come from below and leave what is written above the element readable; nearer
     // still, it reaches from above.
     readonly property bool fromAbove: touchDepth - 30 - handY > height / 3
-    // It touches the lower edge of a small element, and well inside a tall one.
-    readonly property real touchDepth: height > 400 ? 0.6 * height : height
+    // It touches the lower edge of a small element, and the middle of a tall one, whose caption is often low.
+    readonly property real touchDepth: height > 400 ? 0.5 * height : height
     // The top of the hand from below, with room left for its bounce.
     readonly property real handY: Math.min(touchDepth - 30, parent.height - y - 180)
 
