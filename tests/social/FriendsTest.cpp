@@ -125,12 +125,14 @@ TEST_F(Rankings, TheLeaderboardMasksNamesAndSlidesInBannersThatItCanRead) {
     game.Tap("tabLeaderboard");
     Settle();
     EXPECT_TRUE(game.Shows(tools::Text("Common.LoadFailed")));
+    EXPECT_FALSE(game.IsShown("ownPlace"));
     tap.Restore();
     game.Tap("tabFriends");
     game.Tap("tabLeaderboard");
     Settle();
     EXPECT_THAT(game.TextOf("place.1"), HasSubstr("1 | ****head"));
     EXPECT_THAT(game.TextOf("place.2"), HasSubstr("ash"));
+    EXPECT_THAT(game.TextOf("ownPlace"), HasSubstr("#2")) << "the player's own place stands beside the list";
 
     tap.Refuse("GetUserData");
     game.Tap("place.1");

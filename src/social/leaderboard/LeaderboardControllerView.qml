@@ -5,7 +5,38 @@ LeaderboardController {
     id: tab
     leaderboardScrollRect: rows
 
-    RankingSidePanel { id: side; pictureKey: "Goods.Medal"; titleKey: "Leaderboard.Title"; descriptionKey: "Leaderboard.Desc" }
+    RankingSidePanel {
+        id: side
+        pictureKey: "Goods.Medal"
+        titleKey: "Leaderboard.Title"
+        descriptionKey: "Leaderboard.Desc"
+
+        // The player's own standing, from their row of the list.
+        Panel {
+            objectName: "ownPlace"
+            width: parent.width; height: 250
+            visible: tab.ownPlace > 0
+            tone: Theme.panelLight
+            highlighted: true
+
+            Heading { x: 28; y: 22; size: 30; color: Theme.textDim; textKey: "Leaderboard.YourPlace" }
+            Heading {
+                objectName: "ownPlace.number"
+                x: 28; anchors.bottom: parent.bottom; anchors.bottomMargin: 24
+                size: 110
+                color: Theme.gold
+                text: "#" + tab.ownPlace
+            }
+            Column {
+                anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+                spacing: 4
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120; key: tab.ownLeagueIcon }
+                Heading { anchors.horizontalCenter: parent.horizontalCenter; size: 30; textKey: tab.ownLeagueKey }
+                Amount { anchors.horizontalCenter: parent.horizontalCenter; iconKey: "Goods.Medal"; size: 40; text: Texts.number(tab.ownMedals) }
+            }
+        }
+    }
     ListSurface {
         anchors { fill: parent; leftMargin: side.width + Theme.gap }
 
