@@ -45,7 +45,9 @@ TEST_F(StudentScreens, ALevelUpIsPaidOnceAndShowsOnTheStudentsOwnScreenOnly) {
     Student("Marisol").level = top - 1;
     Account().ModifySoftCurrency(Student("Marisol").NextUpgrade()->cost);
     OpenCollection();
-    Tap({"student.Marisol", "StudentInfoScreen/levelUp"});
+    Tap({"student.Marisol"});
+    EXPECT_THAT(driver.TextOf("signature"), testing::HasSubstr("Uppercut")) << "her own move";
+    Tap({"StudentInfoScreen/levelUp"});
     EXPECT_FALSE(driver.CanTap("confirm")) << "without the experience";
     driver.Back();
 

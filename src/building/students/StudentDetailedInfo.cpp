@@ -1,5 +1,6 @@
 #include "building/students/StudentDetailedInfo.h"
 
+#include "fight/cards/CardData.h"
 #include "fight/config/FightingConfig.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
@@ -27,6 +28,9 @@ void StudentDetailedInfo::Init(tools::TabHolder*) {
     _nickname = QString::fromStdString(StaffConfiguration::GetStaffName(*_studentData));
     _fullName = QString::fromStdString(StaffConfiguration::GetStaffFullName(*_studentData));
     _bio = QString::fromStdString(StaffConfiguration::GetStaffBio(*_studentData));
+    const bool known = fight::CardData::GetCardData(_studentData->cardID) != nullptr;
+    _signatureCard = known ? QString::fromStdString(_studentData->cardID) : QString();
+    _signatureName = known ? QString::fromStdString(tools::Text("FightMove." + _studentData->cardID)) : QString();
     _lastMatches.clear();
     for (const auto& match : _studentData->StaffState()->LastMatches()) _lastMatches << MatchInfo(match);
     UpdateStats();

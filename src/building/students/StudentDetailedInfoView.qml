@@ -9,7 +9,7 @@ StudentDetailedInfo {
     Heading { id: name; width: parent.width; size: 64; text: page.fullName }
     BodyText {
         id: story
-        anchors { top: name.bottom; topMargin: 4; bottom: stats.top; bottomMargin: Theme.gap }
+        anchors { top: name.bottom; topMargin: 4; bottom: signature.top; bottomMargin: Theme.gapSmall }
         width: parent.width
         verticalAlignment: Text.AlignTop
         size: 40
@@ -17,6 +17,24 @@ StudentDetailedInfo {
         text: page.bio
     }
 
+    Rectangle {
+        id: signature
+        objectName: "signature"
+        anchors { bottom: stats.top; bottomMargin: Theme.gap }
+        width: parent.width; height: visible ? 150 : 0
+        visible: page.signatureCard !== ""
+        radius: 12
+        color: Theme.alpha(Theme.ink, 0.5)
+
+        MovePreview { id: move; x: 8; y: 8; width: 240; height: parent.height - 16; cardId: page.signatureCard }
+        Column {
+            anchors { left: move.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: 4
+
+            Heading { size: 30; color: Theme.textDim; textKey: "StudentInfo.Signature" }
+            Heading { width: parent.width; size: 52; text: page.signatureName }
+        }
+    }
     Grid {
         id: stats
 
