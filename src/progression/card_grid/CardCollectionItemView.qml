@@ -37,8 +37,10 @@ CardCollectionItem {
         radius: 16
         color: Theme.alpha(Theme.ink, 0.72)
 
+        // Over the picture, so that the card's name still shows below.
         Column {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 120 / 336 - height / 2
             spacing: Theme.gapSmall
 
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 72 }
