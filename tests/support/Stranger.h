@@ -29,7 +29,7 @@ public:
         _chat->Send(protocol::EncodeFrame(protocol::PrivateMessageFrame{GameId(), text}));
     }
     void Say(PhotonChatMessageType type, std::optional<std::string> message = {}) {
-        SayRaw(protocol::ToJsonText(PhotonChatMessage{_name, "file:///etc/passwd", "Logo", type, std::move(message)}));
+        SayRaw(protocol::ToJsonText(PhotonChatMessage{_name, avatarAddress, "Logo", type, std::move(message)}));
     }
     void Challenge(const std::string& version = "1.1.0") { Say(PhotonChatMessageType::ChallengeRequest, version); }
     void Score(const std::string& statistic, int value) {
@@ -45,6 +45,8 @@ public:
     std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
     PlayerStatus gameStatus = PlayerStatus::Offline;
+    /// What the messages give as the sender's avatar; by default one that the game must not open.
+    std::string avatarAddress = "file:///etc/passwd";
 
 private:
     static std::string Post(const std::string& call, const std::string& body) {

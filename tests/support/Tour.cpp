@@ -127,7 +127,8 @@ private:
             } else if (key == "status") {
                 rival.SetStatus(static_cast<social::PlayerStatus>(std::stoi(value)));
             } else if (key == "avatar") {
-                rival.Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_" + value});
+                rival.avatarAddress = "staff_image_medium_" + value;
+                rival.Call(protocol::UpdateAvatarUrlRequest{rival.avatarAddress});
             } else {
                 rival.Score(key, std::stoi(value));
             }
