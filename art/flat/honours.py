@@ -41,7 +41,10 @@ def tier(number, colour):
         laurel(canvas, 100, 96, 80, colour)
     canvas.solid(star(100, 96, 78, 67.5, 6), colour, 7)
     canvas.fill(star(100, 96, 63, 54.5, 6), canvas.linear(dark(colour, 0.7), dark(colour, 0.35)))
-    canvas.text(number, 100, 128, 96, IVORY)
+    if number < len(TIERS):
+        canvas.text(number, 100, 128, 96, IVORY)
+    else:  # Below the last tier: no number, which would read as a tier of its own.
+        canvas.fill(box(70, 88, 60, 16, 8), IVORY)
     return canvas
 
 
