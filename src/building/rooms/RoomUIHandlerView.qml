@@ -9,6 +9,9 @@ RoomUIHandler {
     required property RoomController room
     readonly property alias node: node
     readonly property real controlScale: room.world.controlScale
+    // Close up, the controls along the bottom of a room higher up would lie under the top bar.
+    readonly property bool bottomUnderTopBar: room.world.canvasScale > 1
+                                              && y + height < room.world.canvasY(Theme.headerHeight + 48)
 
     objectName: "room." + roomID
     x: room.worldPosition.x * room.world.metre - width / 2

@@ -74,6 +74,7 @@ RoomUIHandlerView {
 
     Item {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -4 }
+        visible: !view.bottomUnderTopBar
         scale: view.controlScale
 
         PrimaryButton {
