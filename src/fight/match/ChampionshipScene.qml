@@ -45,6 +45,8 @@ ChampionshipController {
 
         PlayerUIControllerView { id: left; width: Math.min(parent.width / 2 - 110, 1000) }
         PlayerUIControllerView { id: right; anchors.right: parent.right; width: left.width; mirrored: true }
+        // Where a line of the tutorial goes that would cover the fighters' counts under the header's usual line.
+        NarrativePivot { pivotID: "Fight.BelowHud"; y: left.height + 72; width: parent.width; height: 200 }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

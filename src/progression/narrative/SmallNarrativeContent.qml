@@ -7,11 +7,15 @@ NarrativeDialogueController {
     property bool atTop: false
     // The top of what the box points at, which the dialogue must leave uncovered.
     property real markedTop: parent.height
+    // Placed at a screen's NarrativePivot, whose top edge it takes.
+    property bool pivoted: false
 
     anchors.horizontalCenter: parent.horizontalCenter
     // At the top it keeps below the header, which holds the screen's title and balances, unless that would cover what
     // is pointed at.
-    y: atTop ? Math.max(76, Math.min(Theme.headerHeight + 48, markedTop - height - 36)) : parent.height - height - 36
+    y: pivoted ? 0
+       : atTop ? Math.max(76, Math.min(Theme.headerHeight + 48, markedTop - height - 36))
+       : parent.height - height - 36
     width: 1320
     height: 200
     charPortraits: [leftSlot, rightSlot]
