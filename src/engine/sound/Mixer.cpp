@@ -45,6 +45,10 @@ float Mixer::Length(const std::string& key) {
     if (!file) return 0;
     Clip& clip = _clips[key];
     if (clip.length > 0) return clip.length;
+    if (clip.decoding.valid()) {
+        Finish(clip);
+        return clip.length;
+    }
     const SndfileHandle sound(file->string());
     if (sound.samplerate() > 0)
         clip.length = static_cast<float>(sound.frames()) / static_cast<float>(sound.samplerate());
@@ -58,13 +62,41 @@ ALuint Mixer::Buffer(const std::string& key) {
         const auto when = Length(key) > kLongestClipDecodedAtOnce ? std::launch::async : std::launch::deferred;
         clip.decoding = std::async(when, Decode, Assets::FileOf(AssetKind::Sound, key)->string());
     }
-    if (clip.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
+    // A prepared clip's length is known once it is decoded; a short one is worth the wait, to stay in time.
+    const bool decoding = clip.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    if (decoding && clip.length > kLongestClipDecodedAtOnce) return 0;
+    Finish(clip);
+    return clip.buffer;
+}
 
+void Mixer::Prepare(const std::vector<std::string>& keys) {
+    if (!HasDevice()) return;
+    std::vector<std::pair<std::string, std::promise<Samples>>> work;
+    for (const std::string& key : keys) {
+        const auto file = Assets::FileOf(AssetKind::Sound, key);
+        if (!file) continue;
+        Clip& clip = _clips[key];
+        if (clip.buffer || clip.decoding.valid()) continue;
+        clip.decoding = work.emplace_back(file->string(), std::promise<Samples>()).second.get_future();
+    }
+    std::erase_if(_preparing,
+                  [](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (work.empty()) return;
+    _preparing.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [file, samples] : work) samples.set_value(Decode(file));
+    }));
+}
+
+void Mixer::Finish(Clip& clip) {
+    if (!clip.decoding.valid()) return;
     const Samples samples = clip.decoding.get();
+    if (samples.rate > 0 && samples.channels > 0) {
+        const auto frames = samples.values.size() / static_cast<std::size_t>(samples.channels);
+        clip.length = static_cast<float>(frames) / static_cast<float>(samples.rate);
+    }
     alGenBuffers(1, &clip.buffer);
     alBufferData(clip.buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
                  static_cast<ALsizei>(samples.values.size() * sizeof(short)), samples.rate);
-    return clip.buffer;
 }
 
 void Mixer::ReleaseUnheardLongClips() {

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/sound/Sound.h"
 
@@ -22,6 +23,8 @@ public:
     float Length(const std::string& key);
     /// The clip's buffer; 0 while a long clip is still being decoded, which happens off the main thread.
     ALuint Buffer(const std::string& key);
+    /// Decodes these short clips, one after another, off the main thread, so that their first play waits for nothing.
+    void Prepare(const std::vector<std::string>& keys);
 
     std::map<SoundBus, float> decibels;
     std::set<SoundSource*> sources;
@@ -42,10 +45,13 @@ private:
     /// Music is decoded whole, so a long clip gives its memory back once nothing plays it, and is decoded again when
     /// it is next played.
     void ReleaseUnheardLongClips();
+    /// Waits for the clip's samples, and hands them to the device.
+    void Finish(Clip& clip);
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
     std::map<std::string, Clip> _clips;
+    std::vector<std::future<void>> _preparing;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ float SoundOutput::ClipLength(const std::string& key) {
     return PerRun<Mixer>().Length(key);
 }
 
+void SoundOutput::Prepare(const std::vector<std::string>& keys) {
+    PerRun<Mixer>().Prepare(keys);
+}
+
 SoundSource::SoundSource(SoundBus bus) : _bus(bus) {
     PerRun<Mixer>().sources.insert(this);
 }

@@ -18,6 +18,8 @@ public:
     static float BusVolume(SoundBus bus);
     /// In seconds; 0 for an unknown key.
     static float ClipLength(const std::string& key);
+    /// Decodes these short clips in the background, so that playing one for the first time does not hold up a frame.
+    static void Prepare(const std::vector<std::string>& keys);
 };
 
 /// Plays sounds by asset key: one clip at a time, and any number of one-shots over it. An unknown key is an error.

@@ -6,6 +6,7 @@
 #include "engine/clips/Clip.h"
 #include "engine/core/Time.h"
 #include "engine/meshes/MeshData.h"
+#include "engine/sound/Sound.h"
 #include "fight/animation/AnimationsConfiguration.h"
 #include "fight/animation/FightEffects.h"
 #include "fight/cards/CardData.h"
@@ -30,6 +31,12 @@ void AnimationHandler::LoadStage(const std::string& address) {
 void AnimationHandler::SetupFighters(const std::string& fighter1, const std::string& fighter2) {
     _player1Controller->Setup(fighter1);
     _player2Controller->Setup(fighter2);
+    // Decoded before the first blow, so that none waits for its sound.
+    std::vector<std::string> clips;
+    for (const auto& [name, sound] : FightEffects::Packaged().Sounds) {
+        for (const auto& voice : sound.Effects) clips.push_back(voice.Clip);
+    }
+    engine::SoundOutput::Prepare(clips);
 }
 
 void AnimationHandler::SetSegment(const AnimationSegment& segment, Role role1, Role role2, bool player1Wins, bool play,

@@ -24,6 +24,9 @@ AudioManager::AudioManager()
 
 void AudioManager::Awake() {
     SetUpVolumes();
+    std::vector<std::string> effects;
+    for (const auto& effect : _config.SFXList) std::ranges::copy(effect.clipsList, std::back_inserter(effects));
+    engine::SoundOutput::Prepare(effects);
     engine::Button::OnAnyTapped.Subscribe(this, [this] { PlaySFX(AudioID::GenericButton); });
     player::SaveDataManager::Instance()->OnLoadSucceeded.Subscribe(this, &AudioManager::Init);
 }
