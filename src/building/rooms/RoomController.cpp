@@ -1,5 +1,7 @@
 #include "building/rooms/RoomController.h"
 
+#include <charconv>
+
 #include "building/camera/BuildingCameraHandler.h"
 #include "building/layout/BuildingFactory.h"
 #include "building/layout/BuildingHandler.h"
@@ -16,6 +18,12 @@
 namespace building {
 
 using protocol::TimeSpan;
+
+namespace {
+
+constexpr unsigned kTickParts = 10;
+
+}  // namespace
 
 void RoomController::Init(std::shared_ptr<player::RoomSaveState> rss, BuildingHandler* handler) {
     _rss = std::move(rss);
@@ -82,9 +90,14 @@ void RoomController::LoadVisuals() {
 }
 
 engine::Routine RoomController::TickLoop() {
+    // The rooms of a building start together; each keeps its own part of the second, by its place, so that their
+    // timers are not all redrawn in one frame.
+    unsigned place = 0;
+    std::from_chars(RoomID().data(), RoomID().data() + RoomID().size(), place);
+    const float stagger = static_cast<float>(1 + place % kTickParts) / kTickParts;
     for (bool first = true;; first = false) {
         if (HasTimedJob()) CheckTimedJob(first);
-        co_await engine::Seconds(1);
+        co_await engine::Seconds(first ? stagger : 1);
     }
 }
 
