@@ -11,6 +11,8 @@ Item {
     property string caption: day.dayText
     property bool showsAmount: true
     property color tone: Theme.ember
+    // Moves the caption sideways, to make room for a mark beside it.
+    property real captionShift: 0
     readonly property bool claimed: day.dayState === "Claimed"
     readonly property bool lost: day.dayState === "Lost"
     readonly property bool current: day.dayState === "Current"
@@ -35,7 +37,7 @@ Item {
         opacity: 0.7
     }
     Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: tile.captionShift }
         y: 14
         size: 38
         color: tile.current ? Theme.accent : Theme.textDim

@@ -20,8 +20,8 @@ SeasonPassSceneView {
         Accessible.role: Accessible.Button
         Accessible.name: dayText
 
-        DayTile { day: item; tone: view.tone; claimable: current && view.bought }
-        Icon { x: parent.width - 50; y: 16; size: 34; visible: !view.bought; name: "lock"; tint: Theme.textDim }
+        DayTile { day: item; tone: view.tone; claimable: current && view.bought; captionShift: view.bought ? 0 : -20 }
+        Icon { x: parent.width - 48; y: 16; size: 34; visible: !view.bought; name: "lock"; tint: Theme.textDim }
     }
 
     ScreenFrame {
