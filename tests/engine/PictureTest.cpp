@@ -19,5 +19,16 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
     EXPECT_TRUE(DecodedPicture("NoSuchPicture", 0.5).isNull());
 }
 
+TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
+    const support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const QImage here = DecodedPicture(key, 0.4);
+    PrefetchPicture(key, 0.2);
+    PrefetchPicture("NoSuchPicture", 0.2);
+    const QImage there = DecodedPicture(key, 0.2);
+    EXPECT_EQ(there.size(), here.size() / 2);
+    EXPECT_EQ(there.format(), here.format());
+}
+
 }  // namespace
 }  // namespace engine

@@ -102,7 +102,14 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void Picture::Redraw() {
-    if (isVisible() && Stage::IsDrawn()) polish();
+    if (!isVisible() || !Stage::IsDrawn()) return;
+    polish();
+    // The pictures of a new screen are decoded side by side, and its polish collects them.
+    if (_key.isEmpty() || size().isEmpty()) return;
+    if (const std::pair shown(_key, ShareShown()); shown != _prefetched) {
+        _prefetched = shown;
+        PrefetchPicture(_key, shown.second);
+    }
 }
 
 double Picture::ShareShown() const {

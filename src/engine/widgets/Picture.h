@@ -67,6 +67,7 @@ private:
     QPolygonF FilledFan() const;
 
     QString _key;
+    std::pair<QString, double> _prefetched;  // The key and share for which a decode was last started.
     QImage _ownImage;
     QImage _image;   // As it is drawn,
     QRectF _source;  // the part of it that shows, in shares of its size,

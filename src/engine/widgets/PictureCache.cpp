@@ -4,10 +4,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QThreadPool>
+#include <future>
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,12 @@ struct KeptPictures {
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes};
     std::map<std::filesystem::path, QSize> sizes;
+    struct Underway {
+        std::future<QImage> picture;
+        std::int64_t frame;
+    };
+    /// Pictures that other threads decode for this frame's polish, by recipe.
+    std::map<std::string, Underway> decoding;
 };
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
@@ -29,6 +38,34 @@ QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
     return image;
 }
 
+/// What to decode of a picture, and at what size.
+struct Decoding {
+    std::filesystem::path file;
+    QSize size;  // Invalid for the whole picture.
+    std::string recipe;
+};
+
+std::optional<Decoding> Plan(const QString& key, double share) {
+    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
+    if (!file) return std::nullopt;
+    const QSize whole = PictureSize(key);
+    int halvings = 0;
+    while (halvings < kMostHalvings && share * (2 << halvings) <= 1 && whole.width() >> (halvings + 1) > 0 &&
+           whole.height() >> (halvings + 1) > 0) {
+        ++halvings;
+    }
+    return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
+                    fmt::format("{} /{}", file->string(), 1 << halvings)};
+}
+
+/// Safe on any thread. Null for a damaged file.
+QImage Decode(const Decoding& plan) {
+    QImageReader reader(QString::fromStdString(plan.file));
+    if (plan.size.isValid()) reader.setScaledSize(plan.size);
+    const QImage image = reader.read();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QSize PictureSize(const QString& key) {
@@ -39,22 +76,30 @@ QSize PictureSize(const QString& key) {
     return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
 }
 
+void PrefetchPicture(const QString& key, double share) {
+    auto& kept = PerRun<KeptPictures>();
+    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
+    std::erase_if(kept.decoding, [](const auto& decoding) {
+        return decoding.second.frame + 1 < Time::FrameCount() &&
+               decoding.second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    const auto plan = Plan(key, share);
+    // Looking a kept picture up keeps it longer, until its item is polished.
+    if (!plan || kept.byRecipe.object(plan->recipe) || kept.decoding.contains(plan->recipe)) return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>([plan = *plan] { return Decode(plan); });
+    kept.decoding.emplace(plan->recipe, KeptPictures::Underway{task->get_future(), Time::FrameCount()});
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
 QImage DecodedPicture(const QString& key, double share) {
-    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
-    if (!file) return {};
-    const QSize whole = PictureSize(key);
-    int halvings = 0;
-    while (halvings < kMostHalvings && share * (2 << halvings) <= 1 && whole.width() >> (halvings + 1) > 0 &&
-           whole.height() >> (halvings + 1) > 0) {
-        ++halvings;
-    }
-    return Kept(fmt::format("{} /{}", file->string(), 1 << halvings), [&] {
-        QImageReader reader(QString::fromStdString(*file));
-        if (halvings > 0) reader.setScaledSize(whole / (1 << halvings));
-        const QImage image = reader.read();
-        if (image.isNull()) spdlog::error("The picture {} cannot be read", file->string());
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+    const auto plan = Plan(key, share);
+    if (!plan) return {};
+    return Kept(plan->recipe, [&] {
+        auto& decoding = PerRun<KeptPictures>().decoding;
+        auto started = decoding.extract(plan->recipe);
+        const QImage image = started ? started.mapped().picture.get() : Decode(*plan);
+        if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        return image;
     });
 }
 
