@@ -9,6 +9,7 @@ namespace building {
 namespace {
 
 constexpr float kClaimPlayedShare = 0.95F;
+constexpr float kSmallestFillStep = 1.0F / 1000;
 
 QVariantList LooksOf(const std::vector<player::RoomStaffState>& staff) {
     using player::StaffConfiguration;
@@ -48,7 +49,12 @@ void RoomUIHandler::UpdateTimer(float normalizedValue, const std::string& timerT
     _fillTarget = normalizedValue;
     _fillTween.Kill();
     if (eases) {
-        _fillTween = engine::TweenProperty(this, "timerFill", normalizedValue, 1).SetEase(engine::Ease::Linear);
+        _fillTween = engine::TweenFloat(this, _timerFill, normalizedValue, 1, [this](float fill) {
+                         // Steps too small to see would wake the bar's bindings in every frame.
+                         if (fill == _fillTarget || std::abs(fill - _timerFill) >= kSmallestFillStep) {
+                             setProperty("timerFill", fill);
+                         }
+                     }).SetEase(engine::Ease::Linear);
     } else {
         setProperty("timerFill", normalizedValue);
     }
