@@ -65,6 +65,16 @@ TEST_F(Rewards, AGrantRewritesCardsAndRotatingItemsIntoWhatWasGiven) {
     EXPECT_THROW(RewardsBundle{{{Collectable}}}.ProcessBundle(), std::runtime_error);
 }
 
+TEST_F(Rewards, OnlyWhatComesInAmountsShowsOne) {
+    Give({{StudentSkin, "Tobiah_Nightshift", 1},
+          {AvatarFrame, "Rivets", 1},
+          {SoftCurrency, "", 25},
+          {Card, "Jab.0", 2}});
+    game.UntilScene("RewardsScreen");
+    EXPECT_TRUE(game.Shows("Nightshift") && game.Shows("x25") && game.Shows("x2"));
+    EXPECT_FALSE(game.Shows("x1")) << "an outfit or a frame is one of a kind";
+}
+
 TEST_F(Rewards, PacksComeAfterTheOtherRewardsOfTheirBundleAndOpenOneAtATime) {
     const int coins = Account().SoftCurrency();
     const int cards = SpareCards();

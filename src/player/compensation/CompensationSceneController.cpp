@@ -15,7 +15,8 @@ constexpr int kRevealDepth = 96;  // Above this screen.
 QVariantMap SlotOfReward(const progression::Reward& reward, const shell::UIRewardIcons& icons) {
     const std::string& icon =
         reward.RewardImageOverride.empty() ? icons[reward.Type].iconRef : reward.RewardImageOverride;
-    return {{"icon", QString::fromStdString(icon)}, {"amount", QString("x%1").arg(reward.Qty)}};
+    return {{"icon", QString::fromStdString(icon)},
+            {"amount", reward.HasAmount() ? QString("x%1").arg(reward.Qty) : QString()}};
 }
 
 }  // namespace

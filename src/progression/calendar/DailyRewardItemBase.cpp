@@ -7,7 +7,9 @@ namespace progression {
 void DailyRewardItemBase::Initialize(const DailyRewardsBundle& day, int index) {
     _rewardDayIndex = index;
     _dayText = QString::fromStdString(tools::Text("DailyLogin.Day", index + 1));
-    _amountText = day.rewards.empty() ? QString() : QStringLiteral("x%1").arg(day.rewards.front().Qty);
+    _amountText = day.rewards.empty() || !day.rewards.front().HasAmount()
+                      ? QString()
+                      : QStringLiteral("x%1").arg(day.rewards.front().Qty);
     _pictureKey = QString::fromStdString(day.rewardsImgAddress);
     _special = day.isSpecial;
     RefreshState();

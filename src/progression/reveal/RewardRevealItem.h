@@ -39,7 +39,7 @@ protected:
 
 private:
     int Quantity() const { return _reward.Qty; }
-    QString AmountText() const { return QStringLiteral("x%1").arg(_reward.Qty); }
+    QString AmountText() const { return _reward.HasAmount() ? QStringLiteral("x%1").arg(_reward.Qty) : QString(); }
     bool IsBonus() const { return _reward.displayBonusColor; }
 
     Reward _reward;

@@ -83,6 +83,23 @@ void Reward::ProcessReward() {
     }
 }
 
+bool Reward::HasAmount() const {
+    switch (Type) {
+        case RewardType::Staff:
+        case RewardType::Background:
+        case RewardType::CardBack:
+        case RewardType::Quote:
+        case RewardType::Skin:
+        case RewardType::Trophy:
+        case RewardType::FightStage:
+        case RewardType::AvatarFrame:
+        case RewardType::Avatar:
+        case RewardType::StudentSkin:
+        case RewardType::SeasonPass: return false;
+        default: return true;
+    }
+}
+
 void Reward::DisplayReward(std::function<void()> onClose) const {
     RewardRevealSceneModel model;
     model.rewardReceived = *this;

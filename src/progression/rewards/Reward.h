@@ -27,6 +27,8 @@ struct Reward {
     void ProcessReward();
     /// Shows the reward, already granted, on the reveal screen.
     void DisplayReward(std::function<void()> onClose = {}) const;
+    /// Whether `Qty` is what is granted, and so worth showing: a one-off, such as an outfit or a frame, has no count.
+    bool HasAmount() const;
 
     bool operator==(const Reward&) const = default;
 };
