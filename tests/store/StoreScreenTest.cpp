@@ -97,6 +97,18 @@ TEST_F(StoreScreen, TheStarterPackTileShowsItsTwoStudentsAndNoOtherTileShowsAny)
     EXPECT_EQ(support::VisibleItems("student").size(), 2) << "both pictures are on show";
 }
 
+TEST_F(StoreScreen, DiscountTagsLeaveThePicturesClear) {
+    OpenStore(StoreCategories::Offer);
+    const auto tags = support::VisibleItems("banner");
+    ASSERT_GE(tags.size(), 4);
+    for (const QQuickItem* tag : tags) {
+        const auto* picture = tag->parentItem()->findChild<QQuickItem*>("picture");
+        ASSERT_TRUE(picture);
+        EXPECT_GE(picture->mapToScene({}).y(), tag->mapToScene({0, tag->height()}).y())
+            << tag->parentItem()->property("itemID").toString().toStdString();
+    }
+}
+
 TEST_F(StoreScreen, SellsPacksCratesAndCurrencyAndIsUsableAfterEachReveal) {
     const int coins = Account().SoftCurrency();
     const int gems = Account().HardCurrency();

@@ -24,7 +24,9 @@ StoreItem {
             Picture { anchors.centerIn: picture; width: Math.min(parent.width, parent.height) * 1.3; height: width; key: "Fx.Glow"; tint: Qt.lighter(tile.tone, 2.2) }
             Picture {
                 id: picture
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: tile.big ? summary.height + Theme.gapSmall : (tile.previousPrice ? 42 : 0) }
+                objectName: "picture"
+                // The picture starts under the banner, such as a discount.
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: tag.visible ? tag.height : 0; bottomMargin: tile.big ? summary.height + Theme.gapSmall : (tile.previousPrice ? 42 : 0) }
                 visible: tile.students.length === 0
                 key: tile.image
                 greyed: tile.locked
@@ -91,6 +93,8 @@ StoreItem {
         text: tile.name
     }
     Chip {
+        id: tag
+        objectName: "banner"
         anchors { left: middle.left; top: middle.top }
         height: 46
         visible: tile.banner !== "" && !tile.showingInfo
