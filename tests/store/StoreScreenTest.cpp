@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Stage.h"
 #include "player/backend/PlayFabManager.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
 #include "store/screen/Discount.h"
@@ -107,6 +108,18 @@ TEST_F(StoreScreen, DiscountTagsLeaveThePicturesClear) {
         EXPECT_GE(picture->mapToScene({}).y(), tag->mapToScene({0, tag->height()}).y())
             << tag->parentItem()->property("itemID").toString().toStdString();
     }
+}
+
+TEST_F(StoreScreen, AShortShelfOfBigTilesSpreadsAcrossTheScreen) {
+    OpenStore(StoreCategories::Students);
+    double right = 0;
+    for (const StoreItem* tile : engine::FindAllInChildren<StoreItem>(tools::SceneFlowHandler::GetLastScene()->Root)) {
+        if (tile->isVisible() && tile->property("itemID").toString().startsWith("student.")) {
+            EXPECT_GT(tile->width(), 400);
+            right = std::max(right, tile->mapToScene({tile->width(), 0}).x());
+        }
+    }
+    EXPECT_GT(right, engine::Stage::Size().width() - 400) << "no room is left for another tile";
 }
 
 TEST_F(StoreScreen, SellsPacksCratesAndCurrencyAndIsUsableAfterEachReveal) {

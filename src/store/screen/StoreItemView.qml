@@ -7,7 +7,7 @@ StoreItem {
     property bool big: true
     property color tone: Theme.panel
 
-    width: big ? 400 : 340
+    width: big ? parent?.tileWidth ?? 400 : 340
     timeLeftLbl: timer
 
     Panel { anchors.fill: parent; tone: tile.tone; highlighted: tile.specialBorder || tile.confirming }

@@ -113,6 +113,7 @@ StoreSceneController {
                             required property string modelData
 
                             height: store.shelfHeight
+                            room: shelves.width - Theme.gapLarge
                             visible: store.currentCategory === modelData
                             storeCategory: modelData
                         }
