@@ -20,11 +20,12 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
 }
 
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
-    const support::Driver game{{.start = false}};
+    support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const QImage here = DecodedPicture(key, 0.4);
-    PrefetchPicture(key, 0.2);
-    PrefetchPicture("NoSuchPicture", 0.2);
+    PrefetchPicture(&game, key, 0.2);
+    PrefetchPicture(&here, "NoSuchPicture", 0.2);
+    game.Step();
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
     EXPECT_EQ(there.format(), here.format());

@@ -108,7 +108,7 @@ void Picture::Redraw() {
     if (_key.isEmpty() || size().isEmpty()) return;
     if (const std::pair shown(_key, ShareShown()); shown != _prefetched) {
         _prefetched = shown;
-        PrefetchPicture(_key, shown.second);
+        PrefetchPicture(this, _key, shown.second);
     }
 }
 

@@ -10,21 +10,36 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
+// Each thread that decodes keeps some memory of its own, so a few do.
+constexpr int kDecoders = 3;
+
 struct KeptPictures {
+    KeptPictures() {
+        decoders.setMaxThreadCount(kDecoders);
+        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { StartDecoding(); });
+    }
+
+    void StartDecoding();
+
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes};
     std::map<std::filesystem::path, QSize> sizes;
+    /// What each item last asked for in this frame, started together once the frame has laid its items out.
+    std::map<const void*, std::pair<QString, double>> wanted;
     struct Underway {
         std::future<QImage> picture;
         std::int64_t frame;
     };
     /// Pictures that other threads decode for this frame's polish, by recipe.
     std::map<std::string, Underway> decoding;
+    QThreadPool decoders;
+    QObject owner;
 };
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
@@ -76,19 +91,24 @@ QSize PictureSize(const QString& key) {
     return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
 }
 
-void PrefetchPicture(const QString& key, double share) {
-    auto& kept = PerRun<KeptPictures>();
+void PrefetchPicture(const void* item, const QString& key, double share) {
+    PerRun<KeptPictures>().wanted[item] = {key, share};
+}
+
+void KeptPictures::StartDecoding() {
     // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
-    std::erase_if(kept.decoding, [](const auto& decoding) {
-        return decoding.second.frame + 1 < Time::FrameCount() &&
-               decoding.second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::erase_if(decoding, [](const auto& underway) {
+        return underway.second.frame + 1 < Time::FrameCount() &&
+               underway.second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    const auto plan = Plan(key, share);
-    // Looking a kept picture up keeps it longer, until its item is polished.
-    if (!plan || kept.byRecipe.object(plan->recipe) || kept.decoding.contains(plan->recipe)) return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>([plan = *plan] { return Decode(plan); });
-    kept.decoding.emplace(plan->recipe, KeptPictures::Underway{task->get_future(), Time::FrameCount()});
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    for (const auto& [item, picture] : std::exchange(wanted, {})) {
+        const auto plan = Plan(picture.first, picture.second);
+        // Looking a kept picture up keeps it longer, until its item is polished.
+        if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
+        auto task = std::make_shared<std::packaged_task<QImage()>>([plan = *plan] { return Decode(plan); });
+        decoding.emplace(plan->recipe, Underway{task->get_future(), Time::FrameCount()});
+        decoders.start([task] { (*task)(); });
+    }
 }
 
 QImage DecodedPicture(const QString& key, double share) {

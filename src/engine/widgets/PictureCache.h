@@ -13,9 +13,9 @@ QSize PictureSize(const QString& key);
 /// The decoded picture of a key, kept while there is room: at full size, or halved as often as still leaves at least
 /// `share` of each of its sides. Null for an unknown key or a damaged file.
 QImage DecodedPicture(const QString& key, double share = 1);
-/// Starts decoding what DecodedPicture would give on another thread, so that the pictures of a new screen are decoded
-/// side by side.
-void PrefetchPicture(const QString& key, double share);
+/// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
+/// made are laid out, so that the pictures of a new screen are decoded side by side. Only `item`'s last wish counts.
+void PrefetchPicture(const void* item, const QString& key, double share);
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
