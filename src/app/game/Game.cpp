@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/embedded_server/EmbeddedLink.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +13,11 @@
 #include "platform/backend/RemoteLink.h"
 
 namespace app {
+namespace {
+
+constexpr int kLargestHeapBlock = 1 << 20;
+
+}  // namespace
 
 Game::Options Game::DefaultOptions() {
     const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
@@ -22,6 +30,11 @@ Game::Options Game::DefaultOptions() {
 }
 
 Game::Game(const Options& options) : _runtime(options.runtime) {
+#ifdef __GLIBC__
+    // Pictures are decoded on other threads. Left to itself, glibc serves large blocks from each thread's own heap
+    // once the first ones have been freed, and keeps that memory after the screen that needed it has gone.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     engine::Provide(std::make_unique<platform::Device>(options.device));
     _runtime.Window().setTitle(QString::fromStdString(platform::Device::ProductName()));
 }
