@@ -140,6 +140,9 @@ def portraits(studio):
         )
         for dressed in (person, person.in_second_skin()):
             save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", f"staff_image_large_{dressed.key}")
+    tobiah = CAST["Tobiah"].in_second_skin()
+    # The avatar earned for Tobiah wears his second outfit, so that it is not the one every player starts with.
+    save(portrait(studio, tobiah, {}, (384, 384), 0.19, "Happy"), "people", f"staff_image_medium_{tobiah.key}")
     for person in CAST.values():
         expressions(studio, person)
     save(
