@@ -97,9 +97,11 @@ TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
     const protocol::Json cardsConfig = protocol::ReadJsonFile(content / "title/CardsConfig.json");
     const protocol::Json studentsConfig = protocol::ReadJsonFile(content / "title/StudentsConfig.json");
     const protocol::Json missionsConfig = protocol::ReadJsonFile(content / "title/MissionsConfig.json");
-    std::set<std::string> cards, students, chapters, items;
+    const protocol::Json avatarConfig = protocol::ReadJsonFile(content / "title/AvatarConfig.json");
+    std::set<std::string> cards, students, chapters, items, avatars;
     for (const auto& [id, card] : cardsConfig["Cards"].items()) cards.insert(id);
     for (const auto& student : studentsConfig["StaffList"]) students.insert(student["id"]);
+    for (const auto& avatar : avatarConfig["Avatars"]) avatars.insert(avatar["ID"]);
     for (const auto& [dojo, story] : missionsConfig.items()) {
         for (const auto& chapter : story["MissionSetsList"]) chapters.insert(chapter["ID"]);
     }
@@ -112,11 +114,16 @@ TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
     };
     const std::set<std::string> soldKinds = {"Staff",      "Card",        "StudentSkin", "CardBack",
                                              "Background", "AvatarFrame", "CardGacha"};
+    std::set<std::string> avatarsGiven;
     const auto resolves = [&](const protocol::Json& reward) {
         const std::string type = reward["Type"], id = reward["ID"];
+        if (type == "Avatar") avatarsGiven.insert(id);
         if (type == "Quote") return engine::Texts::Find(id).has_value();
         if (type == "Trophy") return Assets::Has(AssetKind::Picture, "Trophy." + id);
         if (type == "Card") return items.contains(id.substr(0, id.find('.')));
+        if (type == "Avatar") {  // One that is no student is named by a text of its own.
+            return avatars.contains(id) && (students.contains(id) || engine::Texts::Find("Reward.Name." + id));
+        }
         return !soldKinds.contains(type) || items.contains(id);
     };
 
@@ -141,6 +148,10 @@ TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
         for (const fs::path& file : FilesBelow(content / folder)) walk(protocol::ReadJsonFile(file), file);
     }
     EXPECT_GT(checked, 400);
+    // Every avatar but the two that a new player starts with is earned somewhere.
+    for (const std::string& avatar : avatars) {
+        if (avatar != "Facebook" && avatar != "Default") EXPECT_TRUE(avatarsGiven.contains(avatar)) << avatar;
+    }
 }
 
 }  // namespace
