@@ -9,6 +9,7 @@
 #include "progression/rewards/RewardsBundle.h"
 #include "progression/rewards/RotativeRewardsConfig.h"
 #include "shell/config/GameConfig.h"
+#include "shell/icons/UIRewardIcons.h"
 #include "support/Controls.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
@@ -173,6 +174,18 @@ TEST_F(Rewards, AScreenWithNothingToShowClosesByItself) {
     tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, RewardRevealCardGachaSceneModel(),
                      {.queueOnWorking = true});
     ExpectAllClosed();
+}
+
+TEST_F(Rewards, ASmallSlotShowsAStudentOrAnAvatarByItsOwnFace) {
+    const shell::UIRewardIcons icons;
+    const std::pair<Reward, std::string> shown[] = {
+        {{Staff, "Rook", 1}, "staff_image_medium_Rook"},
+        {{Avatar, "Tobiah", 1}, "staff_image_medium_Tobiah_Nightshift"},
+        {{Avatar, "Kestrel", 1}, "staff_image_medium_Kestrel"},
+        {{Avatar, "Nobody", 1}, icons[Avatar].iconRef},
+        {{SoftCurrency, "", 200}, icons[SoftCurrency].iconRef},
+    };
+    for (const auto& [reward, picture] : shown) EXPECT_EQ(shell::RewardPicture(reward, icons), picture) << reward.ID;
 }
 
 }  // namespace

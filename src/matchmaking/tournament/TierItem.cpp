@@ -26,7 +26,7 @@ void TierItem::Setup(const fight::FightModeConfig& mode, int tier) {
         if (reward.Type == progression::RewardType::Trophy) {
             _rewards.prepend(RewardChip(player::PublicProfileData::ToTrophyID(reward.ID), 1));
         } else {
-            _rewards.append(RewardChip(icons[reward.Type].iconRef, reward.Qty));
+            _rewards.append(RewardChip(shell::RewardPicture(reward, icons), reward.Qty));
         }
     }
     emit rewardsChanged();

@@ -24,7 +24,7 @@ void MissionItem::Setup(const MissionData& mission) {
 
     _requirementIcon = QString::fromStdString(shell::UIRequirementIcons()[mission.IconType].iconRef);
     if (mission.Rewards.Count() > 0) {
-        _rewardIcon = QString::fromStdString(shell::UIRewardIcons()[mission.Rewards[0].Type].iconRef);
+        _rewardIcon = QString::fromStdString(shell::RewardPicture(mission.Rewards[0], shell::UIRewardIcons()));
         _rewardAmount = mission.Rewards[0].Qty;
         _otherRewards = mission.Rewards.Count() - 1;
     }
