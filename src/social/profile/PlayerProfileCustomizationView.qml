@@ -11,22 +11,70 @@ PlayerProfileCustomization {
     totalTrophiesAmount: total.label
     preview: banner
 
-    PlayerProfileBannerView { id: banner; objectName: "preview"; width: parent.width; height: 230 }
+    // The grid on show, when it is one of tiles: they are made as large as lets them all show at once, and the
+    // preview takes the room they leave.
+    readonly property var tiles: cardBacks.visible ? cardBacks : stages.visible ? stages : frames.visible ? frames : null
+    readonly property size room: Qt.size(width - 2 * Theme.gap, height - 230 - 3 * Theme.gap)
+
+    // The largest tile of a designed size, up to 1.6 times it, that lets `count` of them show at once.
+    function fitted(designed, count) {
+        const gap = Theme.gapSmall
+        let scale = 1
+        for (let columns = 1; columns <= count; ++columns) {
+            const rows = Math.ceil(count / columns)
+            scale = Math.max(scale, Math.min((room.width - (columns - 1) * gap) / columns / designed.width,
+                                             (room.height - rows * gap) / rows / designed.height))
+        }
+        scale = Math.min(scale, 1.6)
+        return Qt.size(Math.floor(designed.width * scale), Math.floor(designed.height * scale))
+    }
+    // As many tiles to a row as keeps the rows even.
+    function columnsOf(grid) {
+        const most = Math.max(1, Math.floor((room.width + Theme.gapSmall) / (grid.elementSize.width + Theme.gapSmall)))
+        return Math.max(1, Math.ceil(grid.count / Math.max(1, Math.ceil(grid.count / most))))
+    }
+    // A grid that needs no scrolling is only as large as its tiles, and sits in the middle of its panel.
+    function widthOf(grid) {
+        return Math.min(room.width, columnsOf(grid) * (grid.elementSize.width + Theme.gapSmall))
+    }
+    function heightOf(grid) {
+        return Math.min(room.height, Math.ceil(grid.count / columnsOf(grid)) * (grid.elementSize.height + Theme.gapSmall))
+    }
+
+    PlayerProfileBannerView {
+        id: banner
+        objectName: "preview"
+        width: parent.width
+        height: tiles ? Math.max(230, Math.min(parent.height / 2, parent.height - 3 * Theme.gap - heightOf(tiles))) : 230
+    }
     ListSurface {
         anchors { fill: parent; topMargin: banner.height + Theme.gap }
 
         Item {
             anchors { fill: parent; margins: Theme.gap }
 
-            SimpleImageScrollRectGrid { id: cardBacks; anchors.fill: parent; visible: false; elementSize: Qt.size(214, 290) }
+            SimpleImageScrollRectGrid {
+                id: cardBacks
+                anchors.centerIn: parent
+                width: customization.widthOf(cardBacks); height: customization.heightOf(cardBacks)
+                visible: false
+                elementSize: customization.fitted(Qt.size(214, 290), count)
+            }
             SimpleImageScrollRectGrid { id: banners; anchors.fill: parent; visible: false; elementSize: Qt.size(424, 158) }
             SimpleTextScrollRect { id: quotes; anchors.fill: parent; visible: false }
-            SimpleImageTextScrollRectGrid { id: stages; anchors.fill: parent; visible: false; elementSize: Qt.size(440, 330) }
+            SimpleImageTextScrollRectGrid {
+                id: stages
+                anchors.centerIn: parent
+                width: customization.widthOf(stages); height: customization.heightOf(stages)
+                visible: false
+                elementSize: customization.fitted(Qt.size(440, 330), count)
+            }
             SimpleImageScrollRectGrid {
                 id: frames
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: customization.widthOf(frames); height: customization.heightOf(frames)
                 visible: false
-                elementSize: Qt.size(214, 214)
+                elementSize: customization.fitted(Qt.size(214, 214), count)
                 rowTemplate: Component {
                     SimpleImageItem {
                         id: view

@@ -28,9 +28,9 @@ void PoolingScrollRect::SetupViews(int count, Binder bind, bool resetContainer) 
         SetNormalizedPosition(0);
     }
     _count = count;
+    emit countChanged();  // A size that follows the count settles before a row is set up, which is done only once.
     _bind = std::move(bind);
     Relayout();
-    emit countChanged();
 }
 
 float PoolingScrollRect::NormalizedPosition() const {
