@@ -35,21 +35,29 @@ TEST(CameraRig, PansWithinAnAreaThatFollowsTheScreenTheZoomAndTheFloors) {
     }
 }
 
-TEST(CameraRig, TakesInTheAddedFloorsFromTheOverviewAsFarAsTheZoomAllows) {
+TEST(CameraRig, TakesInTheAddedFloorsFromTheOverviewBeyondTheFarthestZoomIfNeedBe) {
     const struct {
-        float headroom, height, depth;
+        float aspect, headroom, height, depth;
     } cases[] = {
-        {0, 3, -10},
-        {2, 3.8F, -11.714F},
-        {7, 4.6F, -12},  // Drawn back to the farthest zoom, and raised no further than a little.
+        {1.77F, 0, 3, -10},
+        {1.77F, 2, 3.88F, -10},             // The bare building's overview has room to spare.
+        {1.77F, 10.5F, 7.62F, -28.87F},     // Three floors and the one being built: farther than a pinch may go.
+        {4.0F / 3, 10.5F, 7.62F, -18.78F},  // A taller screen holds more of it.
     };
-    for (const auto& [headroom, height, depth] : cases) {
+    for (const auto& [aspect, headroom, height, depth] : cases) {
         CameraRig rig = MakeRig();
+        rig.SetAspectRatio(aspect);
         rig.SetVerticalOffset(headroom);
         FinishGlide(rig);
         // A glide ends a little short of its target.
         EXPECT_NEAR(rig.Pivot().y(), height, 0.33) << headroom;
         EXPECT_NEAR(rig.Depth(), depth, 0.3) << headroom;
+        // The view then stays where it is, and pinches out no farther.
+        const float overview = rig.Depth();
+        rig.Pan({0, 0});
+        EXPECT_EQ(rig.Depth(), overview);
+        rig.Zoom(-100);
+        EXPECT_NEAR(rig.Depth(), std::min(overview, -12.0F), 0.3) << headroom;
     }
 }
 

@@ -12,14 +12,19 @@ void BuildingCameraHandler::Awake() {
     _rig = CameraRig({.buildingFocus = _buildingFocus,
                       .zoomBoundaries = _zoomBoundaries,
                       .playArea = {_playArea.x(), _playArea.y(), _playArea.z(), _playArea.w()}});
+    FollowScreen();
     _rig.TargetBuilding();
     _rig.Clamp();
     emit moved();
 }
 
-void BuildingCameraHandler::Update() {
+void BuildingCameraHandler::FollowScreen() {
     const QSizeF screen = engine::Stage::Size();
     _rig.SetAspectRatio(static_cast<float>(screen.width() / screen.height()));
+}
+
+void BuildingCameraHandler::Update() {
+    FollowScreen();
     if (!_rig.IsMovingToTarget()) return;
     _rig.Glide(engine::Time::DeltaTime());
     emit moved();

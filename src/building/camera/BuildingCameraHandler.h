@@ -60,6 +60,7 @@ protected:
     void Update() override;
 
 private:
+    void FollowScreen();
     QQuaternion Heading() const { return _rig.Rotation(); }
     bool ShowsWorld() const;
     bool ShowsInterface() const;

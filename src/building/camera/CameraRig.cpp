@@ -11,11 +11,14 @@ constexpr float kOverviewDistance = 10;
 constexpr float kArrivalDistanceSquared = 0.1F;
 constexpr float kArrivalDepth = 0.3F;
 constexpr float kGlideFinished = 1.1F;
-// Over added floors the overview draws back, as far as the zoom allows, and rises a little, so that the roof comes
-// out from under the HUD while the ground floor stays clear of the buttons below.
-constexpr float kOverviewPullBackPerMetre = 6.0F / 7;
-constexpr float kOverviewRisePerMetre = 0.4F;
-constexpr float kOverviewHighestRise = 1.6F;
+// The overview frames the building between the HUD's bars, from the ground floor's buttons to the top of the roof's
+// sign, and comes no nearer than for the bare building. At the design size of the screen each metre of that height
+// takes this much distance from the facade; a taller screen takes less.
+constexpr float kOverviewDistancePerMetre = 2.25F;
+constexpr float kBareBuildingHeight = 7.66F;
+constexpr float kFacadeDistance = 12;  // From a camera at depth 0, as the building scene places it.
+// The overview of added floors rises by a little less than half their height, as the HUD's top bar is the thinner.
+constexpr float kOverviewRisePerMetre = 0.44F;
 
 float InverseBlend(float from, float to, float value) {
     return from == to ? 0 : std::clamp((value - from) / (to - from), 0.0F, 1.0F);
@@ -37,11 +40,15 @@ void CameraRig::SetVerticalOffset(float offset) {
 
 void CameraRig::TargetBuilding() {
     _isFocused = false;
-    const float rise = std::min(_verticalOffset * kOverviewRisePerMetre, kOverviewHighestRise);
-    _pivotTarget = _settings.buildingFocus + QVector3D(0, rise, 0);
-    const float nearest = _settings.buildingFocus.z() - kOverviewDistance;
-    _zoomTarget = std::max(nearest - _verticalOffset * kOverviewPullBackPerMetre, _settings.zoomBoundaries.x());
+    _pivotTarget = _settings.buildingFocus + QVector3D(0, _verticalOffset * kOverviewRisePerMetre, 0);
+    _zoomTarget = OverviewDepth();
     _lerpRate = 0;
+}
+
+float CameraRig::OverviewDepth() const {
+    const float taller = std::max(_resolutionAdjustment, 1.0F);
+    const float distance = kOverviewDistancePerMetre * (kBareBuildingHeight + _verticalOffset) / taller;
+    return std::min(_settings.buildingFocus.z() - kOverviewDistance, kFacadeDistance - distance);
 }
 
 void CameraRig::TargetRoom(QVector3D target, QQuaternion rotation) {
@@ -90,7 +97,8 @@ void CameraRig::Clamp() {
         _resolutionAdjustment * _settings.aspectRatioScale * (CurrentZoomNorm() * _settings.zoomAreaIncrease + 1);
     _pivot = {std::clamp(_pivot.x(), area.left * widen, area.right * widen),
               std::clamp(_pivot.y(), area.bottom, area.top + _verticalOffset), _settings.buildingFocus.z()};
-    _depth = std::clamp(_depth, _settings.zoomBoundaries.x(), _settings.zoomBoundaries.y());
+    // A building too tall for the farthest zoom may still be seen whole.
+    _depth = std::clamp(_depth, std::min(_settings.zoomBoundaries.x(), OverviewDepth()), _settings.zoomBoundaries.y());
 }
 
 bool CameraRig::HasPannedOffFocus() const {

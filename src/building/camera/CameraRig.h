@@ -33,7 +33,7 @@ public:
     CameraRig() = default;
     explicit CameraRig(const CameraRigSettings& settings);
 
-    /// Narrow screens may pan further sideways.
+    /// Narrow screens may pan further sideways, and show more of a tall building from the same depth.
     void SetAspectRatio(float widthOverHeight);
     /// Headroom above the play area, for the added floors, which the overview then takes in.
     void SetVerticalOffset(float offset);
@@ -62,6 +62,8 @@ public:
 private:
     /// 0 fully out, 1 fully in.
     float CurrentZoomNorm() const;
+    /// The depth from which the overview takes in the whole building.
+    float OverviewDepth() const;
 
     CameraRigSettings _settings;
     float _resolutionAdjustment = 1;

@@ -54,7 +54,7 @@ BuildingSceneController {
             rotation: rig.heading
             fieldOfView: 2 * Math.atan(screen.height / 2 / screen.focalLength) * 180 / Math.PI
             clipNear: 2
-            clipFar: 110
+            clipFar: 150
         }
         Node { id: worldRoot }
     }
