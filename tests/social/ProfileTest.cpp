@@ -68,6 +68,17 @@ TEST_F(Profile, ChoicesSurviveARestartAndReachOtherPlayers) {
     EXPECT_EQ(Progress().CurrentAvatar(), "Wren");
 }
 
+TEST_F(Profile, TheAvatarsSeenStayUnmarkedAfterAKill) {
+    Progress().AddAvatar("Wren");
+    Open("profile", "PlayerProfile");
+    Open("changeAvatar", "AvatarScreen");
+    game.Back();
+    game.UntilGone("AvatarScreen");
+    Restart();
+    EXPECT_FALSE(Progress().IsNewItem(progression::RewardType::Avatar, "Wren"));
+    EXPECT_EQ(Progress().CurrentAvatar(), "Default");
+}
+
 TEST_F(Profile, OnlyAFreshSocialLoginSwitchesTheAvatarToItsPicture) {
     Open("profile", "PlayerProfile");
     Open("changeAvatar", "AvatarScreen");

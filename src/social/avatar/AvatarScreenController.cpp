@@ -42,7 +42,8 @@ void AvatarScreenController::OnExit() {
     auto* progress = player::VZProfile::Instance();
     progress->OnAvatarChanged.Unsubscribe(this);
     progress->ChangeAvatar(_selectedAvatar);
-    progress->newItems.erase(progression::RewardType::Avatar);
+    // Saved now: with the avatar unchanged nothing else would write the cleared marks before a kill.
+    if (progress->newItems.erase(progression::RewardType::Avatar) > 0) progress->PartialSave("newItems");
 }
 
 }  // namespace social
