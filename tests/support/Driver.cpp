@@ -105,10 +105,11 @@ void Driver::Launch() {
     if (_options.start) _game->Start();
 }
 
-void Driver::Restart(double secondsAway) {
+void Driver::Restart(double secondsAway, const std::function<void()>& whileAway) {
     _options.now = engine::Clock::UtcNow().AddSeconds(secondsAway);
     _fingerDown = false;
     _game.reset();
+    if (whileAway) whileAway();
     Launch();
     CheckProblems();
 }

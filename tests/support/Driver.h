@@ -52,7 +52,8 @@ public:
     ~Driver();
 
     /// Ends the game between two frames, as a kill would, and starts it again on the same data `secondsAway` later.
-    void Restart(double secondsAway = 0);
+    /// `whileAway` runs in between, with nothing of the game left.
+    void Restart(double secondsAway = 0, const std::function<void()>& whileAway = {});
 
     void Step(int frames = 1);
     void Wait(double seconds);
