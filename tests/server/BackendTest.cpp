@@ -161,8 +161,9 @@ TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
          "InvalidRequest"},
     };
     for (const auto& [call, body, error] : cases) {
-        EXPECT_EQ(FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError()).CodeName(), error)
-            << body.substr(0, 200);
+        const PlayFabError answer = FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError());
+        EXPECT_EQ(answer.CodeName(), error) << body.substr(0, 200);
+        EXPECT_EQ(answer.call, call) << body.substr(0, 200);
     }
     EXPECT_EQ(BalancesOf(player)["SC"], 500);
     EXPECT_THAT(player.Call(GetUserDataRequest{}).Data, IsEmpty());
@@ -173,7 +174,10 @@ ON_BOTH_DATABASES(Economy);
 TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
     Account player = Player("1");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
-    EXPECT_EQ(player.Call(SubtractUserVirtualCurrencyRequest{"SC", 9000}).Balance, 0);
+    EXPECT_EQ(player.Refusal(SubtractUserVirtualCurrencyRequest{"SC", 551}, "spend"), "InsufficientFunds");
+    EXPECT_EQ(player.Call(SubtractUserVirtualCurrencyRequest{"SC", 550}, "spend").Balance, 0)
+        << "a refusal is not kept as the request's answer";
+    EXPECT_EQ(player.Refusal(SubtractUserVirtualCurrencyRequest{"SC", 1}), "InsufficientFunds");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"HC", INT32_MAX}).Balance, INT32_MAX);
 
     now = now.AddDays(400);
