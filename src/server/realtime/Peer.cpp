@@ -3,14 +3,44 @@
 #include <utility>
 
 #include "protocol/realtime/Frames.h"
+#include "server/backend/Refusals.h"
 
 namespace server {
+
+void RealtimeService::Admit(Peer& peer) {
+    OnSignedIn(peer);
+    std::deque<Peer*>& connections = _connectionsOf[peer.UserId()];
+    connections.push_back(&peer);
+    while (connections.size() > _connectionsPerPlayer) {
+        Peer& oldest = *connections.front();
+        if (const std::string address = oldest.Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::ConnectionLimit, address,
+                                 fmt::format("player {} has more than {}", peer.UserId(), _connectionsPerPlayer));
+        }
+        oldest.Detach();  // Which releases it.
+        oldest.Close();
+    }
+}
+
+void RealtimeService::Release(Peer& peer) {
+    const auto connections = _connectionsOf.find(peer.UserId());
+    std::erase(connections->second, &peer);
+    if (connections->second.empty()) {
+        _connectionsOf.erase(connections);
+    }
+    OnGone(peer);
+}
 
 void Peer::Receive(std::string_view frame) {
     const bool understood =
         frame.size() <= protocol::kMaxFrameBytes &&
         (_state == State::SignedIn ? _service.OnFrame(*this, frame) : _state == State::New && BeginSignIn(frame));
     if (!understood) {
+        if (const std::string address = Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::Frame, address,
+                                 fmt::format("{} bytes of kind '{}'{}", frame.size(), frame.substr(0, 1),
+                                             IsSignedIn() ? ", from player " + _userId : ""));
+        }
         Detach();
         Close();
     }
@@ -18,7 +48,7 @@ void Peer::Receive(std::string_view frame) {
 
 void Peer::Detach() {
     if (std::exchange(_state, State::Gone) == State::SignedIn) {
-        _service.OnGone(*this);
+        _service.Release(*this);
     }
 }
 
@@ -41,12 +71,15 @@ void Peer::FinishSignIn(bool valid) {
         return;
     }
     if (!valid) {
+        if (const std::string address = Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::SignIn, address, "the token is not that of player " + _userId);
+        }
         Detach();
         Close();
         return;
     }
     _state = State::SignedIn;
-    _service.OnSignedIn(*this);
+    _service.Admit(*this);
     Send(protocol::EncodeFrame(protocol::SignedInFrame{_userId}));
 }
 
