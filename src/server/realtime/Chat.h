@@ -20,6 +20,11 @@ public:
     bool OnFrame(Peer& peer, std::string_view frame) override;
     void OnGone(Peer& peer) override;
 
+protected:
+    const std::vector<Peer*>& ConnectionsOf(const std::string& userId) const override {
+        return _users.at(userId).connections;
+    }
+
 private:
     /// Kept while the player is connected or followed.
     struct User {

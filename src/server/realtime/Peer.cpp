@@ -9,26 +9,16 @@ namespace server {
 
 void RealtimeService::Admit(Peer& peer) {
     OnSignedIn(peer);
-    std::deque<Peer*>& connections = _connectionsOf[peer.UserId()];
-    connections.push_back(&peer);
+    const std::vector<Peer*>& connections = ConnectionsOf(peer.UserId());
     while (connections.size() > _connectionsPerPlayer) {
         Peer& oldest = *connections.front();
         if (const std::string address = oldest.Address(); !address.empty()) {
             Refusals::Log().Note(RefusalKind::ConnectionLimit, address,
                                  fmt::format("player {} has more than {}", peer.UserId(), _connectionsPerPlayer));
         }
-        oldest.Detach();  // Which releases it.
+        oldest.Detach();  // Which takes it off the list.
         oldest.Close();
     }
-}
-
-void RealtimeService::Release(Peer& peer) {
-    const auto connections = _connectionsOf.find(peer.UserId());
-    std::erase(connections->second, &peer);
-    if (connections->second.empty()) {
-        _connectionsOf.erase(connections);
-    }
-    OnGone(peer);
 }
 
 void Peer::Receive(std::string_view frame) {
@@ -48,7 +38,7 @@ void Peer::Receive(std::string_view frame) {
 
 void Peer::Detach() {
     if (std::exchange(_state, State::Gone) == State::SignedIn) {
-        _service.Release(*this);
+        _service.OnGone(*this);
     }
 }
 

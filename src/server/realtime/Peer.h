@@ -1,11 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace server {
@@ -26,14 +24,15 @@ public:
 
     /// How many connections one player may hold at once. A newer one past it closes the player's oldest.
     void SetConnectionsPerPlayer(std::size_t limit) { _connectionsPerPlayer = limit; }
-
-    // The peer's side of the sign-in and of its end.
+    /// Signs the peer in, and makes room for it.
     void Admit(Peer& peer);
-    void Release(Peer& peer);
+
+protected:
+    /// The player's connections that have signed in and are not gone, oldest first.
+    virtual const std::vector<Peer*>& ConnectionsOf(const std::string& userId) const = 0;
 
 private:
     std::size_t _connectionsPerPlayer = kDefaultConnectionsPerPlayer;
-    std::unordered_map<std::string, std::deque<Peer*>> _connectionsOf;  // Oldest first.
 };
 
 /// Asks the backend whether it issued the token to that player. It answers on the services' thread, now or later.
