@@ -137,13 +137,17 @@ std::string Device::SystemLanguage() {
     return locale.language() == QLocale::C ? "en" : QLocale::languageToCode(locale.language()).toStdString();
 }
 
-void Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
     if (!QStringList{"https", "http", "mailto", "market"}.contains(address.scheme())) {
-        return spdlog::warn("Refused to open \"{}\"", url);
+        spdlog::warn("Refused to open \"{}\"", url);
+        return false;
     }
     _openedUrls.push_back(url);
-    if (_options.opensLinks && !QDesktopServices::openUrl(address)) spdlog::warn("Nothing could open \"{}\"", url);
+    if (!_options.opensLinks) return false;
+    if (QDesktopServices::openUrl(address)) return true;
+    spdlog::warn("Nothing could open \"{}\"", url);
+    return false;
 }
 
 }  // namespace platform

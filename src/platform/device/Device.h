@@ -44,7 +44,8 @@ public:
     static std::string SystemLanguage();
 
     /// Hands a web, mail or store address to the system, without a shell. Anything else is refused with a warning.
-    void OpenUrl(const std::string& url);
+    /// False when nothing took it: refused, no program on the device could open it, or links are only recorded.
+    bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
 private:

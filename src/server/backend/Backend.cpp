@@ -6,6 +6,7 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Friends.h"
 #include "server/backend/Functions.h"
+#include "server/backend/Refusals.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/Statistics.h"
 #include "server/backend/StoredData.h"
@@ -162,14 +163,21 @@ std::vector<std::string> Backend::AnswerTogether(std::span<const PostedCall> cal
 }
 
 std::string Backend::AnswerOrRefuse(const PostedCall& call) {
+    std::string_view callName = "an unknown call";
     const auto refuse = [&](Code code, const char* message) {
         _database.Execute("ROLLBACK TO SAVEPOINT one_call");
+        if (!call.peer.empty()) {
+            const PlayFabError error{code, message};
+            Refusals::Log().Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
+                                 call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
+        }
         return ErrorText(code, message, call.name);
     };
     _database.Execute("SAVEPOINT one_call");
     std::string answer;
     try {
         const Handler handler = FindHandler(call.name);
+        callName = call.name;
         const auto envelope =
             call.body.size() <= kMaxRequestBytes ? ReadUntrusted<RequestEnvelope>(call.body) : std::nullopt;
         RefuseUnless(envelope.has_value(), Code::InvalidRequest, "the body is not a request");
@@ -192,6 +200,20 @@ bool Backend::IsRealtimeToken(const std::string& playerId, const std::string& to
     } catch (const StorageError& error) {
         spdlog::error("Storage failed in a token check: {}", error.what());
         return false;
+    }
+}
+
+std::vector<std::string> Backend::FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids) {
+    try {
+        const auto friends =
+            InTransaction(_database, kStorageAttempts, [&] { return ConfirmedFriendsOf(_database, playerId); });
+        std::vector<std::string> found;
+        std::ranges::copy_if(ids, std::back_inserter(found),
+                             [&](const std::string& id) { return friends.contains(id); });
+        return found;
+    } catch (const StorageError& error) {
+        spdlog::error("Storage failed in a friends check: {}", error.what());
+        return {};
     }
 }
 

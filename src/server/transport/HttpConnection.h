@@ -11,7 +11,8 @@ namespace server {
 /// Serves one request after another on a socket, until one of them turns it into a `SocketPeer`.
 class HttpConnection final : public Connection, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Hub& hub, Socket socket) : Connection(hub), _socket(std::move(socket)) {}
+    HttpConnection(Hub& hub, Socket socket)
+        : Connection(hub), _address(AddressOf(socket)), _socket(std::move(socket)) {}
 
     void Read();
     void Sweep() override;
@@ -25,6 +26,7 @@ private:
     void Refuse(std::string_view path, boost::beast::http::status status, protocol::PlayFabErrorCode code,
                 const char* message);
 
+    std::string _address;
     Socket _socket;
     boost::beast::flat_buffer _buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _parser;

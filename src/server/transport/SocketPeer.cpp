@@ -1,6 +1,7 @@
 #include "server/transport/SocketPeer.h"
 
 #include "protocol/realtime/Frames.h"
+#include "server/backend/Refusals.h"
 
 namespace server {
 namespace {
@@ -10,7 +11,11 @@ constexpr std::size_t kMaxOutgoingBytes = 512 << 10;
 }  // namespace
 
 SocketPeer::SocketPeer(Hub& hub, RealtimeService& service, Socket socket)
-    : Peer(service, hub.checkToken), Connection(hub), _stream(std::move(socket)), _lastHeard(hub.now) {
+    : Peer(service, hub.checkToken),
+      Connection(hub),
+      _address(AddressOf(socket)),
+      _stream(std::move(socket)),
+      _lastHeard(hub.now) {
     _stream.binary(true);
     _stream.auto_fragment(false);
     _stream.read_message_max(protocol::kMaxFrameBytes);
@@ -50,7 +55,8 @@ void SocketPeer::Send(std::string frame) {
     }
     _outgoingBytes += frame.size();
     if (_outgoingBytes > kMaxOutgoingBytes) {
-        spdlog::info("Closing the connection of {}: it does not read what it is sent", UserId());
+        Refusals::Log().Note(RefusalKind::NotReading, _address,
+                             fmt::format("player {} left {} bytes unread", UserId(), _outgoingBytes));
         Close();
         return;
     }
@@ -81,7 +87,11 @@ void SocketPeer::Close() {
 
 void SocketPeer::Sweep() {
     const auto silence = _hub.now - _lastHeard;
-    if (_hub.stopping || silence > _hub.patience) {
+    if (_hub.stopping) {
+        Close();
+    } else if (silence > _hub.patience) {
+        Refusals::Log().Note(RefusalKind::TimeOut, _address,
+                             IsSignedIn() ? "player " + UserId() + " stayed silent" : "a connection never signed in");
         Close();
     } else if (silence > _hub.patience / 3 && IsSignedIn() && !_pinged && !_pinging) {
         _pinged = _pinging = true;
