@@ -92,7 +92,9 @@ TEST(SocketServer, RefusesWhatIsNoCallAndStaysUp) {
 
     HttpClient oversized(server.Port());
     oversized.WriteRaw("POST /api/UpdateUserData HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n");
-    EXPECT_EQ(oversized.Read().status, 413);
+    const auto tooLarge = oversized.Read();
+    EXPECT_EQ(tooLarge.status, 413);
+    EXPECT_THAT(tooLarge.body, testing::HasSubstr(R"("call":"UpdateUserData")"));
     HttpClient garbage(server.Port());
     garbage.WriteRaw("\x16\x03\x01 hello\r\n\r\n");
     EXPECT_ANY_THROW(garbage.Read());

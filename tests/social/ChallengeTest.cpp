@@ -114,6 +114,24 @@ TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
     }
 }
 
+TEST_F(Challenged, APurchaseMadeAsTheChallengeOpensShowsItsRewardsAndThenTheChallenge) {
+    Stranger rival("rival");
+    Befriend(rival);
+    Open("home.store", "StoreScreen");
+    game.Tap("tab.Offer");
+    game.Tap("buy.offer.daily.gift");
+    rival.Challenge();
+    game.Until([] { return tools::TransitionManager::IsWorking(); }, "the challenge opening");
+    game.Tap("confirm.offer.daily.gift");  // Its rewards wait in the queue behind the challenge.
+    game.UntilScene("RewardsScreen");
+    ASSERT_THAT(game.Scenes(), ElementsAre("MainAccessScene", "StoreScreen", kIncoming, "RewardsScreen"));
+    game.Tap("continue");
+    game.Tap("decline");
+    Settle();
+    EXPECT_THAT(rival.Heard(), ElementsAre(Reason::kByUser));
+    EXPECT_TRUE(game.CanTap("tab.Offer"));
+}
+
 TEST_F(Challenged, OnlyAFriendsChallengeShowsAndItShowsTheFriendAsTheBackendHasThem) {
     Stranger stranger("stranger");
     stranger.displayName = "Your Best Friend";

@@ -42,8 +42,8 @@ std::string ResultText(Json result) {
     return DumpJson(answer);
 }
 
-std::string ErrorText(Code code, const std::string& message) {
-    return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message}});
+std::string ErrorText(Code code, const std::string& message, const std::string& callName) {
+    return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message, callName}});
 }
 
 /// Runs a changing call unless its request id has been answered, in which case that answer is given again.
@@ -137,10 +137,10 @@ std::string Backend::Answer(const PostedCall& call) {
     } catch (const StorageError& error) {
         // Not a refusal: a commit that failed may still have been applied, so the game must keep the request.
         spdlog::error("Storage failed in a backend call: {}", error.what());
-        return ErrorText(Code::ServiceUnavailable, "the storage is unavailable");
+        return ErrorText(Code::ServiceUnavailable, "the storage is unavailable", call.name);
     } catch (const std::exception& error) {
         spdlog::error("A backend call failed: {}", error.what());
-        return ErrorText(Code::InternalError, "the server failed");
+        return ErrorText(Code::InternalError, "the server failed", call.name);
     }
 }
 
@@ -171,7 +171,7 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
             Refusals::Log().Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
                                  call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
         }
-        return ErrorText(code, message);
+        return ErrorText(code, message, call.name);
     };
     _database.Execute("SAVEPOINT one_call");
     std::string answer;

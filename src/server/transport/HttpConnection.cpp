@@ -17,17 +17,18 @@ void HttpConnection::Read() {
     _since = _hub.now;
     _keepAlive = false;
     _parser.emplace().body_limit(protocol::kMaxRequestBytes);
-    http::async_read(
-        _socket, _buffer, *_parser, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
-            if (!error) {
-                Route(_parser->release());
-            } else if (error == http::error::body_limit) {
-                Refuse(http::status::payload_too_large, PlayFabErrorCode::InvalidRequest, "the body is too large");
-            } else if (error.category() == http::make_error_code(http::error::end_of_stream).category() &&
-                       error != http::error::end_of_stream) {
-                Refusals::Log().Note(RefusalKind::Call, _address, "not HTTP: " + error.message());
-            }
-        });
+    http::async_read(_socket, _buffer, *_parser,
+                     [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+                         if (!error) {
+                             Route(_parser->release());
+                         } else if (error == http::error::body_limit) {
+                             Refuse(_parser->get().target(), http::status::payload_too_large,
+                                    PlayFabErrorCode::InvalidRequest, "the body is too large");
+                         } else if (error.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                                    error != http::error::end_of_stream) {
+                             Refusals::Log().Note(RefusalKind::Call, _address, "not HTTP: " + error.message());
+                         }
+                     });
 }
 
 void HttpConnection::Route(HttpRequest request) {
@@ -52,14 +53,17 @@ void HttpConnection::Route(HttpRequest request) {
         });
         _hub.workers->Run([report = std::move(report)](Backend& backend) { report(backend.IsStorageReachable()); });
     } else {
-        Refuse(http::status::not_found, PlayFabErrorCode::UnknownCall, "no such path");
+        Refuse(path, http::status::not_found, PlayFabErrorCode::UnknownCall, "no such path");
     }
 }
 
-void HttpConnection::Refuse(http::status status, PlayFabErrorCode code, const char* message) {
+void HttpConnection::Refuse(std::string_view path, http::status status, PlayFabErrorCode code, const char* message) {
     Refusals::Log().Note(RefusalKind::Call, _address,
                          fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
-    Respond(status, protocol::ToJsonText(protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, message}}));
+    std::string_view call = path;
+    if (call.starts_with(protocol::kBackendPath)) call.remove_prefix(protocol::kBackendPath.size());
+    Respond(status, protocol::ToJsonText(
+                        protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, message, std::string(call)}}));
 }
 
 void HttpConnection::Respond(http::status status, std::string body) {

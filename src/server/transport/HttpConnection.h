@@ -22,7 +22,9 @@ private:
 
     void Route(HttpRequest request);
     void Respond(boost::beast::http::status status, std::string body);
-    void Refuse(boost::beast::http::status status, protocol::PlayFabErrorCode code, const char* message);
+    /// Answers with an error that names the call of `path`, which is the path itself outside the backend's.
+    void Refuse(std::string_view path, boost::beast::http::status status, protocol::PlayFabErrorCode code,
+                const char* message);
 
     std::string _address;
     Socket _socket;
