@@ -115,8 +115,8 @@ TEST_P(DamagedData, ThePlayerComesBackHomeAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
-                         testing::Values("server.db", "device-id", "device.json", "preferences.json",
-                                         "analytics.jsonl"),
+                         testing::Values("server.db", "device-id", "device.json", "preferences.json", "analytics.jsonl",
+                                         "lock"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

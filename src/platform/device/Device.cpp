@@ -85,6 +85,15 @@ Device::Device(Options options)
     std::error_code error;
     std::filesystem::create_directories(DataFolder(), error);
     _lock.setStaleLockTime(0);
+    // A lock that names no game is never taken for stale, and would keep every later start out.
+    const std::filesystem::path lockFile = DataFolder() / "lock";
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    if (std::filesystem::exists(std::filesystem::symlink_status(lockFile, error)) &&
+        (!std::filesystem::is_regular_file(lockFile, error) || !_lock.getLockInfo(&holder, &host, &program))) {
+        spdlog::warn("The lock {} is damaged and was set aside as {}", lockFile.string(), SetAside(lockFile).string());
+    }
     if (!_lock.tryLock()) {
         throw std::runtime_error(_lock.error() == QLockFile::LockFailedError
                                      ? "Another game is running on " + folder +

@@ -18,7 +18,7 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 class Connection;
 
-/// The peer's IP address, as the log names it.
+/// The peer's IP address, as the log names it, while the socket is open.
 inline std::string AddressOf(const Socket& socket) {
     boost::system::error_code error;
     const auto endpoint = socket.remote_endpoint(error);

@@ -11,11 +11,7 @@ constexpr std::size_t kMaxOutgoingBytes = 512 << 10;
 }  // namespace
 
 SocketPeer::SocketPeer(Hub& hub, RealtimeService& service, Socket socket)
-    : Peer(service, hub.checkToken),
-      Connection(hub),
-      _address(AddressOf(socket)),
-      _stream(std::move(socket)),
-      _lastHeard(hub.now) {
+    : Peer(service, hub.checkToken), Connection(hub), _stream(std::move(socket)), _lastHeard(hub.now) {
     _stream.binary(true);
     _stream.auto_fragment(false);
     _stream.read_message_max(protocol::kMaxFrameBytes);
@@ -55,7 +51,7 @@ void SocketPeer::Send(std::string frame) {
     }
     _outgoingBytes += frame.size();
     if (_outgoingBytes > kMaxOutgoingBytes) {
-        Refusals::Log().Note(RefusalKind::NotReading, _address,
+        Refusals::Log().Note(RefusalKind::NotReading, Address(),
                              fmt::format("player {} left {} bytes unread", UserId(), _outgoingBytes));
         Close();
         return;
@@ -90,7 +86,7 @@ void SocketPeer::Sweep() {
     if (_hub.stopping) {
         Close();
     } else if (silence > _hub.patience) {
-        Refusals::Log().Note(RefusalKind::TimeOut, _address,
+        Refusals::Log().Note(RefusalKind::TimeOut, Address(),
                              IsSignedIn() ? "player " + UserId() + " stayed silent" : "a connection never signed in");
         Close();
     } else if (silence > _hub.patience / 3 && IsSignedIn() && !_pinged && !_pinging) {

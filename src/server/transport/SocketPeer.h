@@ -21,14 +21,13 @@ public:
     void Accept(const HttpRequest& upgrade);
     void Send(std::string frame) override;
     void Close() override;
-    std::string Address() const override { return _address; }
+    std::string Address() const override { return AddressOf(_stream.next_layer()); }
     void Sweep() override;
 
 private:
     void Read();
     void WriteNext();
 
-    std::string _address;
     boost::beast::websocket::stream<Socket, false> _stream;
     boost::beast::flat_buffer _incoming;
     std::list<std::string> _outgoing;  // The front one is being written.
