@@ -1,7 +1,10 @@
 #include "app/embedded_server/EmbeddedLink.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "platform/device/AtomicFile.h"
 #include "server/embedded/EmbeddedServer.h"
 
 namespace app {
@@ -30,12 +33,38 @@ private:
     std::shared_ptr<server::Peer> _peer;
 };
 
-EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile)
-    : _server(std::make_shared<server::EmbeddedServer>(
-          std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow()), "sqlite:" + databaseFile.string(),
-          server::BackendSettings{
-              .clock = engine::Clock::UtcNow, .allowTestPurchases = true, .drawSeed = engine::Random::Generator()()})) {
+namespace {
+
+std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& contentFolder,
+                                                   const std::filesystem::path& databaseFile, std::string playerId) {
+    const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
+    const server::BackendSettings settings{.clock = engine::Clock::UtcNow,
+                                           .allowTestPurchases = true,
+                                           .drawSeed = engine::Random::Generator()(),
+                                           .firstPlayerId = std::move(playerId)};
+    const std::string url = "sqlite:" + databaseFile.string();
+    try {
+        return std::make_shared<server::EmbeddedServer>(content, url, settings);
+    } catch (const server::DamagedDatabase& damage) {
+        // Nobody else has anything in it, and the game fills a new one from its own copy of the save.
+        const std::filesystem::path aside = platform::SetAside(damage.file);
+        for (const char* companion : {"-wal", "-shm"}) {
+            std::error_code error;
+            std::filesystem::rename(damage.file.string() + companion, aside.string() + companion, error);
+        }
+        spdlog::warn(
+            "The database {} is damaged ({}) and was set aside as {}; a new one was made, and the saved game "
+            "goes back into it",
+            damage.file.string(), damage.fault, aside.string());
+        return std::make_shared<server::EmbeddedServer>(content, url, settings);
+    }
 }
+
+}  // namespace
+
+EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
+                           std::string playerId)
+    : _server(OpenServer(contentFolder, databaseFile, std::move(playerId))) {}
 
 void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) {
     if (!_reachable) {

@@ -17,8 +17,10 @@ namespace app {
 /// play a bad network, for tests of how the game bears one.
 class EmbeddedLink final : public platform::ServerLink {
 public:
-    /// Throws when the content is faulty or the database cannot be opened.
-    EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile);
+    /// Throws when the content is faulty or the database cannot be opened. A damaged database is set aside and made
+    /// anew, and an account made in it takes `playerId`, the id that the game last had, when it is not empty.
+    EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
+                 std::string playerId = {});
 
     /// The link of this run, which must be the embedded one.
     static EmbeddedLink& Instance() { return dynamic_cast<EmbeddedLink&>(ServerLink::Instance()); }

@@ -12,6 +12,7 @@ public:
         : Peer(service, checkToken), _onFrame(std::move(onFrame)), _onClosed(std::move(onClosed)) {}
 
     void Send(std::string frame) override { _onFrame(std::move(frame)); }
+    std::string Address() const override { return {}; }
 
     void Close() override {
         if (_onClosed) {
@@ -31,6 +32,10 @@ EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std
     : _backend(std::move(content), databaseUrl, std::move(settings)),
       _checkToken([this](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
           answer(_backend.IsRealtimeToken(userId, token));
+      }),
+      _checkFriends([this](const std::string& userId, const std::vector<std::string>& ids,
+                           const std::function<void(std::vector<std::string>)>& answer) {
+          answer(_backend.FriendsAmong(userId, ids));
       }) {}
 
 std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,

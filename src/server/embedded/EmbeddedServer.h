@@ -25,9 +25,10 @@ public:
 
 private:
     Backend _backend;
-    Rooms _rooms;
-    Chat _chat;
     TokenCheck _checkToken;
+    FriendCheck _checkFriends;
+    Rooms _rooms;
+    Chat _chat{_checkFriends};
 };
 
 }  // namespace server
