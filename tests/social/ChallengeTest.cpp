@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "SocialFixture.h"
 #include "app/embedded_server/EmbeddedLink.h"
+#include "fight/config/FightingModes.h"
+#include "fight/fighters/PlayerController.h"
+#include "fight/match/ChampionshipModel.h"
 #include "matchmaking/match/MatchmakingManager.h"
 #include "platform/chat/ChatClient.h"
 #include "platform/device/Device.h"
@@ -70,6 +75,42 @@ TEST_F(Challenged, BackingOutOfTheStudentPickTellsTheFriend) {
     Settle();
     EXPECT_THAT(rival.Heard(), ElementsAre("accepted", "cancelled"));
     EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+}
+
+// A challenge accepted at a finished fight's results leads out of the fight: backing out of it lands on a screen
+// with a way on, not on the old fight.
+TEST_F(Challenged, BackingOutOfAChallengeAcceptedAtAFightsResultsLeadsHome) {
+    Stranger rival("rival");
+    Befriend(rival);
+    Progress().OnReceiveDailyReward();  // So that no calendar comes up at home.
+    auto& match = *matchmaking::MatchmakingManager::Instance();
+    const auto& modes = shell::GameConfig::FightingModes().Modes;
+    match.StartMatchmaking(
+        player::VZProfile::FindOwnedStaff("Tobiah"),
+        &*std::ranges::find(modes, fight::FightModeType::SingleFight, &fight::FightModeConfig::fightMode), [] {
+            fight::ChampionshipModel model;
+            model.localStaffID = "Tobiah";
+            model.fightStage = "FightStage.VantorZel";
+            tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
+        });
+    game.Find("accept", 600);
+    game.Wait(0.7);
+    match.s_remotePlayer->Rules().ModifyHealth(-match.s_remotePlayer->Rules().HealthRemaining());
+    game.Find("showResults", 120);
+    Open("showResults", "FightingTally");
+
+    rival.Challenge();
+    game.UntilScene(kIncoming);
+    Open("accept", "FightingMenu");
+    game.Find("student.Tobiah");
+    EXPECT_FALSE(game.HasScene("ChampionshipScene"));
+    game.Back();
+    game.Tap("ok");
+    game.UntilGone("FightingMenu");
+    Settle();
+    EXPECT_THAT(rival.Heard(), ElementsAre("accepted", "cancelled"));
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
+    Open("home.store", "StoreScreen");
 }
 
 TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {

@@ -18,6 +18,7 @@
 #include "shell/popups/MasterPopupSceneModel.h"
 #include "social/presence/PhotonChatManager.h"
 #include "store/analytics/GameplayEvents.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace matchmaking {
@@ -256,6 +257,13 @@ void MatchmakingManager::OnSearchFailed() {
 void MatchmakingManager::EnterFriendFight(const std::string& challenger, const std::string& challenged,
                                           bool challengerIsMe) {
     tools::TransitionManager::Instance()->CloseAllAdditiveScenes();
+    // The menu stands over the home or the building screen, where closing it leaves the player a way on. A challenge
+    // accepted elsewhere, such as at a finished fight's results, leaves that scene first.
+    if (const auto main = tools::SceneFlowHandler::MainScene();
+        main && main->Identifier != protocol::EnumName(tools::SceneIdentifier::MainAccessScene) &&
+        main->Identifier != protocol::EnumName(tools::SceneIdentifier::BuildingScene)) {
+        LeaveRoom(true);
+    }
     friendOpponentID = challengerIsMe ? challenged : challenger;
     s_RoomName = challenger + "_" + challenged;
 
