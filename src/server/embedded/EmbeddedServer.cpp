@@ -27,11 +27,13 @@ private:
 }  // namespace
 
 EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl,
-                               BackendSettings settings)
-    : _backend(std::move(content), databaseUrl, std::move(settings)),
-      _checkToken([this](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
-          answer(_backend.IsRealtimeToken(userId, token));
-      }) {}
+                               BackendSettings settings, TokenCheck checkToken)
+    : _backend(std::move(content), databaseUrl, std::move(settings)), _checkToken(std::move(checkToken)) {
+    if (!_checkToken) {
+        _checkToken = [this](const std::string& userId, const std::string& token,
+                             const std::function<void(bool)>& answer) { answer(IsRealtimeToken(userId, token)); };
+    }
+}
 
 std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,
                                               std::function<void()> onClosed) {
