@@ -127,8 +127,14 @@ void MeasureLaunches() {
 
 // In this process
 
-/// The pop-ups that the home screen opens, by the controls that open them.
-const std::vector<std::pair<std::vector<std::string>, std::string>> kPopUps = {
+/// A pop-up and the controls that open it, the last of them the one that is timed.
+struct PopUp {
+    std::vector<std::string> controls;
+    std::string scene;
+};
+
+/// The pop-ups that the home screen opens.
+const std::vector<PopUp> kHomePopUps = {
     {{"menu", "settings"}, "Settings"},
     {{"seasonPass"}, "SeasonPassScreen"},
     {{"missions"}, "MissionsScene"},
@@ -139,41 +145,84 @@ const std::vector<std::pair<std::vector<std::string>, std::string>> kPopUps = {
     {{"home.deck"}, "DeckManagerScreen"},
 };
 
+/// The pop-ups that the building opens: its top bar's, and a room's information.
+const std::vector<PopUp> kBuildingPopUps = {
+    {{"menu", "settings"}, "Settings"}, {{"seasonPass"}, "SeasonPassScreen"},
+    {{"missions"}, "MissionsScene"},    {{"social"}, "SocialScreen"},
+    {{"store"}, "StoreScreen"},         {{"students"}, "StudentCollectionScreen"},
+    {{"deck"}, "DeckManagerScreen"},    {{"room.0/select", "roomMenu/info"}, "RoomInfo"},
+};
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// From the request of each pop-up to its first drawn frame, over a screen that has been drawn already.
-void MeasurePopUps(support::Driver& game) {
-    double slowest = 0;
-    std::string which;
-    for (const auto& [controls, popUp] : kPopUps) {
-        support::GoHome(game);
-        for (std::size_t control = 0; control + 1 < controls.size(); ++control) game.Tap(controls[control]);
-        if (!game.CanTap(controls.back())) {
-            std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << '\n';
-            continue;
-        }
-        // Else the first pop-up would also pay for the first drawing of the screen below it.
-        int drawn = 0;
-        game.DrawUntil([&] { return ++drawn == 3; }, "the screen below " + popUp);
-        const auto tapped = Clock::now();
-        auto requested = tapped;
-        game.Tap(controls.back());
-        // The home screen's big buttons bounce before they ask for their pop-up.
-        if (!tools::TransitionManager::IsWorking() && !game.HasScene(popUp)) {
-            game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
-            requested = Clock::now();
-        }
-        game.DrawUntil([&] { return game.HasScene(popUp); }, popUp, 10);
-        const double milliseconds = MillisecondsSince(requested);
-        std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", popUp, milliseconds,
-                                 MillisecondsSince(tapped));
-        if (milliseconds > slowest) std::tie(slowest, which) = std::tie(milliseconds, popUp);
-        game.Wait(1);
-        support::CloseAllPopups(game);
+/// How long a pop-up took to its first drawn frame.
+struct Opening {
+    std::string popUp;
+    double fromRequest = 0;
+    double fromTap = 0;
+};
+
+/// Taps the control that opens the pop-up, over a screen that has been drawn already, and draws until it shows.
+Opening TimeOpening(support::Driver& game, const std::string& control, const std::string& popUp,
+                    const std::string& where) {
+    // Else the first pop-up would also pay for the first drawing of the screen below it.
+    int drawn = 0;
+    game.DrawUntil([&] { return ++drawn == 3; }, "the screen below " + popUp);
+    const auto tapped = Clock::now();
+    auto requested = tapped;
+    game.Tap(control);
+    // Big buttons bounce before they ask for their pop-up.
+    if (!tools::TransitionManager::IsWorking() && !game.HasScene(popUp)) {
+        game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
+        requested = Clock::now();
     }
-    Report("popup_open_ms", slowest, "ms, the slowest pop-up, its request to its first drawn frame: " + which);
+    game.DrawUntil([&] { return game.HasScene(popUp); }, popUp, 10);
+    const Opening opening{popUp + " (" + where + ")", MillisecondsSince(requested), MillisecondsSince(tapped)};
+    std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", opening.popUp,
+                             opening.fromRequest, opening.fromTap);
+    return opening;
+}
+
+/// Opens each pop-up from the place that `goThere` leads back to, and closes it again.
+void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const std::string& where,
+                  const std::function<void()>& goThere, std::vector<Opening>& openings) {
+    for (const auto& [controls, popUp] : popUps) {
+        goThere();
+        for (std::size_t control = 0; control + 1 < controls.size(); ++control) {
+            if (game.CanTap(controls[control])) game.Tap(controls[control]);
+        }
+        // A menu that the controls before it open slides in.
+        for (int glance = 0; glance < 20 && !game.CanTap(controls.back()); ++glance) game.Wait(0.1);
+        if (game.CanTap(controls.back())) {
+            openings.push_back(TimeOpening(game, controls.back(), popUp, where));
+            game.Wait(1);
+        } else {
+            std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << " (" << where << ")\n";
+        }
+        support::CloseAllPopups(game);
+        if (game.IsShown("roomMenu")) game.Back();
+    }
+}
+
+/// The slowest and the median, from the request and from the tap.
+void ReportOpenings(const std::vector<Opening>& openings) {
+    if (openings.empty()) throw std::runtime_error("no pop-up opened");
+    const auto median = [&](double Opening::*time) {
+        std::vector<double> times;
+        for (const Opening& opening : openings) times.push_back(opening.*time);
+        return Percentile(times, 0.5);
+    };
+    const auto slowest = [&](double Opening::*time) { return *std::ranges::max_element(openings, std::less{}, time); };
+    const std::string over = fmt::format("over {} pop-ups of home, the building and the fight", openings.size());
+    const Opening slowestAsked = slowest(&Opening::fromRequest);
+    const Opening slowestTapped = slowest(&Opening::fromTap);
+    Report("popup_open_ms", slowestAsked.fromRequest,
+           "ms, the slowest pop-up, its request to its first drawn frame: " + slowestAsked.popUp);
+    Report("popup_open_median_ms", median(&Opening::fromRequest), "ms, the same, the median " + over);
+    Report("popup_tap_ms", slowestTapped.fromTap, "ms, the slowest pop-up from the tap: " + slowestTapped.popUp);
+    Report("popup_tap_median_ms", median(&Opening::fromTap), "ms, the same, the median " + over);
 }
 
 /// Builds every floor of the first dojo and fills each of its places with a working room.
@@ -197,7 +246,7 @@ void FillTheBuilding(support::Driver& game) {
     game.Step();
 }
 
-void MeasureBuilding(support::Driver& game, std::vector<double>& logic) {
+void MeasureBuilding(support::Driver& game, std::vector<double>& logic, std::vector<Opening>& openings) {
     FillTheBuilding(game);
     support::EnterDojo(game, StaffDojo::VantorZel);
     game.Wait(2);
@@ -206,6 +255,8 @@ void MeasureBuilding(support::Driver& game, std::vector<double>& logic) {
                              Percentile(frames, 0.99));
     std::ranges::copy(frames, std::back_inserter(logic));
     Report("building_fps", game.MeasureFrameRate(kMeasuredFrames), "frames/s, the whole building, 1280x720");
+    TimeOpenings(
+        game, kBuildingPopUps, "building", [&] { support::EnterDojo(game, StaffDojo::VantorZel); }, openings);
     support::GoHome(game);
 }
 
@@ -215,37 +266,61 @@ void Refresh(support::Driver& game) {
     while (support::PlanFight(StaffDojo::VantorZel).student.empty()) game.JumpClock(600);
 }
 
-/// One fight on screen, drawn while each round is acted out.
-void MeasureFight(support::Driver& game, std::vector<double>& logic) {
+/// One fight on screen, drawn while each round is acted out, with its pause menu's settings and its results opened.
+void MeasureFight(support::Driver& game, std::vector<double>& logic, std::vector<Opening>& openings) {
     Refresh(game);
     support::GoHome(game);
     support::TapInTurn(game,
                        {"home.fight", "mode.SingleFight", "student." + support::BestStudentOf(StaffDojo::VantorZel)});
+    game.Until([&] { return game.CanTap("accept"); }, "the first hand", 600);
+    game.Tap("pause");
+    openings.push_back(TimeOpening(game, "settings", "Settings", "fight"));
+    game.Wait(1);
+    game.Back();
+    game.Until([&] { return !game.HasScene("Settings"); }, "the settings to close");
+    game.Tap("resume");
     std::vector<double> rates, frames;
     while (support::PlayRound(game)) {
         rates.push_back(game.MeasureFrameRate(kMeasuredFrames / 3));
         std::ranges::copy(TimeFrames(game, 60), std::back_inserter(frames));
     }
-    std::cerr << fmt::format("bench_game: a fight frame takes {:.0f} us at the 99th percentile\n",
-                             Percentile(frames, 0.99));
+    Report("fight_frame_p99_us", Percentile(frames, 0.99),
+           "us, one frame of a fight without drawing (99th percentile)");
     std::ranges::copy(frames, std::back_inserter(logic));
     Report("fight_fps", Percentile(rates, 0.5), "frames/s, a fight as its rounds are acted out, 1280x720 (median)");
     Report("game_rss_mb", ResidentMegabytes("VmHWM"), "MB, the peak, once a fight has been drawn");
+    game.Wait(1);
+    openings.push_back(TimeOpening(game, "showResults", "FightingTally", "fight"));
     support::Settle(game);
 }
 
+/// Fights drawn one frame in this many, with two of home's pop-ups opened between them.
+constexpr int kGrowthDrawsOneFrameIn = 3;
+constexpr int kGrowthPopUpsBetween = 2;
+
 void MeasureGrowth(support::Driver& game) {
+    game.DrawWhilePlaying(kGrowthDrawsOneFrameIn);
     double atTheTenth = 0;
+    std::size_t next = 0;
+    std::vector<Opening> unreported;
     for (int fight = 1; fight <= 60; ++fight) {
         Refresh(game);
         support::Fight(game, "SingleFight", support::PlanFight(StaffDojo::VantorZel).student);
         support::CloseAllPopups(game);
+        std::vector<PopUp> between;
+        for (int popUp = 0; popUp < kGrowthPopUpsBetween; ++popUp) {
+            between.push_back(kHomePopUps[next++ % kHomePopUps.size()]);
+        }
+        TimeOpenings(
+            game, between, "home", [&] { support::GoHome(game); }, unreported);
         if (fight == 10) atTheTenth = ResidentMegabytes("VmRSS");
     }
+    game.DrawWhilePlaying(0);
     const double atTheSixtieth = ResidentMegabytes("VmRSS");
     Report("rss_growth_percent", (atTheSixtieth / atTheTenth - 1) * 100,
-           fmt::format("%, resident memory from the 10th to the 60th fight ({:.0f} to {:.0f} MB)", atTheTenth,
-                       atTheSixtieth));
+           fmt::format("%, resident memory from the 10th to the 60th drawn fight, pop-ups between them ({:.0f} to "
+                       "{:.0f} MB)",
+                       atTheTenth, atTheSixtieth));
 }
 
 /// `quick` leaves out the launches and the long run, to profile the rest.
@@ -257,10 +332,13 @@ int MeasureInThisProcess(int& argc, char** argv, bool quick) {
     support::Driver game({.draw = true, .windowSize = kWindow, .throwsOnProblems = false});
     support::StartAsVeteran(game, "bench");
     player::PlayerProfile::Instance()->ModifySoftCurrency(100'000);
-    MeasurePopUps(game);
+    std::vector<Opening> openings;
+    TimeOpenings(
+        game, kHomePopUps, "home", [&] { support::GoHome(game); }, openings);
     std::vector<double> logic;
-    MeasureBuilding(game, logic);
-    MeasureFight(game, logic);
+    MeasureBuilding(game, logic, openings);
+    MeasureFight(game, logic, openings);
+    ReportOpenings(openings);
     Report("logic_p99_us", Percentile(logic, 0.99), "us, one frame without drawing, a fight and a full building");
     if (!quick) MeasureGrowth(game);
     for (const std::string& problem : game.Log().Take())

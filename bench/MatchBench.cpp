@@ -1,9 +1,11 @@
-// Measures the signing of a deck for a match, and what the main thread's frames cost while a search signs it.
+// Measures the signing of a deck for a match, and what the main thread's frames cost while a search signs it beside
+// them, frame after frame on real time, as on a player's device.
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
+#include <thread>
 #include <vector>
 
 #include "matchmaking/match/MatchmakingManager.h"
@@ -26,7 +28,7 @@ double SecondsSince(Clock::time_point start) {
 int main(int argc, char** argv) {
     support::Driver::PrepareProcess(false);
     const QGuiApplication application(argc, argv);
-    support::Driver driver;
+    support::Driver driver({.waitsForBackground = false});
     support::StartAsVeteran(driver);
 
     const auto deck = player::VZProfile::Instance()->GetDeckForMatch("Tobiah");
@@ -43,11 +45,16 @@ int main(int argc, char** argv) {
     driver.Tap("mode.SingleFight");
     driver.Press(driver.Find("student.Tobiah").point);
     double longestFrame = 0;
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(support::Driver::kFrame));
+    Clock::time_point nextFrame = Clock::now();
     for (int frame = 0; frame == 0 || !matchmaking::MatchmakingManager::Instance()->EncryptionReady(); ++frame) {
         if (frame == kMostFrames) return 1;
+        std::this_thread::sleep_until(nextFrame);
         const Clock::time_point start = Clock::now();
         frame == 0 ? driver.Release() : driver.Step();
         longestFrame = std::max(longestFrame, SecondsSince(start));
+        nextFrame = std::max(nextFrame + frameTime, Clock::now());
     }
 
     fmt::print("deck_signing_median\t{:.1f}\tms\n", 1000 * signings[signings.size() / 2]);

@@ -81,8 +81,9 @@ void MeasureRelay() {
         players[2 * room]->Receive().value();
     }
 
+    // As fast as the rooms answer, each player sending as soon as the other's event arrives.
     const std::string event = ">o" + std::string(64, 'e');
-    const double before = bench.CpuSeconds();
+    double before = bench.CpuSeconds();
     for (int round = 0; round <= kRounds; ++round) {
         for (int room = 0; room < kRooms; ++room) {
             FrameClient& player = *players[2 * room + round % 2];
@@ -90,7 +91,37 @@ void MeasureRelay() {
             if (round < kRounds) player.Send(event);
         }
     }
-    Report("relay_cpu_us", (bench.CpuSeconds() - before) * 1e6 / (kRooms * kRounds), "us");
+    Report("relay_cpu_us", (bench.CpuSeconds() - before) * 1e6 / (kRooms * kRounds), "us, each event, saturated");
+
+    // At a steady pace across the rooms. One thread sends and another receives, so that no client is shared.
+    constexpr int kPerSecond = 10'000;
+    constexpr int kPaced = 3 * kPerSecond;
+    std::vector<Clock::time_point> sent(kPaced), arrived(kPaced);
+    before = bench.CpuSeconds();
+    const auto start = Clock::now();
+    {
+        const std::jthread receiver([&] {
+            for (int message = 0; message < kPaced; ++message) {
+                players[2 * (message % kRooms) + 1]->Receive().value();
+                arrived[message] = Clock::now();
+            }
+        });
+        for (int message = 0; message < kPaced; ++message) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000LL * message / kPerSecond));
+            sent[message] = Clock::now();
+            players[2 * (message % kRooms)]->Send(event);
+        }
+    }
+    const double seconds = SecondsSince(start);
+    Report("relay_paced_cpu_us", (bench.CpuSeconds() - before) * 1e6 / kPaced,
+           fmt::format("us, each event, {} a second ({:.0f} reached)", kPerSecond, kPaced / seconds));
+    std::vector<double> microseconds;
+    for (int message = 0; message < kPaced; ++message) {
+        microseconds.push_back(std::chrono::duration<double, std::micro>(arrived[message] - sent[message]).count());
+    }
+    std::ranges::sort(microseconds);
+    Report("relay_paced_p99_us", microseconds[microseconds.size() * 99 / 100],
+           fmt::format("us, an event from its sending to its arrival, {} a second", kPerSecond));
     Report("relay_rss_mb", bench.ResidentMegabytes(), "MB");
 }
 

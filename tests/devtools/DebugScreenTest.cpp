@@ -87,6 +87,17 @@ TEST(ProductionBuild, HasNoWayIntoTheDebugScreen) {
     EXPECT_FALSE(game.HasScene("DebugScene"));
 }
 
+TEST(ProductionBuild, OffersNoSwitchThatMakesASignInFail) {
+    support::Driver game({.debugBuild = false});
+    support::StartAsVeteran(game);
+    game.Tap("profile");
+    game.Tap("changeAvatar");
+    game.Tap("AvatarScreen/socialLogin");
+    game.Find("signInAccept");
+    EXPECT_FALSE(game.IsShown("signInFail"));
+    game.Tap("signInCancel");
+}
+
 TEST(NewPlayer, SkipsTheTutorialFromTheDebugScreen) {
     if (!app::Game::DefaultOptions().device.isDebugBuild) GTEST_SKIP() << "only development builds have it";
     support::Driver game;

@@ -31,5 +31,34 @@ TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     EXPECT_EQ(there.format(), here.format());
 }
 
+TEST(Pictures, AreTintedChannelByChannelAfterGreying) {
+    const support::Driver game{{.start = false}};
+    QImage image(2, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setPixel(0, 0, qRgba(200, 100, 50, 255));
+    image.setPixel(1, 0, qRgba(60, 40, 0, 128));  // Premultiplied.
+    const QRgb tint = qRgb(255, 128, 0);
+    const QImage tinted = TintedPicture(image, tint, false);
+    EXPECT_EQ(tinted.pixel(0, 0), qRgba(200, 100 * 128 / 255, 0, 255));
+    EXPECT_EQ(tinted.pixel(1, 0) & 0xff000000, 128u << 24);
+    const QImage greyed = TintedPicture(image, qRgb(255, 255, 255), true);
+    const int grey = qGray(qRgb(200, 100, 50));
+    EXPECT_EQ(greyed.pixel(0, 0), qRgba(grey, grey, grey, 255));
+    EXPECT_EQ(TintedPicture(image, qRgb(255, 255, 255), false).cacheKey(), image.cacheKey());
+}
+
+TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Harbour";
+    const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 255, 255), true}};
+    PrefetchPicture(&game, key, 0.1, tints[0]);
+    PrefetchPicture(&tints, key, 0.1, tints[1]);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.1);
+    const QImage copy = decoded.copy();  // Tinted here, as it is no picture that was decoded.
+    for (const Tint& tint : tints) {
+        EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(copy, tint.colour, tint.greyed));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,6 +65,15 @@ public:
           remote(config, catalogue, Profile(online), nobody),
           _localFirst(localFirst) {}
 
+    /// An online match between these two, under other rules and cards.
+    FightTable(const FightingConfig& rules, const CardConfig& cards, const FighterProfile& own, FighterProfile opponent,
+               bool localFirst)
+        : config(rules),
+          catalogue(cards),
+          local(config, catalogue, own, nobody),
+          remote(config, catalogue, Mirrored(std::move(opponent)), nobody),
+          _localFirst(localFirst) {}
+
     /// Reads "Punch:1 joker Kick". Without a class each move of the list gets another, so they make no colour combo.
     std::vector<player::CardState> Cards(const std::string& list) const {
         std::vector<player::CardState> cards;
@@ -78,9 +87,11 @@ public:
     }
 
     /// Starts a round with these cards in the local hand.
-    FightCards Deal(const std::string& list) {
+    FightCards Deal(const std::string& list) { return Deal(Cards(list)); }
+
+    FightCards Deal(const std::vector<player::CardState>& hand) {
         for (const FightCard* card : FightCards(local.DrawnCards())) local.RemoveCardFromHand(*card);
-        for (const auto& card : Cards(list)) local.ReceiveCard(card);
+        for (const auto& card : hand) local.ReceiveCard(card);
         local.StartSelection();
         ApplyStartOfRoundStates(local, remote);
         return local.DrawnCards();
@@ -94,11 +105,15 @@ public:
 
     /// Starts a round and reveals both selections; false when the fight ended at the start of the round.
     bool Reveal(const std::string& localCards, const std::string& remoteCards) {
+        return Reveal(Cards(localCards), Cards(remoteCards));
+    }
+
+    bool Reveal(const std::vector<player::CardState>& localCards, const std::vector<player::CardState>& remoteCards) {
         const FightCards hand = Deal(localCards);
         if (Over()) return false;
         local.AcceptSelection();
         for (FightCard* card : hand) local.PlayAtBaseCost(*card);
-        remote.MirrorSelection(Cards(remoteCards));
+        remote.MirrorSelection(remoteCards);
         if (!remote.Profile().mirrored) remote.ApplySpecialStates(StateList::Selection);
         First().RevealSelection();
         Second().RevealSelection();
@@ -112,6 +127,11 @@ public:
 private:
     Fighter& First() { return _localFirst ? local : remote; }
     Fighter& Second() { return _localFirst ? remote : local; }
+
+    static FighterProfile Mirrored(FighterProfile profile) {
+        profile.mirrored = true;
+        return profile;
+    }
 
     static FighterProfile Profile(bool mirrored) {
         return {.specialtyCombo = {CardType::Grapple, CardType::Kick, CardType::Grapple}, .mirrored = mirrored};

@@ -9,6 +9,7 @@
 #include "support/Driver.h"
 #include "support/Veteran.h"
 #include "tools/events/EventsManager.h"
+#include "tools/text/DialogueManager.h"
 
 namespace progression {
 
@@ -104,6 +105,22 @@ TEST_F(Missions, ProgressRisesAndAReadyRowPaysOnce) {
     OpenMissions();
     EXPECT_FALSE(game.CanTap("claim"));
     EXPECT_EQ(player::PlayerProfile::Instance()->SoftCurrency(), coins + 150);
+}
+
+TEST_F(Missions, TheHomeTileAndTheScreenCountAMetMissionAlike) {
+    for (int fight = 0; fight < 3; ++fight) Win();
+    game.Wait(0.5);
+    game.Restart();
+    support::ReturnHome(game);
+    float met = 0;
+    float total = 0;
+    Manager().GetCurrentMissionSetProgression(player::VZProfile::Instance()->CurrentDojo(), met, total);
+    ASSERT_GE(met, 1);  // Met and not yet claimed.
+    const std::string dojo =
+        player::VZProfile::Instance()->CurrentDojo() == StaffDojo::SorelDo ? "SorelDo" : "VantorZel";
+    EXPECT_EQ(game.TextOf("chapter." + dojo), fmt::format("{}/{}", int(met), int(total)));
+    OpenMissions();
+    EXPECT_EQ(game.TextOf("chapterProgress"), tools::Text("Missions.Progress", int(met), int(total)));
 }
 
 TEST_F(Missions, BothDojosCanBePlayedThroughTheirStoriesUpToComingSoon) {

@@ -59,7 +59,7 @@ TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
     published["avatarURL"] = "file:///etc/passwd";
     published["medals"] = "many";
     published["studentSelected"] =
-        AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "../x")));
+        AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "Festival")));
     Meet();
     peer.SetRoomProperty("stageSelected", "FightStage.Nowhere");
     peer.RaiseEvent('R', 5);
@@ -68,7 +68,7 @@ TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
     game.UntilScene("ChampionshipScene");
 
     EXPECT_EQ(Match().OpponentStudent()->NaturalLevel(), shell::GameConfig::StaffConfig().StaffMaxLevel());
-    EXPECT_EQ(Match().OpponentStudent()->selectedSkinID, "");
+    EXPECT_EQ(Match().OpponentStudent()->selectedSkinID, "Festival");
     EXPECT_EQ(Match().s_OpponentCardBack, "CardBack.Classic");
     EXPECT_EQ(Match().s_opponentTrophy, "");
     EXPECT_EQ(Match().GetBasicPlayerData(false).avatarURL, "staff_image_medium_Tobiah");
@@ -76,11 +76,36 @@ TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
     EXPECT_EQ(Match().OpponentHandSize(), 0) << "cards were dealt before the fight stood";
 }
 
-TEST_F(UntrustedPeer, WithoutAKnownStudentEndsTheMatch) {
-    game.AllowError("");
-    published["studentSelected"] = AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Nobody", 0, "")));
-    Meet();
-    game.Until([&] { return game.CanTap("ok") || game.CanTap("home.fight"); });
+TEST_F(UntrustedPeer, WithoutAStudentThatTheCatalogueKnowsIsRefusedBeforeAnyFight) {
+    const auto student = [](const char* id, const char* skin) {
+        return AsRoomValue(PayloadType::Student, Encode(player::FightStaffState(id, 0, skin)));
+    };
+    const struct {
+        const char* what;
+        protocol::RoomValue value;
+    } cases[] = {
+        {"an unknown student", student("Nobody", "")},
+        {"an unknown skin", student("Ilse", "../x")},
+        {"another student's skin", student("Ilse", "Nightshift")},
+        {"a card in its place", AsRoomValue(PayloadType::Card, Encode(player::CardState("Jab", {}, 0)))},
+    };
+    for (const auto& [what, value] : cases) {
+        SCOPED_TRACE(what);
+        published["studentSelected"] = value;
+        peer.SetPlayerProperties(published);
+        peer.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}});
+        Search("SingleFight");
+        ExpectTheOpponentToCountAsGone();
+        game.UntilScene("MainAccessScene");
+        support::CloseAllPopups(game);
+        EXPECT_FALSE(Match().s_matchFound);
+        EXPECT_FALSE(game.HasScene("VSScreen"));
+        game.Until([&] { return peer.PlayerCount() == 1; }, "the game leaves the room");
+
+        peer.Disconnect();
+        peer.Connect(platform::Device::Instance().ApplicationVersion());
+        game.Until([&] { return peer.IsConnectedAndReady(); });
+    }
 }
 
 TEST_F(UntrustedPeer, ThatShowsACardItNeverSignedLoses) {

@@ -86,6 +86,37 @@ TEST(Catalogue, ReadsCustomDataWithDefaults) {
     EXPECT_EQ(PlayFabManager::GetCustomDataValue(item, "isDaily"), std::nullopt);
 }
 
+TEST(Catalogue, ReadsAnOfferDateOnlyInItsOneForm) {
+    const protocol::DateTime none = protocol::DateTime::MinValue();
+    const struct {
+        const char* text;
+        protocol::DateTime date;
+    } cases[] = {
+        {"05/03/2025", protocol::DateTime::FromParts(2025, 3, 5)},
+        {"\t29/02/2024 \n", protocol::DateTime::FromParts(2024, 2, 29)},
+        {"31/12/9999", protocol::DateTime::FromParts(9999, 12, 31)},
+        {"5/3/2025", none},
+        {"01/4/2025", none},
+        {"1/04/2025", none},
+        {"01/04/25", none},
+        {"01/04/02025", none},
+        {"001/04/2025", none},
+        {"29/02/2025", none},
+        {"00/01/2025", none},
+        {"01/13/2025", none},
+        {"01/01/0000", none},
+        {"01 /01/2025", none},
+        {"01/01/2025x", none},
+        {"+1/01/2025", none},
+        {"", none},
+    };
+    for (const auto& [text, date] : cases) {
+        protocol::CatalogItem item;
+        item.CustomData = protocol::DumpJson({{"endOffer", text}});
+        EXPECT_EQ(PlayFabManager::GetDateFromCustomData(item, "endOffer"), date) << text;
+    }
+}
+
 TEST(Catalogue, OrdersPricesByCurrencyAndThenByAmount) {
     const auto priced = [](const char* code, std::uint32_t amount) {
         protocol::CatalogItem item;

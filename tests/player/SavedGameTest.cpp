@@ -182,13 +182,43 @@ TEST_F(SavedGame, OverlappingPassesEachReportTheirOwnOutcome) {
     EXPECT_EQ(outcomes, "failed saved ");
 }
 
-TEST_F(SavedGame, AnAccountResetClearsTheLocalCopy) {
+TEST_F(SavedGame, AnAccountResetClearsTheLocalCopyAndKeepsItAside) {
     MakeProgress();
     Upload();
     Call(protocol::ExecuteCloudScriptRequest{"ResetProfile", {{"playfabID", Client().PlayerID()}}});
     Restart();
     EXPECT_FALSE(Progress().IsStaffOwned("Rook"));
     EXPECT_EQ(Account().SoftCurrency(), 500);
+    EXPECT_TRUE(platform::Preferences(game.DataFolder() / "preferences.json.reset-1").HasKey("TimeStamp"));
+
+    MakeProgress();
+    Upload();
+    Restart();
+    ExpectTheProgress();
+}
+
+TEST_F(SavedGame, AServerThatHasLostTheSaveGetsItBackWithEachCoinCountedOnce) {
+    game.AllowError("Upload Error");
+    const std::string playerId = Client().PlayerID();
+    MakeProgress();
+    game.Step();
+    game.Restart(0, [&] { std::filesystem::remove(game.DataFolder() / "server.db"); });
+    backend.Attach();
+    backend.Drop("UpdateUserData");
+    backend.Hold("AddUserVirtualCurrency");  // Applied, and then the game is killed before it hears so.
+    support::PassFirstScreens(game);
+    game.Wait(5);
+    ASSERT_TRUE(Account().CurrencyPushInFlight());
+
+    backend.Restore();
+    Restart();
+    ExpectTheProgress();
+    Upload();
+    EXPECT_EQ(ServerBalance("SC"), 623);
+    Restart();
+    ExpectTheProgress();
+    EXPECT_EQ(Client().PlayerID(), playerId);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 2);
 }
 
 TEST_F(SavedGame, DeletingTheProfileQuitsToANewAccountOrElseChangesNothing) {

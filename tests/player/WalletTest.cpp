@@ -75,6 +75,22 @@ TEST_F(Wallet, ARefusedPushGivesWayToTheBackendsBalance) {
     EXPECT_EQ(Account().GetCurrencyUpdateByType(ECurrencyType::eSoft), 0);
 }
 
+TEST_F(Wallet, ASpendThatTheBackendCannotCoverIsRefusedOnceAndGivesWayToItsBalance) {
+    game.AllowError("Error changing backend currency");
+    game.AllowError("Upload Error: InsufficientFunds");
+    Call(protocol::SubtractUserVirtualCurrencyRequest{"HC", 50});  // Another device spent them.
+    EXPECT_TRUE(Account().ModifyHardCurrency(-48));
+    backend.ForgetSent();
+    Upload();
+    EXPECT_EQ(Account().HardCurrency(), 10);
+    EXPECT_EQ(Account().GetCurrencyUpdateByType(ECurrencyType::eHard), 0);
+    EXPECT_EQ(ServerBalance("HC"), 10);
+
+    game.Wait(2 * kUploadTurn);
+    EXPECT_EQ(backend.Sent("SubtractUserVirtualCurrency").size(), 1U) << "a refusal is not asked again";
+    EXPECT_EQ(Account().HardCurrency(), 10);
+}
+
 TEST_F(Wallet, EnergyFromTheBackendIsAnnouncedAndHeldToTheHardCap) {
     int announced = 0;
     Account().OnCurrencyModified.Subscribe(&Account(), [&](ECurrencyType, int, int now) { announced = now; });
@@ -130,13 +146,29 @@ TEST_F(Wallet, EnergyIsRefilledForGemsButOnlyBelowTheCap) {
     game.UntilScene("BottomPopUp");
     game.Tap("accept");
     game.UntilGone("BottomPopUp");
-    EXPECT_EQ(Account().Energy(), 20);
+    game.Until([] { return Account().Energy() == 20; }, "the refill");
     EXPECT_EQ(Account().HardCurrency(), 48);  // 48 minutes of waiting.
 
     Account().ModifyEnergy(10, true, true);
     bool closed = false;
     Account().DisplayNeedCurrencyPopup(ECurrencyType::eEnergy, [&] { closed = true; });
     EXPECT_TRUE(closed);
+}
+
+TEST_F(Wallet, ARefillIsPaidFromTheBackendsGemsOrNotAtAll) {
+    support::StartAsVeteran(game);
+    Call(protocol::SubtractUserVirtualCurrencyRequest{"HC", 50});  // Another device spent them.
+    Account().ModifyEnergy(-12);
+    EXPECT_FALSE(Account().ModifyEnergy(-9));
+    game.UntilScene("BottomPopUp");
+    game.Tap("accept");  // 12 gems, of the 60 shown.
+    game.UntilScene("SimpleOptionPopUp");
+    EXPECT_TRUE(game.Shows("Not enough gems"));
+    EXPECT_EQ(Account().HardCurrency(), 10);
+    EXPECT_EQ(Account().Energy(), 8);
+    Upload();
+    EXPECT_EQ(ServerBalance("HC"), 10);
+    EXPECT_EQ(ServerBalance("EN"), 8);
 }
 
 TEST_F(Wallet, AScreensLabelsEndOnTheLatestBalances) {

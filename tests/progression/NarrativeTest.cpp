@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <list>
 
+#include "engine/core/Stage.h"
 #include "player/account/PlayerProfile.h"
 #include "progression/narrative/NarrativeManager.h"
 #include "progression/tutorial/GodBoxElement.h"
@@ -8,6 +9,7 @@
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "progression/tutorial/TutorialCurtain.h"
 #include "shell/config/GameConfig.h"
+#include "support/Controls.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
 #include "tools/events/EventsManager.h"
@@ -172,6 +174,49 @@ TEST_F(Sequences, AnEndEventDuringAChangeOfSpeakerStillAdvancesAndReleasesItsRai
     EXPECT_TRUE(released.empty());
     game.Wait(0.5);
     EXPECT_THAT(released, ElementsAre("A", "end"));
+}
+
+TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenToRead) {
+    // The line would usually go to the top, over the title; the hand would come from below, over the caption.
+    game.Show(R"(Item {
+        anchors.fill: parent
+        Text { objectName: "title"; x: 300; y: 120; width: 1300; height: 260; text: "Title"; font.pixelSize: 200 }
+        Button {
+            x: 200; y: 450; width: 200; height: 200
+            GodBoxElement { godboxID: ["Low"] }
+            Text { objectName: "caption"; y: 150; width: 200; height: 50; text: "JAB"; font.pixelSize: 40 }
+        }
+    })");
+    GodBoxData& box = ArmBox("A", {"Kestrel"});
+    box.GodBoxElements = {{.GodBoxElement = "Low", .ShowPointer = true, .ShowHighlight = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    game.Wait(0.5);
+
+    const auto place = [](const std::string& name) {
+        const auto items = support::VisibleItems(name);
+        if (items.empty()) throw std::runtime_error(name + " is not on show");
+        const QQuickItem* item = items.front();
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    const QRectF line = place("line");
+    for (const char* kept : {"title", "caption", "tutorialMark", "tutorialPointer"}) {
+        EXPECT_FALSE(line.intersects(place(kept))) << kept;
+    }
+    EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
+}
+
+TEST_F(Sequences, ALineAboutAScreenGoesWhenThatScreenCloses) {
+    game.Tap("home.deck");
+    game.UntilScene("DeckManagerScreen");
+    ArmBox("A", {"Kestrel"}).GodBoxElements = {{.GodBoxElement = "Deck.Save", .ShowPointer = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+
+    tools::TransitionManager::Instance()->CloseLastSceneWithIdentifier(tools::SceneIdentifier::DeckManagerScreen);
+    game.Wait(1);
+    EXPECT_FALSE(game.HasScene("GodBoxScene"));
+    EXPECT_THAT(released, ElementsAre("A"));
 }
 
 TEST_F(Sequences, TheFirstElementKeepsAnIdUnlessALaterOneForcesIt) {

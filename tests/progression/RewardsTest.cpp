@@ -176,7 +176,7 @@ TEST_F(Rewards, AScreenWithNothingToShowClosesByItself) {
     ExpectAllClosed();
 }
 
-TEST_F(Rewards, ASmallSlotShowsAStudentOrAnAvatarByItsOwnFace) {
+TEST_F(Rewards, ASmallSlotShowsAStudentOrAnAvatarByItsOwnFaceAndAPackAsItself) {
     const shell::UIRewardIcons icons;
     const std::pair<Reward, std::string> shown[] = {
         {{Staff, "Rook", 1}, "staff_image_medium_Rook"},
@@ -184,6 +184,9 @@ TEST_F(Rewards, ASmallSlotShowsAStudentOrAnAvatarByItsOwnFace) {
         {{Avatar, "Kestrel", 1}, "staff_image_medium_Kestrel"},
         {{Avatar, "Nobody", 1}, icons[Avatar].iconRef},
         {{SoftCurrency, "", 200}, icons[SoftCurrency].iconRef},
+        {{CardGacha, "pack.vantor", 1}, "Pack.Vantor"},
+        {{CardGacha, "pack.basic", 2}, "Pack.Basic"},
+        {{CardGacha, "pack.nowhere", 1}, icons[CardGacha].iconRef},
     };
     for (const auto& [reward, picture] : shown) EXPECT_EQ(shell::RewardPicture(reward, icons), picture) << reward.ID;
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "BackendFixture.h"
 #include "protocol/backend/DataCalls.h"
 #include "protocol/backend/EconomyCalls.h"
@@ -109,7 +111,9 @@ TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
     }
 
     owner.Function("ResetProfile", {{"playfabID", owner.Id()}});
-    EXPECT_THAT(owner.Call(GetUserDataRequest{}).Data, IsEmpty());
+    EXPECT_THAT(owner.Call(GetUserDataRequest{}).Data, ElementsAre(testing::Key(kProfileResetKey)));
+    owner.Call(UpdateUserDataRequest{{{"PlayerData", "{}"}}});
+    EXPECT_THAT(owner.Call(GetUserDataRequest{}).Data, ElementsAre(testing::Key("PlayerData")));
 }
 
 TEST_P(Accounts, ASocialAccountMovesToWhoeverLinksItLast) {
@@ -157,8 +161,9 @@ TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
          "InvalidRequest"},
     };
     for (const auto& [call, body, error] : cases) {
-        EXPECT_EQ(FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError()).CodeName(), error)
-            << body.substr(0, 200);
+        const PlayFabError answer = FromJsonText<AnswerEnvelope>(transport(call, body)).error.value_or(PlayFabError());
+        EXPECT_EQ(answer.CodeName(), error) << body.substr(0, 200);
+        EXPECT_EQ(answer.call, call) << body.substr(0, 200);
     }
     EXPECT_EQ(BalancesOf(player)["SC"], 500);
     EXPECT_THAT(player.Call(GetUserDataRequest{}).Data, IsEmpty());
@@ -169,7 +174,10 @@ ON_BOTH_DATABASES(Economy);
 TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
     Account player = Player("1");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
-    EXPECT_EQ(player.Call(SubtractUserVirtualCurrencyRequest{"SC", 9000}).Balance, 0);
+    EXPECT_EQ(player.Refusal(SubtractUserVirtualCurrencyRequest{"SC", 551}, "spend"), "InsufficientFunds");
+    EXPECT_EQ(player.Call(SubtractUserVirtualCurrencyRequest{"SC", 550}, "spend").Balance, 0)
+        << "a refusal is not kept as the request's answer";
+    EXPECT_EQ(player.Refusal(SubtractUserVirtualCurrencyRequest{"SC", 1}), "InsufficientFunds");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"HC", INT32_MAX}).Balance, INT32_MAX);
 
     now = now.AddDays(400);
@@ -356,6 +364,41 @@ TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
     asker.Function("DeclineFriendRequest", {{"friendID", asked.Id()}});
     asker.Function("DeclineFriendRequest", {{"friendID", asked.Id()}});
     EXPECT_EQ(FriendTag(asker) + FriendTag(asked), "");
+}
+
+TEST(Storage, RefusesADamagedFileByNameAndLeavesItWhereItIs) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const fs::path&)>> damages = {
+        {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"zeroed",
+         [](const fs::path& file) {
+             const std::string zeros(fs::file_size(file), '\0');
+             std::ofstream(file) << zeros;
+         }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        server_support::ScratchContent scratch;
+        const fs::path file = scratch.Folder() / "server data.db";
+        {
+            Database database(scratch.SqliteUrl());
+            for (int row = 0; row < 500; ++row) {
+                database.Execute("INSERT INTO players (id, device_digest, last_login, country) VALUES (?, ?, 0, '')",
+                                 std::to_string(row), std::string(100, 'd') + std::to_string(row));
+            }
+        }
+        damage(file);
+        EXPECT_THAT([&] { Database{scratch.SqliteUrl()}; },
+                    testing::ThrowsMessage<DamagedDatabase>(
+                        testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("docs/server.md"))));
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    }
 }
 
 }  // namespace

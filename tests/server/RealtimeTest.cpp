@@ -50,6 +50,12 @@ protected:
         return client;
     }
 
+    /// The players of the two devices become friends, as their games make them.
+    void Befriend(const std::string& asking, const std::string& accepting) {
+        Player(asking).Function("SendFriendRequest", {{"receiverID", Player(accepting).Id()}});
+        Player(accepting).Function("AcceptFriendRequest", {{"friendID", Player(asking).Id()}});
+    }
+
     std::unique_ptr<Client> SignIn(std::string_view service, const std::string& device,
                                    const std::string& version = "1") {
         Account player = Player(device);
@@ -148,6 +154,7 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolEndsOnlyItsOwnConnection) {
 }
 
 TEST_F(Realtime, TheChatPushesPresenceToFollowersAndStampsMessages) {
+    Befriend("1", "2");
     const auto follower = SignIn(kChatService, "1");
     auto followed = SignIn(kChatService, "2");
     const std::string id = followed->id;
@@ -171,6 +178,53 @@ TEST_F(Realtime, TheChatPushesPresenceToFollowersAndStampsMessages) {
     follower->Send(FollowFrame{{}, {id}});
     SignIn(kChatService, "2")->Send(StatusFrame{"", 2});
     EXPECT_THAT(follower->Take(), IsEmpty());
+}
+
+TEST_F(Realtime, OnlyAConfirmedFriendCanFollowAPlayersPresence) {
+    Befriend("friend", "player");
+    Player("asker").Function("SendFriendRequest", {{"receiverID", Player("player").Id()}});
+    const auto player = SignIn(kChatService, "player");
+    player->Send(StatusFrame{"", 2});
+    const auto status = [&](int value) { return EncodeFrame(StatusFrame{player->id, value}); };
+
+    for (const char* device : {"stranger", "asker", "friend"}) {
+        SCOPED_TRACE(device);
+        const auto follower = SignIn(kChatService, device);
+        follower->Send(FollowFrame{{player->id, "made-up", Player("other").Id()}, {}});
+        player->Send(StatusFrame{"", 4});
+        player->Send(StatusFrame{"", 2});
+        if (std::string_view(device) == "friend") {
+            EXPECT_THAT(follower->Take(), ElementsAre(status(2), status(4), status(2)));
+        } else {
+            EXPECT_THAT(follower->Take(), IsEmpty());
+        }
+        EXPECT_FALSE(follower->closed);
+    }
+}
+
+TEST_F(Realtime, APlayersOldestConnectionMakesWayPastTheLimit) {
+    for (const std::string_view service : {kChatService, kRoomsService}) {
+        SCOPED_TRACE(service);
+        std::vector<std::unique_ptr<Client>> connections;
+        for (std::size_t count = 0; count <= RealtimeService::kDefaultConnectionsPerPlayer; ++count) {
+            connections.push_back(SignIn(service, "many"));
+        }
+        EXPECT_TRUE(connections.front()->closed);
+        EXPECT_TRUE(std::ranges::none_of(connections | std::views::drop(1), &Client::closed));
+        EXPECT_FALSE(SignIn(service, "another")->closed) << "the limit is each player's";
+    }
+
+    Befriend("watcher", "many");
+    const auto watcher = SignIn(kChatService, "watcher");
+    watcher->Send(FollowFrame{{Player("many").Id()}, {}});
+    watcher->Take();
+    std::vector<std::unique_ptr<Client>> connections;
+    for (std::size_t count = 0; count <= RealtimeService::kDefaultConnectionsPerPlayer; ++count) {
+        connections.push_back(SignIn(kChatService, "many"));
+        connections.back()->Send(StatusFrame{"", 2});
+    }
+    EXPECT_THAT(watcher->Take(), testing::Each(EncodeFrame(StatusFrame{Player("many").Id(), 2})))
+        << "a newer connection keeps the player online";
 }
 
 }  // namespace

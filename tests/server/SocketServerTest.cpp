@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include "BackendFixture.h"
 #include "protocol/backend/EconomyCalls.h"
@@ -9,6 +10,12 @@ namespace {
 
 using namespace protocol;
 using namespace server_support;
+
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 std::vector<std::string> Arguments(const ScratchContent& scratch, const std::string& url, const char* timeout = "20") {
     return {"--content", scratch.Folder(), "--database", url, "--timeout", timeout};
@@ -85,7 +92,9 @@ TEST(SocketServer, RefusesWhatIsNoCallAndStaysUp) {
 
     HttpClient oversized(server.Port());
     oversized.WriteRaw("POST /api/UpdateUserData HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n");
-    EXPECT_EQ(oversized.Read().status, 413);
+    const auto tooLarge = oversized.Read();
+    EXPECT_EQ(tooLarge.status, 413);
+    EXPECT_THAT(tooLarge.body, testing::HasSubstr(R"("call":"UpdateUserData")"));
     HttpClient garbage(server.Port());
     garbage.WriteRaw("\x16\x03\x01 hello\r\n\r\n");
     EXPECT_ANY_THROW(garbage.Read());
@@ -121,9 +130,12 @@ TEST(SocketServer, DropsAPeerThatDoesNotReadAndNotTheOneThatWrites) {
     const ScratchContent scratch;
     const ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "600"));
     Account deaf(OverHttp(server.Port()), "1");
+    Account writing(OverHttp(server.Port()), "2");
+    writing.Function("SendFriendRequest", {{"receiverID", deaf.Id()}});
+    deaf.Function("AcceptFriendRequest", {{"friendID", writing.Id()}});
     const auto deafChat = deaf.Connect(server.Port(), kChatService);
     deafChat->Send(EncodeFrame(StatusFrame{"", 2}));
-    const auto writer = Account(OverHttp(server.Port()), "2").Connect(server.Port(), kChatService);
+    const auto writer = writing.Connect(server.Port(), kChatService);
 
     const std::string message = EncodeFrame(PrivateMessageFrame{deaf.Id(), std::string(4000, 'x')});
     std::optional<StatusFrame> status;
@@ -133,6 +145,39 @@ TEST(SocketServer, DropsAPeerThatDoesNotReadAndNotTheOneThatWrites) {
         status = DecodeFrame<StatusFrame>(writer->Receive().value());
     }
     EXPECT_EQ(status->status, 0);
+}
+
+TEST(SocketServer, LogsEachKindOfRefusalWithTheAddressAndAFloodOnceAMinute) {
+    const ScratchContent scratch;
+    const std::string log = scratch.Folder() / "server.log";
+    ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "1"), log);
+    Account player(OverHttp(server.Port()), "1");
+    const std::string token = player.Call(GetPhotonAuthenticationTokenRequest{}).Token;
+
+    for (int count = 0; count < 100; ++count) player.Refusal(GrantRealMoneyPurchaseRequest{"gems", "test:gems:1"});
+    Account stranger = player;
+    stranger.login.Session = "not-a-session";
+    EXPECT_EQ(stranger.Refusal(GetUserInventoryRequest{}), "NotAuthenticated");
+    FrameClient forger(server.Port(), kChatService);
+    forger.Send(EncodeFrame(SignInFrame{"someone else", token, "1"}));
+    EXPECT_FALSE(forger.Receive());
+    const auto chat = player.Connect(server.Port(), kChatService);
+    chat->Send("x" + token);
+    EXPECT_FALSE(chat->Receive());
+    FrameClient silent(server.Port(), kRoomsService);
+    EXPECT_FALSE(silent.Receive());
+    server.Stop(SIGTERM);
+
+    std::ifstream file(log);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    for (const char* line :
+         {"Refused call from 127.0.0.1: GrantRealMoneyPurchase, NotAllowed", "Unknown session from 127.0.0.1",
+          "Refused sign-in from 127.0.0.1", "Closed frame from 127.0.0.1: ", "Time-out from 127.0.0.1"}) {
+        EXPECT_THAT(text, testing::HasSubstr(line));
+    }
+    EXPECT_EQ(CountOf(text, "Refused call"), 1) << "the rest of the flood waits for its minute to end";
+    EXPECT_THAT(text,
+                testing::Not(testing::AnyOf(testing::HasSubstr(token), testing::HasSubstr(player.login.Session))));
 }
 
 }  // namespace

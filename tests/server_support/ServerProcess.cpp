@@ -8,7 +8,7 @@
 
 namespace server_support {
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments) {
+ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::string& logFile) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vantor-zel-server");
     arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0"});
     std::vector<char*> argv;
@@ -20,6 +20,7 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     if (_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        if (!logFile.empty()) dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -10,8 +10,8 @@ namespace server_support {
 /// A vantor-zel-server, from beside this program, on a free loopback port. It ends with this object or this process.
 class ServerProcess {
 public:
-    /// Returns once it listens. Throws when it does not start.
-    explicit ServerProcess(std::vector<std::string> arguments);
+    /// Returns once it listens. Throws when it does not start. Its log goes to `logFile` when one is named.
+    explicit ServerProcess(std::vector<std::string> arguments, const std::string& logFile = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 

@@ -11,6 +11,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/ColorBlindSettings.h"
 #include "support/BackendTap.h"
+#include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace shell {
@@ -317,6 +318,14 @@ TEST_F(HomeTest, TheSupportMailSaysWhoWritesAboutWhat) {
     EXPECT_THAT(platform::Device::Instance().OpenedUrls(),
                 ElementsAre(testing::MatchesRegex(R"(mailto:.+@.+\?subject=%5BVZ%5D%5B03%2F03%2F2027%2010%3A.*%5D)"
                                                   R"(%5BBug%5D%5B[0-9A-F]+%5D%5B.+%5D%5B[0-9.]+%5D%20ALERT)")));
+}
+
+TEST_F(HomeTest, ALinkThatNothingCanOpenSaysSoAndGivesItsAddress) {
+    OpenSettings();
+    game.Tap("privacy");
+    game.Wait(0.3);
+    const std::string& url = platform::Device::Instance().OpenedUrls().at(0);
+    EXPECT_TRUE(game.Shows(tools::Text("Common.NoBrowser", url))) << url;
 }
 
 TEST_F(HomeTest, SettingsOverAFightLeaveTheMatchAndTheHomeMusicReturns) {

@@ -36,6 +36,16 @@ TEST_F(SceneStackTest, ARequestDuringATransitionIsQueuedOnlyWhenItAsks) {
     EXPECT_THAT(heard, ElementsAre("enter NotificationPopUp"));
 }
 
+TEST_F(SceneStackTest, AQueuedSceneTakesAwayTheOverlayThatWasLeftUpForIt) {
+    TransitionManager::Instance()->DisplayOverlay(true);  // As a purchase does until its rewards are on screen.
+    tools::OpenPopup(Settings);
+    tools::OpenPopup(NotificationPopUp, Question(), {.useTransitionOverlay = true, .queueOnWorking = true});
+    game.Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("Settings", "NotificationPopUp"));
+    EXPECT_FALSE(game.IsShown("busy"));
+    game.Tap("NotificationPopUp/ok");
+}
+
 TEST_F(SceneStackTest, TheBackKeyClosesPopupsTopFirstAndLeavesTheHomeScreen) {
     Open(Settings);
     Open(SimpleOptionPopUp, Question());

@@ -18,11 +18,19 @@ const matchmaking::MatchmakingManager& Matchmaking() {
     return *matchmaking::MatchmakingManager::Instance();
 }
 
-class Challenged : public SocialFixture {};
+class Challenged : public SocialFixture {
+protected:
+    void Befriend(Stranger& other) {
+        other.Befriend();
+        Settle();
+    }
+};
 
 TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) {
     Stranger rival("rival");
     Stranger meddler("meddler");
+    Befriend(rival);
+    Befriend(meddler);
     rival.Challenge();
     game.UntilScene(kIncoming);
     EXPECT_TRUE(game.Shows("rival challenges you"));
@@ -51,6 +59,7 @@ TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) 
 
 TEST_F(Challenged, BackingOutOfTheStudentPickTellsTheFriend) {
     Stranger rival("rival");
+    Befriend(rival);
     rival.Challenge();
     game.UntilScene(kIncoming);
     Open("accept", "FightingMenu");
@@ -65,6 +74,7 @@ TEST_F(Challenged, BackingOutOfTheStudentPickTellsTheFriend) {
 
 TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
     Stranger rival("rival");
+    Befriend(rival);
     const auto onceShown = [&](std::function<void()> step) {
         return [&, step] {
             rival.Challenge();
@@ -104,6 +114,79 @@ TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
     }
 }
 
+TEST_F(Challenged, APurchaseMadeAsTheChallengeOpensShowsItsRewardsAndThenTheChallenge) {
+    Stranger rival("rival");
+    Befriend(rival);
+    Open("home.store", "StoreScreen");
+    game.Tap("tab.Offer");
+    game.Tap("buy.offer.daily.gift");
+    rival.Challenge();
+    game.Until([] { return tools::TransitionManager::IsWorking(); }, "the challenge opening");
+    game.Tap("confirm.offer.daily.gift");  // Its rewards wait in the queue behind the challenge.
+    game.UntilScene("RewardsScreen");
+    ASSERT_THAT(game.Scenes(), ElementsAre("MainAccessScene", "StoreScreen", kIncoming, "RewardsScreen"));
+    game.Tap("continue");
+    game.Tap("decline");
+    Settle();
+    EXPECT_THAT(rival.Heard(), ElementsAre(Reason::kByUser));
+    EXPECT_TRUE(game.CanTap("tab.Offer"));
+}
+
+TEST_F(Challenged, OnlyAFriendsChallengeShowsAndItShowsTheFriendAsTheBackendHasThem) {
+    Stranger stranger("stranger");
+    stranger.displayName = "Your Best Friend";
+    stranger.avatarAddress = "http://127.0.0.1:9/stranger.png";
+    stranger.AskForFriendship();
+    stranger.Challenge();
+    Settle();
+    EXPECT_FALSE(game.HasScene(kIncoming) || Chat().isThePlayerRespondingAChallengeRequest);
+    EXPECT_THAT(stranger.Heard(), IsEmpty()) << "not even a decline";
+
+    Stranger rival("rival");
+    rival.Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_Tobiah::AvatarFrame.Gold"});
+    Befriend(rival);
+    rival.displayName = "Your Best Friend";
+    rival.avatarAddress = "http://127.0.0.1:9/rival.png";
+    rival.Challenge();
+    game.UntilScene(kIncoming);
+    EXPECT_TRUE(game.Shows("rival challenges you"));
+    EXPECT_FALSE(game.Shows("Your Best Friend"));
+    const auto* avatar =
+        Chat().openChallengeFriendNotificationPopUpSceneModel->property("friendAvatar").value<QObject*>();
+    EXPECT_EQ(avatar->property("wantedAvatar").toString(), "staff_image_medium_Tobiah");
+}
+
+TEST_F(Challenged, ANoticeAboutAFriendshipCountsOnlyWhenTheFriendsListAgrees) {
+    std::vector<std::string> heard;
+    const QObject listener;
+    PhotonChatManager::OnReceiveFriendRequest.Subscribe(&listener,
+                                                        [&](const std::string&) { heard.push_back("request"); });
+    PhotonChatManager::OnFriendRequestAcceptedCallback.Subscribe(
+        &listener, [&](const std::string&) { heard.push_back("accepted"); });
+    PhotonChatManager::OnFriendRemovedCallback.Subscribe(&listener,
+                                                         [&](const std::string&) { heard.push_back("removed"); });
+    const auto sayAll = [](Stranger& sender) {
+        for (const auto type : {FriendRequest, FriendRequestAccepted, FriendRemoved}) sender.Say(type);
+    };
+
+    Stranger stranger("stranger");
+    sayAll(stranger);
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("removed")) << "a stranger is no friend";
+
+    Stranger asker("asker");
+    asker.AskForFriendship();
+    sayAll(asker);
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("removed", "request", "removed"));
+
+    Stranger rival("rival");
+    Befriend(rival);
+    sayAll(rival);
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("removed", "request", "removed", "accepted"));
+}
+
 class Challenging : public SocialFixture {
 protected:
     void SetUp() override {
@@ -123,6 +206,8 @@ protected:
 
 TEST_F(Challenging, OnlyTheChallengedFriendsAnswerCounts) {
     Stranger meddler("meddler");
+    meddler.Befriend();
+    Settle();
     Challenge();
     meddler.Say(ChallengeAccepted);
     meddler.Say(ChallengeDeclined);
@@ -144,6 +229,8 @@ TEST_F(Challenging, InAMutualChallengeTheSmallerIdNamesTheRoom) {
         for (int tries = 0; tries < 200 && (!other || (other->Id() < Stranger::GameId()) != smaller); ++tries) {
             other.emplace(fmt::format("{} {}", smaller, tries));
         }
+        other->Befriend();
+        Settle();
         Chat().SendChallengeRequest(other->Id());
         other->Challenge();
         Settle();
@@ -189,7 +276,7 @@ TEST_F(Challenging, EachEndWithoutAFightSaysWhyAndRestoresPresence) {
 
 TEST_F(Challenging, TheBackKeyCancelsEvenAfterTheRowWasRebuilt) {
     Challenge();
-    rival->Say(FriendRequest);
+    rival->Say(FriendRequestAccepted);
     Settle();
     game.Back();
     game.UntilGone("WaitingFriendPopUp");

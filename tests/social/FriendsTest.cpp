@@ -94,7 +94,7 @@ TEST_F(Friends, RowsFollowPresenceAndGoWhenEitherSideEndsTheFriendship) {
         EXPECT_TRUE(game.IsShown(std::string(group) + "/friend.leaver"));
         EXPECT_EQ(game.CanTap("friend.leaver/challenge"), challengeable);
     }
-    leaver.Say(PhotonChatMessageType::FriendRemoved);
+    leaver.Unfriend();
     Settle();
     EXPECT_FALSE(game.Shows("leaver"));
 

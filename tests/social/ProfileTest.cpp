@@ -1,6 +1,7 @@
 #include "SocialFixture.h"
 #include "engine/widgets/Picture.h"
 #include "platform/social/GamesService.h"
+#include "platform/social/SignInDialog.h"
 #include "protocol/backend/DataCalls.h"
 #include "shell/config/GameConfig.h"
 #include "social/avatar/AvatarConfig.h"
@@ -82,7 +83,8 @@ TEST_F(Profile, TheAvatarsSeenStayUnmarkedAfterAKill) {
 TEST_F(Profile, OnlyAFreshSocialLoginSwitchesTheAvatarToItsPicture) {
     Open("profile", "PlayerProfile");
     Open("changeAvatar", "AvatarScreen");
-    for (const char* answer : {"signInCancel", "signInFail", "signInAccept"}) {
+    for (const std::string answer : {"signInCancel", "signInFail", "signInAccept"}) {
+        if (answer == "signInFail" && !platform::SignInDialog::CanFail()) continue;
         EXPECT_FALSE(game.CanTap("avatar.Facebook"));
         game.Tap("AvatarScreen/socialLogin");
         game.Tap(answer);

@@ -2,7 +2,10 @@
 #include "building/scene/BuildingSceneModel.h"
 #include "fight/cards/CompleteCardState.h"
 #include "platform/purchases/PurchaseService.h"
+#include "player/backend/BackendReply.h"
+#include "player/backend/PlayFabManager.h"
 #include "player/staff/StaffState.h"
+#include "protocol/backend/EconomyCalls.h"
 #include "store/analytics/MonetizationEvents.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
@@ -114,6 +117,39 @@ TEST_F(Purchase, CoinsThatTheBackendHasNotHeardOfYetPayAllTheSame) {
     support::FinishReveals(game);
     game.Wait(2);
     EXPECT_EQ(Account().SoftCurrency(), 600 - 240);
+}
+
+TEST_F(Purchase, OneThatTheBackendsCoinsCannotCoverChargesNothingAndSaysWhy) {
+    game.AllowError("Error changing backend currency");
+    const auto onTheBackend = [&](auto request) {  // Another device earns or spends.
+        const auto reply = player::AskBackend(request);
+        game.Until(reply.AsWait().isOver, "the other device");
+    };
+    const int copies = CopiesOf("Jab");
+    OpenStore(StoreCategories::Offer);
+    game.Wait(2);
+
+    // Refused while the spend shown here is being told to the backend, and then by the purchase itself.
+    Account().ModifySoftCurrency(-50);
+    onTheBackend(protocol::SubtractUserVirtualCurrencyRequest{"SC", Account().SoftCurrency() + 20});
+    Buy("offer.drills.punch");
+    game.UntilScene("SimpleOptionPopUp");
+    EXPECT_TRUE(game.Shows("Not enough coins"));
+    EXPECT_EQ(Account().SoftCurrency(), 30);
+    game.Tap("cancel");
+
+    onTheBackend(protocol::AddUserVirtualCurrencyRequest{"SC", 1000});
+    player::PlayFabManager::Instance()->RequestBackendInventory(true);
+    game.Wait(2);
+    onTheBackend(protocol::SubtractUserVirtualCurrencyRequest{"SC", 1000});
+    Buy("offer.drills.punch");
+    game.UntilScene("SimpleOptionPopUp");
+    EXPECT_TRUE(game.Shows("Not enough coins"));
+    EXPECT_EQ(Account().SoftCurrency(), 30);
+    game.Tap("cancel");
+    game.Wait(2);
+    EXPECT_EQ(CopiesOf("Jab"), copies);
+    EXPECT_FALSE(game.HasScene("RewardsScreen"));
 }
 
 /// The game is killed so many frames after the last tap, or after the answer to a call has been lost.

@@ -106,20 +106,23 @@ void Driver::Launch() {
     if (_options.start) _game->Start();
 }
 
-void Driver::Restart(double secondsAway) {
+void Driver::Restart(double secondsAway, const std::function<void()>& whileAway) {
     _options.now = engine::Clock::UtcNow().AddSeconds(secondsAway);
     _fingerDown = false;
     _game.reset();
+    if (whileAway) whileAway();
     Launch();
     CheckProblems();
 }
 
 void Driver::Frame(double seconds) {
     if (!_options.serverUrl.empty()) QTest::qSleep(kRemoteFrameMs);
-    // Background work takes no game time, so runs repeat exactly. What the server answers may ask it for more.
-    do {
-        QThreadPool::globalInstance()->waitForDone();
-    } while (app::EmbeddedLink::Current() && app::EmbeddedLink::Current()->AwaitAnswers());
+    // What the server answers may ask it for more.
+    if (_options.waitsForBackground) {
+        do {
+            QThreadPool::globalInstance()->waitForDone();
+        } while (app::EmbeddedLink::Current() && app::EmbeddedLink::Current()->AwaitAnswers());
+    }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _game->Runtime().Step(seconds);
@@ -135,7 +138,13 @@ void Driver::CheckProblems() {
 }
 
 void Driver::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) Frame(kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (_drawsOneFrameIn > 0 && ++_framesPlayed % _drawsOneFrameIn == 0) {
+            DrawFrame(kFrame);
+        } else {
+            Frame(kFrame);
+        }
+    }
 }
 
 void Driver::Wait(double seconds) {
@@ -357,6 +366,11 @@ void Driver::DrawUntil(const std::function<bool()>& condition, const std::string
         }
         DrawFrame(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
     } while (!condition());
+}
+
+void Driver::DrawWhilePlaying(int oneFrameIn) {
+    if (!_options.draw && oneFrameIn > 0) throw DriverError("Drawing needs --draw");
+    _drawsOneFrameIn = oneFrameIn;
 }
 
 void Driver::DrawFrame(double seconds) {

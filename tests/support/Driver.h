@@ -43,6 +43,9 @@ public:
         bool throwsOnProblems = true;
         /// Plays a development build, or not; the build's own kind when empty.
         std::optional<bool> debugBuild;
+        /// True waits for the background work before each frame, so that it takes no game time and runs repeat
+        /// exactly; false lets it run beside the frames, as on a player's device.
+        bool waitsForBackground = true;
     };
 
     /// Sets the environment that Qt needs for a Driver. Call it before the application object is made.
@@ -53,7 +56,8 @@ public:
     ~Driver();
 
     /// Ends the game between two frames, as a kill would, and starts it again on the same data `secondsAway` later.
-    void Restart(double secondsAway = 0);
+    /// `whileAway` runs in between, with nothing of the game left.
+    void Restart(double secondsAway = 0, const std::function<void()>& whileAway = {});
 
     void Step(int frames = 1);
     void Wait(double seconds);
@@ -100,6 +104,9 @@ public:
     double MeasureFrameRate(int frames);
     /// Plays and draws frames on real time until `condition` holds after one. Needs Options::draw.
     void DrawUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 60);
+    /// From now on every frame that the driver plays on its own clock is drawn as well, one in that many; 0 draws none.
+    /// Needs Options::draw.
+    void DrawWhilePlaying(int oneFrameIn);
 
     /// Makes QML text, which needs no imports, a child of the stage.
     QQuickItem* Show(const std::string& qml);
@@ -130,6 +137,8 @@ private:
     std::unique_ptr<app::Game> _game;
     QPointF _finger;
     bool _fingerDown = false;
+    int _drawsOneFrameIn = 0;
+    int _framesPlayed = 0;
 };
 
 /// Lets the embedded server finish what it was asked, and delivers its answers, without a frame.

@@ -5,10 +5,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "platform/device/AtomicFile.h"
 #include "server/embedded/EmbeddedServer.h"
 
 namespace app {
@@ -128,31 +130,74 @@ private:
     std::deque<std::string> _waiting;
 };
 
-EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile)
+namespace {
+
+std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& contentFolder,
+                                                   const std::filesystem::path& databaseFile,
+                                                   const server::BackendSettings& settings,
+                                                   const server::BackendChecks& checks) {
+    const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
+    const std::string url = "sqlite:" + databaseFile.string();
+    try {
+        return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
+    } catch (const server::DamagedDatabase& damage) {
+        // Nobody else has anything in it, and the game fills a new one from its own copy of the save.
+        const std::filesystem::path aside = platform::SetAside(damage.file);
+        for (const char* companion : {"-wal", "-shm"}) {
+            std::error_code error;
+            std::filesystem::rename(damage.file.string() + companion, aside.string() + companion, error);
+        }
+        spdlog::warn(
+            "The database {} is damaged ({}) and was set aside as {}; a new one was made, and the saved game "
+            "goes back into it",
+            damage.file.string(), damage.fault, aside.string());
+        return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
+    }
+}
+
+}  // namespace
+
+EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
+                           std::string playerId)
     : _worker(std::make_shared<Worker>()),
-      _server(std::make_shared<server::EmbeddedServer>(
-          std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow()), "sqlite:" + databaseFile.string(),
-          server::BackendSettings{.clock = [worker = _worker.get()] { return worker->now; },
-                                  .allowTestPurchases = true,
-                                  .drawSeed = engine::Random::Generator()()},
-          [worker = std::weak_ptr(_worker), channels = _channels](const std::string& userId, const std::string& token,
-                                                                  const std::function<void(bool)>& answer) {
-              const auto running = worker.lock();
-              const auto server = running ? running->server.lock() : nullptr;
-              if (!server) return;
-              running->Run(engine::Clock::UtcNow(), [server, userId, token, answer, channels]() mutable {
-                  const bool valid = server->IsRealtimeToken(userId, token);
-                  return [answer = std::move(answer), valid, channels] {
-                      answer(valid);
-                      // A listener may close any channel on the way.
-                      for (Channel* channel : std::vector(channels->begin(), channels->end())) {
-                          if (channels->contains(channel)) channel->SendWaiting();
-                      }
-                  };
-              });
-          })) {
+      _server(OpenServer(contentFolder, databaseFile,
+                         {.clock = [worker = _worker.get()] { return worker->now; },
+                          .allowTestPurchases = true,
+                          .drawSeed = engine::Random::Generator()(),
+                          .firstPlayerId = std::move(playerId)},
+                         Checks())) {
     _worker->server = _server;
     engine::PerRun<CurrentLink>().link = this;
+}
+
+server::BackendChecks EmbeddedLink::Checks() const {
+    // Each question goes to the backend's thread; its answer comes back on the main thread, and lets in what the
+    // channels were holding for it. A listener may close any channel on the way.
+    const auto ask = [worker = std::weak_ptr(_worker), channels = _channels](auto question, auto answer) {
+        const auto running = worker.lock();
+        const auto server = running ? running->server.lock() : nullptr;
+        if (!server) return;
+        running->Run(engine::Clock::UtcNow(), [server, question, answer, channels]() mutable {
+            return [answer = std::move(answer), result = question(*server), channels] {
+                answer(result);
+                for (Channel* channel : std::vector(channels->begin(), channels->end())) {
+                    if (channels->contains(channel)) channel->SendWaiting();
+                }
+            };
+        });
+    };
+    return {
+        .token =
+            [ask](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
+                ask([userId, token](server::EmbeddedServer& server) { return server.IsRealtimeToken(userId, token); },
+                    answer);
+            },
+        .friends =
+            [ask](const std::string& userId, const std::vector<std::string>& ids,
+                  const std::function<void(std::vector<std::string>)>& answer) {
+                ask([userId, ids](server::EmbeddedServer& server) { return server.FriendsAmong(userId, ids); }, answer);
+            },
+    };
 }
 
 EmbeddedLink& EmbeddedLink::Instance() {

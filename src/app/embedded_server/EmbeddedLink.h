@@ -9,7 +9,8 @@
 
 namespace server {
 class EmbeddedServer;
-}
+struct BackendChecks;
+}  // namespace server
 
 namespace app {
 
@@ -20,8 +21,10 @@ namespace app {
 /// answers come back on the main thread, between frames. The rooms and the chat stay on the main thread.
 class EmbeddedLink final : public platform::ServerLink {
 public:
-    /// Throws when the content is faulty or the database cannot be opened.
-    EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile);
+    /// Throws when the content is faulty or the database cannot be opened. A damaged database is set aside and made
+    /// anew, and an account made in it takes `playerId`, the id that the game last had, when it is not empty.
+    EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
+                 std::string playerId = {});
     /// Waits for the calls that the backend has begun, whose answers are then dropped.
     ~EmbeddedLink() override;
 
@@ -48,6 +51,7 @@ private:
     struct Worker;
 
     bool TakeLoss(const std::string& call, const std::string& body);
+    server::BackendChecks Checks() const;
 
     std::shared_ptr<Worker> _worker;
     std::shared_ptr<std::set<Channel*>> _channels = std::make_shared<std::set<Channel*>>();

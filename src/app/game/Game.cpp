@@ -11,6 +11,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/PerRun.h"
 #include "platform/backend/RemoteLink.h"
+#include "platform/device/Preferences.h"
 
 namespace app {
 namespace {
@@ -42,8 +43,9 @@ Game::Game(const Options& options) : _runtime(options.runtime) {
 void Game::LinkToServer() {
     const platform::Device& device = platform::Device::Instance();
     if (device.ServerUrl().empty()) {
-        engine::Provide<platform::ServerLink>(
-            std::make_unique<EmbeddedLink>(engine::Assets::ContentFolder(), device.DataFolder() / "server.db"));
+        engine::Provide<platform::ServerLink>(std::make_unique<EmbeddedLink>(
+            engine::Assets::ContentFolder(), device.DataFolder() / "server.db",
+            platform::Preferences::Instance().GetString(platform::Preferences::c_playerIdKey)));
     } else {
         engine::Provide<platform::ServerLink>(std::make_unique<platform::RemoteLink>(device.ServerUrl()));
     }

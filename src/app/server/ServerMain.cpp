@@ -23,7 +23,7 @@ void RequireFlag(const std::filesystem::path& contentFolder, const std::string& 
     if (!exists(flag)) throw std::invalid_argument("--country needs the flag " + flag.string());
 }
 
-/// Each player holds up to three sockets.
+/// Each player holds up to three sockets in one game.
 void AllowAllTheOpenFiles() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     options.add_option("--country", backend.country, "The country code given to new players");
     options.add_option("--timeout", patienceSeconds, "Seconds after which a silent peer is dropped")
         ->check(CLI::Range(0.1, 3600.0));
+    options
+        .add_option("--connections-per-player", settings.connectionsPerPlayer,
+                    "Connections to the rooms, and as many to the chat, that one player may hold; a newer one closes "
+                    "the oldest")
+        ->check(CLI::Range(1, 1000));
     options.add_flag("--allow-test-purchases", backend.allowTestPurchases,
                      "Deliver real-money items, although the purchase stand-in moves no money");
     CLI11_PARSE(options, argc, argv);

@@ -106,9 +106,11 @@ void Picture::Redraw() {
     polish();
     // The pictures of a new screen are decoded side by side, and its polish collects them.
     if (_key.isEmpty() || size().isEmpty()) return;
-    if (const std::pair shown(_key, ShareShown()); shown != _prefetched) {
-        _prefetched = shown;
-        PrefetchPicture(this, _key, shown.second);
+    if (std::tuple shown(_key, ShareShown(), _tint.rgb(), _greyed); shown != _prefetched) {
+        _prefetched = std::move(shown);
+        // A rounded picture is tinted here, once its corners are cut.
+        const auto tint = _radius > 0 ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
+        PrefetchPicture(this, _key, std::get<double>(_prefetched), tint);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <string>
+#include <tuple>
 
 namespace engine {
 
@@ -67,7 +68,7 @@ private:
     QPolygonF FilledFan() const;
 
     QString _key;
-    std::pair<QString, double> _prefetched;  // The key and share for which a decode was last started.
+    std::tuple<QString, double, QRgb, bool> _prefetched;  // The key, share and tint of the last decode started.
     QImage _ownImage;
     QImage _image;   // As it is drawn,
     QRectF _source;  // the part of it that shows, in shares of its size,

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSGTexture>
 #include <memory>
+#include <optional>
 
 class QQuickWindow;
 
@@ -13,9 +14,17 @@ QSize PictureSize(const QString& key);
 /// The decoded picture of a key, kept while there is room: at full size, or halved as often as still leaves at least
 /// `share` of each of its sides. Null for an unknown key or a damaged file.
 QImage DecodedPicture(const QString& key, double share = 1);
+/// A change of a picture's colours: each channel scaled by the colour's, after greying when `greyed`.
+struct Tint {
+    QRgb colour;
+    bool greyed;
+    bool operator==(const Tint&) const = default;
+};
+
 /// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
-/// made are laid out, so that the pictures of a new screen are decoded side by side. Only `item`'s last wish counts.
-void PrefetchPicture(const void* item, const QString& key, double share);
+/// made are laid out, so that the pictures of a new screen are decoded side by side, and what TintedPicture would make
+/// of it in `tint`. Only `item`'s last wish counts.
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {});
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.

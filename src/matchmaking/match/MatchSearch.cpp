@@ -187,12 +187,18 @@ void MatchmakingManager::TryStartGame() {
         spdlog::warn("Matchmaking: somebody other than the friend is in the room");
         return;
     }
+    const PublishedPlayer opponent = OtherPlayer();
+    _opponentPlayerStudent = opponent.Student();
+    if (!_opponentPlayerStudent) {
+        // No fight can be set up against a student that we cannot show, so such a peer goes the way of a forged card.
+        CancelMatchmaking();
+        RejectOpponent("it named a student or a skin that the catalogue lacks");
+        return;
+    }
     _timeOutRoutine.Stop();
     store::GameplayEvents::UntrackMatchmakingWaitingTimeEvents();
     store::GameplayEvents::MatchedPlayerEvent();
 
-    const PublishedPlayer opponent = OtherPlayer();
-    _opponentPlayerStudent = opponent.Student();
     s_opponentTrophy = opponent.Trophy();
     s_opponentTrophyAmount = opponent.TrophyAmount();
     _opponentDeck = opponent.Deck();

@@ -6,37 +6,26 @@
 #include "player/backend/PlayFabManager.h"
 #include "player/config/PlayerConfig.h"
 #include "player/progress/VZProfile.h"
-#include "progression/packs/RewardRevealCardGachaSceneModel.h"
+#include "progression/rewards/RewardsBundle.h"
 #include "shell/config/GameConfig.h"
-#include "shell/popups/MasterPopupSceneModel.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace matchmaking {
 namespace {
 
 void RevealPacks(const player::PlayFabManager::Bundles& packs, std::vector<std::string> contexts) {
+    tools::TransitionManager::Instance()->DisplayOverlay(false);
     if (packs.empty()) {
-        tools::TransitionManager::Instance()->DisplayOverlay(false);
         BackToLobby::ToLobby();
         return;
     }
-    progression::RewardRevealCardGachaSceneModel reveal;
-    reveal.gachas = packs;
-    reveal.contexts = std::move(contexts);
-    reveal.OnCloseCallback = BackToLobby::ToLobby;
-    tools::TransitionManager::Instance()->DisplayOverlay(false);
-    tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, std::move(reveal),
-                     {.useTransitionOverlay = true, .queueOnWorking = true});
+    player::PlayFabManager::DisplayCardPacks(packs, std::move(contexts), BackToLobby::ToLobby);
 }
 
 // The packs stay recorded as pending, and the next start recovers them.
 void ReportDelayedPacks(const protocol::PlayFabError& error) {
     spdlog::warn("The mini-game's packs could not be fetched: {}", error.Report());
-    tools::TransitionManager::Instance()->DisplayOverlay(false);
-    tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp,
-                     shell::MasterPopupSceneModel(tools::Text("Common.Attention"), tools::Text("QTE.PacksDelayed"),
-                                                  BackToLobby::ToLobby, BackToLobby::ToLobby),
-                     {.queueOnWorking = true});
+    player::PlayFabManager::ReportDelayedCardPacks("QTE.PacksDelayed", BackToLobby::ToLobby);
 }
 
 }  // namespace

@@ -83,13 +83,12 @@ std::shared_ptr<player::StaffState> PublishedPlayer::Student() const {
     const player::StaffConfiguration& catalogue = shell::GameConfig::StaffConfig();
     auto summary = DecodeFightStaffState(PayloadOf(Value("studentSelected"), PayloadType::Student));
     const player::StaffData* data = summary ? catalogue.Staff(summary->id) : nullptr;
-    if (!data) {
+    const bool knownSkin = data && (summary->selectedSkinID.empty() ||
+                                    std::ranges::find(data->skins, summary->selectedSkinID) != data->skins.end());
+    if (!knownSkin) {
         return nullptr;
     }
     summary->level = std::clamp(summary->level, 0, catalogue.StaffMaxLevel() - 1);
-    if (std::ranges::find(data->skins, summary->selectedSkinID) == data->skins.end()) {
-        summary->selectedSkinID.clear();
-    }
     return std::make_shared<player::StaffState>(*summary);
 }
 

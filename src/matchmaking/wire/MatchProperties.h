@@ -39,7 +39,7 @@ public:
     PublishedPlayer() = default;
     explicit PublishedPlayer(protocol::RoomProperties properties) : _properties(std::move(properties)) {}
 
-    /// Null unless it is a student of the catalogue.
+    /// Null unless it is a student of the catalogue in one of its skins. A level beyond the catalogue's is cut.
     std::shared_ptr<player::StaffState> Student() const;
     OpponentDeck Deck() const;
     int CardCount(fight::CardType type) const;

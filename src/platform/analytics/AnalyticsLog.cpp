@@ -1,16 +1,31 @@
 #include "platform/analytics/AnalyticsLog.h"
 
 #include <fstream>
+#include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/Device.h"
 
 namespace platform {
 namespace {
 
 struct AnalyticsStream {
-    std::ofstream out{AnalyticsLog::File(), std::ios::app};
+    AnalyticsStream() {
+        const std::filesystem::path file = AnalyticsLog::File();
+        std::error_code error;
+        if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+            try {
+                spdlog::warn("{} is not a file, and was set aside as {}", file.string(), SetAside(file).string());
+            } catch (const std::filesystem::filesystem_error&) {
+                return;  // Check() reports it.
+            }
+        }
+        out.open(file, std::ios::app);
+    }
+
+    std::ofstream out;
 };
 
 }  // namespace

@@ -19,4 +19,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path aside = fmt::format("{}.{}-{}", file.string(), why, number);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
+        std::filesystem::rename(file, aside);
+        return aside;
+    }
+}
+
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 /// Logs an error and returns false when that fails.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Moves a file (or whatever stands in its place) out of the way as FILE.WHY-N, N being the first number free, and
+/// returns where it went. Throws `std::filesystem::filesystem_error` when it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why = "damaged");
+
 }  // namespace platform

@@ -5,25 +5,75 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/Preferences.h"
 
 namespace platform {
 namespace {
 
-std::string DeviceSecret(const std::filesystem::path& file) {
+constexpr const char* kSecretCopyKey = "deviceSecret";
+constexpr std::size_t kSecretLetters = 32;
+constexpr qsizetype kCheckLetters = 8;
+
+bool IsSecret(std::string_view text) {
+    return text.size() == kSecretLetters &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string CheckOf(std::string_view secret) {
+    const auto bytes = QByteArray::fromRawData(secret.data(), static_cast<qsizetype>(secret.size()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kCheckLetters).toStdString();
+}
+
+/// The spare copy carries a check, so that a copy changed on disk is never taken for the secret.
+std::optional<std::string> ReadCopy(const std::string& copy) {
+    const auto colon = copy.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    std::string secret = copy.substr(0, colon);
+    if (!IsSecret(secret) || copy.substr(colon + 1) != CheckOf(secret)) return std::nullopt;
+    return secret;
+}
+
+std::optional<std::string> ReadSecretFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::string secret;
-    if (std::filesystem::exists(file)) {
-        // A new secret would be a new account, so an unreadable one is never replaced.
-        if (!(std::ifstream(file) >> secret)) throw std::runtime_error(file.string() + " cannot be read.");
-        return secret;
-    }
+    std::ifstream(file) >> secret;
+    return IsSecret(secret) ? std::optional(secret) : std::nullopt;
+}
+
+std::string NewSecret() {
     QRandomGenerator& secure = *QRandomGenerator::system();
-    secret = fmt::format("{:016x}{:016x}", secure.generate64(), secure.generate64());
-    if (!WriteFileAtomically(file, secret)) throw std::runtime_error(file.string() + " cannot be written.");
+    return fmt::format("{:016x}{:016x}", secure.generate64(), secure.generate64());
+}
+
+/// A new secret would be a new account. So it is kept twice, in its own file and in the device's preferences, and
+/// either brings back the other.
+std::string DeviceSecret(const std::filesystem::path& file) {
+    Preferences& device = Preferences::OfDevice();
+    const auto copy = ReadCopy(device.GetString(kSecretCopyKey));
+    const auto read = ReadSecretFile(file);
+    const std::string secret = read && (!copy || copy == read) ? *read : copy.value_or(NewSecret());
+    if (secret != read) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+            spdlog::warn("The device identity {} is damaged and was set aside as {}; {}", file.string(),
+                         SetAside(file).string(), copy ? "it was recovered from its copy" : "a new one was made");
+        } else if (copy) {
+            spdlog::warn("The device identity {} was missing and was recovered from its copy", file.string());
+        }
+        WriteFileAtomically(file, secret);
+    }
+    if (secret != copy) {
+        device.SetString(kSecretCopyKey, secret + ":" + CheckOf(secret));
+        device.Flush();
+    }
     return secret;
 }
 
@@ -35,14 +85,29 @@ Device::Device(Options options)
     std::error_code error;
     std::filesystem::create_directories(DataFolder(), error);
     _lock.setStaleLockTime(0);
+    // A lock that names no game is never taken for stale, and would keep every later start out.
+    const std::filesystem::path lockFile = DataFolder() / "lock";
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    if (std::filesystem::exists(std::filesystem::symlink_status(lockFile, error)) &&
+        (!std::filesystem::is_regular_file(lockFile, error) || !_lock.getLockInfo(&holder, &host, &program))) {
+        spdlog::warn("The lock {} is damaged and was set aside as {}", lockFile.string(), SetAside(lockFile).string());
+    }
     if (!_lock.tryLock()) {
         throw std::runtime_error(_lock.error() == QLockFile::LockFailedError
                                      ? "Another game is running on " + folder +
                                            ". Close it, or pass another --data-dir."
                                      : "The data folder " + folder + " cannot be written. Pass another --data-dir.");
     }
-    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
-    _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+const std::string& Device::UniqueIdentifier() const {
+    if (_identifier.empty()) {
+        const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
+        _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
+    }
+    return _identifier;
 }
 
 Device& Device::Instance() {
@@ -72,13 +137,17 @@ std::string Device::SystemLanguage() {
     return locale.language() == QLocale::C ? "en" : QLocale::languageToCode(locale.language()).toStdString();
 }
 
-void Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
     if (!QStringList{"https", "http", "mailto", "market"}.contains(address.scheme())) {
-        return spdlog::warn("Refused to open \"{}\"", url);
+        spdlog::warn("Refused to open \"{}\"", url);
+        return false;
     }
     _openedUrls.push_back(url);
-    if (_options.opensLinks && !QDesktopServices::openUrl(address)) spdlog::warn("Nothing could open \"{}\"", url);
+    if (!_options.opensLinks) return false;
+    if (QDesktopServices::openUrl(address)) return true;
+    spdlog::warn("Nothing could open \"{}\"", url);
+    return false;
 }
 
 }  // namespace platform

@@ -28,8 +28,9 @@ public:
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
     const std::string& ServerUrl() const { return _options.serverUrl; }
     /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
-    /// and differs for each server, so that no server learns what would open the player's account on another.
-    const std::string& UniqueIdentifier() const { return _identifier; }
+    /// and differs for each server, so that no server learns what would open the player's account on another. Its
+    /// file has a spare copy in the device's preferences, and either mends the other when it is read, on first use.
+    const std::string& UniqueIdentifier() const;
 
     const std::string& ApplicationVersion() const { return _options.applicationVersion; }
     static std::string ApplicationIdentifier() { return "org.example.vantorzel"; }
@@ -43,13 +44,14 @@ public:
     static std::string SystemLanguage();
 
     /// Hands a web, mail or store address to the system, without a shell. Anything else is refused with a warning.
-    void OpenUrl(const std::string& url);
+    /// False when nothing took it: refused, no program on the device could open it, or links are only recorded.
+    bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
 private:
     Options _options;
     QLockFile _lock;
-    std::string _identifier;
+    mutable std::string _identifier;
     std::vector<std::string> _openedUrls;
 };
 

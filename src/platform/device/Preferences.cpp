@@ -27,15 +27,6 @@ struct DevicePreferences : Preferences {
     DevicePreferences() : Preferences(Device::Instance().DataFolder() / "device.json") {}
 };
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-    for (int number = 1;; ++number) {
-        const std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-        if (std::filesystem::exists(aside)) continue;
-        std::filesystem::rename(file, aside);
-        return aside;
-    }
-}
-
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
@@ -45,7 +36,7 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
         _entries = protocol::FromJson<decltype(_entries)>(protocol::ReadJsonFile(_file));
     } catch (const protocol::JsonError& error) {
         spdlog::warn("The preferences are damaged ({}) and were set aside as {}", error.what(),
-                     SetAside(_file).string());
+                     platform::SetAside(_file).string());
     }
 }
 
@@ -81,6 +72,17 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::DeleteAll() {
     _entries.clear();
     _changed = true;
+}
+
+std::filesystem::path Preferences::SetAside(std::string_view why) {
+    Flush();
+    _changed = true;
+    try {
+        return platform::SetAside(_file, why);
+    } catch (const std::filesystem::filesystem_error& error) {
+        spdlog::error("Could not keep a copy of {}: {}", _file.string(), error.what());
+        return {};
+    }
 }
 
 void Preferences::Flush() {

@@ -4,12 +4,18 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 /// Local entries by key, in one file of the data folder. A damaged file is set aside and reported.
 class Preferences : public QObject {
 public:
+    /// The player's id, kept beside the save so that a server that has lost the account can give the same id again.
+    static constexpr const char* c_playerIdKey = "PlayerID";
+    /// The player's display name, which otherwise only the server keeps.
+    static constexpr const char* c_displayNameKey = "DisplayName";
+
     explicit Preferences(std::filesystem::path file);
 
     /// The game's preferences. Each server has its own, so clearing them never costs the progress made on another.
@@ -25,6 +31,9 @@ public:
     void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    /// Moves the file, with every change made so far, out of the way as FILE.WHY-N and returns where it went; the
+    /// entries stay, and are written anew at the end of the frame. Empty, with an error log, when it cannot be moved.
+    std::filesystem::path SetAside(std::string_view why);
 
     /// Every change is written at the end of its frame, all in one go. This writes now, for what must be on disk
     /// before something else happens.

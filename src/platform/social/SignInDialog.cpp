@@ -2,6 +2,7 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Stage.h"
+#include "platform/device/Device.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ void SignInDialog::Ask(const QObject* owner, const QString& service, std::functi
     } else {
         answerLater(Outcome::Failed);
     }
+}
+
+bool SignInDialog::CanFail() {
+    return Device::Instance().IsDebugBuild();
 }
 
 void SignInDialog::Finish(Outcome outcome) {

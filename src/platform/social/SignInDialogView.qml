@@ -29,7 +29,7 @@ SignInDialog {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.gap
 
-            SecondaryButton { objectName: "signInFail"; textKey: "SignIn.Fail"; onTapped: dialog.Fail() }
+            SecondaryButton { objectName: "signInFail"; visible: dialog.canFail; textKey: "SignIn.Fail"; onTapped: dialog.Fail() }
             SecondaryButton { objectName: "signInCancel"; textKey: "SignIn.Cancel"; onTapped: dialog.Cancel() }
             PrimaryButton { objectName: "signInAccept"; textKey: dialog.service + ".Accept"; onTapped: dialog.Accept() }
         }

@@ -52,8 +52,15 @@ void OfferEnergyRefill(PlayerProfile& account, Action onClosed) {
     offer.pivot = "Mid";
     offer.OnClose = onClosed;
     offer.OnAccept = [&account, cost, points, onClosed] {
-        if (account.ModifyHardCurrency(-cost)) account.ModifyEnergy(points);
-        RunIfSet(onClosed);
+        // The gems are paid from the backend's balance, which may be lower than the one shown, so the backend hears
+        // first of what was earned or spent here. A refused change has then given way to its balances; without an
+        // answer the wallet goes on by itself.
+        const auto pay = [&account, cost, points, onClosed] {
+            if (account.ModifyHardCurrency(-cost)) account.ModifyEnergy(points);
+            RunIfSet(onClosed);
+        };
+        auto* backend = PlayFabManager::Instance();
+        backend->StartCoroutine(backend->UpdateCurrencies(pay, [pay](const protocol::PlayFabError&) { pay(); }));
     };
     tools::OpenPopup(tools::SceneIdentifier::BottomPopUp, std::move(offer), {.queueOnWorking = true});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "platform/rooms/RoomsClient.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/BackendSettings.h"
@@ -65,6 +66,7 @@ void PlayFabManager::FailLogin(const protocol::PlayFabError& error) {
 void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
     spdlog::info("Login Success!! PlayFab ID: {}", login.PlayerId);
     _playerID = login.PlayerId;
+    platform::Preferences::Instance().SetString(platform::Preferences::c_playerIdKey, _playerID);
     OnPlayerID.Raise();
     store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_login");
 
@@ -85,6 +87,9 @@ void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
 
 void PlayFabManager::OnProfile(const protocol::PlayerProfileView& profile) {
     _displayName = profile.DisplayName.empty() ? c_NonLoggedPlayerName() : profile.DisplayName;
+    if (!profile.DisplayName.empty()) {
+        platform::Preferences::Instance().SetString(platform::Preferences::c_displayNameKey, profile.DisplayName);
+    }
     _avatarURL = profile.AvatarUrl.substr(0, profile.AvatarUrl.find(c_avatarURLSeparator));
     _country = profile.CountryCode.value_or("");
 }

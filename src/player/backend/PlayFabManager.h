@@ -162,6 +162,9 @@ public:
                                  ResultAction<Bundles> OnCardsReceived, ErrorAction OnCardsFail, bool addToPending);
     /// Opens the reveal of card packs that have been granted.
     static void DisplayCardPacks(Bundles packs, std::vector<std::string> contexts, Action onClose);
+    /// Takes the transition overlay away and tells that a card request has failed: its packs stay pending, and the
+    /// next start recovers them. `onClose` runs when the notice is answered, whichever way.
+    static void ReportDelayedCardPacks(const std::string& descriptionKey, Action onClose = {});
 
     // Catalogue. Pointers to items stay valid for the run.
     const std::vector<CatalogItem>& Catalog() const { return _catalog; }

@@ -6,6 +6,7 @@
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
 #include "progression/packs/RewardRevealCardGachaSceneModel.h"
+#include "shell/popups/MasterPopupSceneModel.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace player {
@@ -105,6 +106,14 @@ void PlayFabManager::DisplayCardPacks(Bundles packs, std::vector<std::string> co
     model.OnCloseCallback = std::move(onClose);
     tools::OpenPopup(tools::SceneIdentifier::RewardsGachaScreen, std::move(model),
                      {.useTransitionOverlay = true, .queueOnWorking = true});
+}
+
+void PlayFabManager::ReportDelayedCardPacks(const std::string& descriptionKey, Action onClose) {
+    tools::TransitionManager::Instance()->DisplayOverlay(false);
+    tools::OpenPopup(
+        tools::SceneIdentifier::NotificationPopUp,
+        shell::MasterPopupSceneModel(tools::Text("Common.Attention"), tools::Text(descriptionKey), onClose, onClose),
+        {.queueOnWorking = true});
 }
 
 }  // namespace player

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "platform/device/Preferences.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
@@ -48,6 +49,7 @@ std::string PlayFabManager::NonLoggedPlayerName(const std::string& playerID) {
 void PlayFabManager::UpdateDisplayName(const std::string& displayName, std::function<void(bool)> onEnded) {
     const auto onStored = [this, onEnded](const protocol::DisplayNameResult& result) {
         _displayName = result.DisplayName;
+        platform::Preferences::Instance().SetString(platform::Preferences::c_displayNameKey, _displayName);
         OnDisplayNameUpdate.Raise(_displayName);
         RunIfSet(onEnded, true);
     };

@@ -11,6 +11,7 @@
 #include "shell/popups/MasterPopupSceneModel.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
+#include "tools/widgets/Links.h"
 
 namespace player {
 namespace {
@@ -62,7 +63,7 @@ void PlayFabManager::DisplayForceUpdate(const std::string& forceUpdateVersion) {
     shell::MasterPopupSceneModel notice(
         tools::Text("Common.Attention"), tools::Text("Common.ForceUpdate", forceUpdateVersion), [] {
             spdlog::info("Send to Update Page");
-            platform::Device::Instance().OpenUrl("market://details?id=" + platform::Device::ApplicationIdentifier());
+            tools::OpenLink("market://details?id=" + platform::Device::ApplicationIdentifier());
         });
     notice.CloseOnAction = false;
     notice.pivot = "Mid";

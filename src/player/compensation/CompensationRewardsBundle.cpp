@@ -5,16 +5,9 @@
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
+#include "progression/rewards/RewardIDs.h"
 
 namespace player {
-namespace {
-
-std::pair<std::string, std::string> SplitStudentAndSkin(const std::string& rewardID) {
-    const auto split = rewardID.find('_');
-    return {rewardID.substr(0, split), split == std::string::npos ? "" : rewardID.substr(split + 1)};
-}
-
-}  // namespace
 
 bool CompensationRewardsBundle::IsStudentOrSkin(const progression::Reward& reward) {
     return reward.Type == progression::RewardType::Staff || reward.Type == progression::RewardType::StudentSkin;
@@ -24,7 +17,7 @@ std::string CompensationRewardsBundle::PictureKey() const {
     const auto student = std::ranges::find_if(rewards, IsStudentOrSkin);
     if (!imageOverride.empty() || student == rewards.end()) return imageOverride;
     if (!student->RewardImageOverride.empty()) return student->RewardImageOverride;
-    const auto [id, skin] = SplitStudentAndSkin(student->ID);
+    const auto [id, skin] = progression::StudentSkinID::Parse(student->ID);
     return StaffConfiguration::formatLargeSkinAddress(id, skin);
 }
 
@@ -32,7 +25,7 @@ bool CompensationRewardsBundle::HasOnlyClaimedStaffReward(bool removeClaimedStaf
     const auto reward = std::ranges::find_if(rewards, IsStudentOrSkin);
     if (reward == rewards.end()) return false;
 
-    const auto [id, skin] = SplitStudentAndSkin(reward->ID);
+    const auto [id, skin] = progression::StudentSkinID::Parse(reward->ID);
     const auto student = VZProfile::FindOwnedStaff(id);
     if (!student || (!skin.empty() && std::ranges::count(student->ownedSkins, skin) == 0)) return false;
 

@@ -1,6 +1,9 @@
 #include "player/save/PlayFabWriter.h"
 
+#include <algorithm>
+
 #include "fight/config/FightingModes.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/device/Preferences.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
@@ -10,6 +13,7 @@
 #include "player/save/SaveDataManager.h"
 #include "player/save/SaveTimeStamp.h"
 #include "protocol/backend/DataCalls.h"
+#include "protocol/backend/FunctionCalls.h"
 #include "shell/config/GameConfig.h"
 #include "tools/time/TimeManager.h"
 
@@ -18,6 +22,7 @@ namespace {
 
 constexpr const char* kFirstVersionWithCloudLoad = "1.0.1";
 constexpr const char* kDamagedSaveError = "DamagedSave";
+constexpr const char* c_restoreRequestID = "RestoreRequestID";
 
 }  // namespace
 
@@ -52,18 +57,24 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
 
     UserData stored = userData.Value().Data;
     if (stored[c_playerData].empty()) {
-        // A new player, or an account that was reset. The answers given at start-up are the device's, and stay.
-        platform::Preferences::Instance().DeleteAll();
-        _hasLoaded = true;
-        co_return _manager.OnLoadSucceeded.Raise();
-    }
-
-    const auto copy = ReadBestCopy(entries, std::move(stored));
-    if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
-    if (copy == Copy::Cloud) {
+        const bool reset = stored.contains(protocol::kProfileResetKey);
+        if (reset || !RetrieveSaveLocally(entries)) {
+            StartAnew(reset);
+            _hasLoaded = true;
+            co_return _manager.OnLoadSucceeded.Raise();
+        }
         Failure failure;
-        co_await ReadFromCloudPersistance(failure);
+        co_await RestoreOnBackend(failure);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
+    } else {
+        platform::Preferences::Instance().DeleteKey(c_restoreRequestID);
+        const auto copy = ReadBestCopy(entries, std::move(stored));
+        if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
+        if (copy == Copy::Cloud) {
+            Failure failure;
+            co_await ReadFromCloudPersistance(failure);
+            if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
+        }
     }
 
     const BackendReply inventory;
@@ -75,6 +86,57 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
     WriteToPersistance(entries);
     EndBatch();
     _manager.OnLoadSucceeded.Raise();
+}
+
+/// A new player, or an account that the server has reset. A local copy is set aside first. The answers given at
+/// start-up are the device's, and stay, and so do the player's id and name, which are the server's.
+void PlayFabWriter::StartAnew(bool reset) {
+    platform::Preferences& local = platform::Preferences::Instance();
+    if (!local.HasKey(c_timeStamp)) return;
+    const std::filesystem::path aside = local.SetAside(reset ? "reset" : "damaged");
+    spdlog::warn("The saved game was cleared, since {}; it was kept as {}",
+                 reset ? "the server has reset the account" : "it is damaged and the server has none", aside.string());
+    std::map<std::string, std::string> kept;
+    for (const char* key : {platform::Preferences::c_playerIdKey, platform::Preferences::c_displayNameKey}) {
+        if (local.HasKey(key)) kept[key] = local.GetString(key);
+    }
+    local.DeleteAll();
+    for (auto& [key, value] : kept) local.SetString(key, std::move(value));
+}
+
+/// The server holds no save for a player whose device does: it has lost the account, or its database is new. The
+/// balances go back as they were before the changes still pending, which then follow under their own request ids, so
+/// that nothing counts twice. The restore has a request id of its own, kept until the server holds the save again, so
+/// that repeating it after a kill changes nothing either.
+engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure) {
+    spdlog::warn("The server holds no saved game for this player: the local copy goes back to it");
+    platform::Preferences& local = platform::Preferences::Instance();
+    if (!local.HasKey(c_restoreRequestID)) {
+        local.SetString(c_restoreRequestID, platform::BackendClient::NewRequestId());
+        local.Flush();
+    }
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    const PlayerProfile& account = *PlayerProfile::Instance();
+    protocol::Json balances = protocol::Json::array();
+    for (const ECurrencyType type : {ECurrencyType::eSoft, ECurrencyType::eHard, ECurrencyType::eEnergy}) {
+        const int settled = account.GetCurrencyByType(type) - account.GetCurrencyUpdateByType(type);
+        balances.push_back({{"id", PlayFabManager::GetBackendCurrencyCode(type)}, {"amount", std::max(settled, 0)}});
+    }
+    const auto restored = AskBackend(
+        protocol::ExecuteCloudScriptRequest{
+            "UpdateCurrencies", {{"PlayfabID", backend.PlayerID()}, {"Currencies", protocol::DumpJson(balances)}}},
+        local.GetString(c_restoreRequestID));
+    co_await restored;
+    if (restored.Failed()) {
+        failure = restored.Error();
+        co_return;
+    }
+
+    const std::string name = local.GetString(platform::Preferences::c_displayNameKey);
+    if (name.empty() || backend.DisplayName() != PlayFabManager::c_NonLoggedPlayerName()) co_return;
+    bool named = false;
+    backend.UpdateDisplayName(name, [&named](bool) { named = true; });  // Taken meanwhile: the player picks anew.
+    co_await engine::Until([&named] { return named; });
 }
 
 bool PlayFabWriter::IsCloudCopyNewer(const std::string& cloudStamp, const std::string& localStamp,

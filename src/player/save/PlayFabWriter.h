@@ -34,6 +34,8 @@ private:
     engine::Routine Read(ReflectionEntries entries);
     std::optional<Copy> ReadBestCopy(const ReflectionEntries& entries, UserData userData);
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
+    void StartAnew(bool reset);
+    static engine::Routine RestoreOnBackend(Failure& failure);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
     static engine::Routine ReadFromCloudPersistance(Failure& failure);
 

@@ -126,6 +126,8 @@ void SaveDataManager::RecoverPersistanceWriter() {
 
 void SaveDataManager::DeleteProfile() {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
+    spdlog::warn("The saved game is reset; it was kept as {}",
+                 platform::Preferences::Instance().SetAside("reset").string());
     platform::Preferences::Instance().DeleteAll();
     PlayFabManager::ExecuteFunction(
         "ResetProfile", {{"playfabID", PlayFabManager::Instance()->PlayerID()}},

@@ -23,10 +23,11 @@ void MissionItem::Setup(const MissionData& mission) {
     _progress = std::min(1.0f, static_cast<float>(record) / static_cast<float>(std::max(1, requirement.CheckValue)));
 
     _requirementIcon = QString::fromStdString(shell::UIRequirementIcons()[mission.IconType].iconRef);
-    if (mission.Rewards.Count() > 0) {
-        _rewardIcon = QString::fromStdString(shell::RewardPicture(mission.Rewards[0], shell::UIRewardIcons()));
-        _rewardAmount = mission.Rewards[0].Qty;
-        _otherRewards = mission.Rewards.Count() - 1;
+    _rewards.clear();
+    const shell::UIRewardIcons icons;
+    for (const Reward& reward : mission.Rewards.rewards) {
+        _rewards.append(
+            QVariantMap{{"icon", QString::fromStdString(shell::RewardPicture(reward, icons))}, {"amount", reward.Qty}});
     }
     emit changed();
 }

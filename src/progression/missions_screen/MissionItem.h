@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantList>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "progression/missions/MissionSetState.h"
@@ -18,10 +20,8 @@ class MissionItem : public engine::Component {
     Q_PROPERTY(QString currentAmount MEMBER _currentAmount NOTIFY changed)
     Q_PROPERTY(float progress MEMBER _progress NOTIFY changed)
     Q_PROPERTY(QString requirementIcon MEMBER _requirementIcon NOTIFY changed)
-    Q_PROPERTY(QString rewardIcon MEMBER _rewardIcon NOTIFY changed)
-    /// The amount of the first reward, and how many others come with it.
-    Q_PROPERTY(int rewardAmount MEMBER _rewardAmount NOTIFY changed)
-    Q_PROPERTY(int otherRewards MEMBER _otherRewards NOTIFY changed)
+    /// Every reward that the mission pays, each as {icon, amount}: the row hides none of them.
+    Q_PROPERTY(QVariantList rewards MEMBER _rewards NOTIFY changed)
     Q_PROPERTY(bool ready READ IsReady NOTIFY changed)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
 
@@ -44,10 +44,8 @@ private:
     QString _title;
     QString _currentAmount;
     QString _requirementIcon;
-    QString _rewardIcon;
+    QVariantList _rewards;
     float _progress = 0;
-    int _rewardAmount = 0;
-    int _otherRewards = 0;
 };
 
 }  // namespace progression

@@ -35,16 +35,18 @@ MissionItem {
         }
         Row {
             id: prize
-            x: parent.width - (row.ready || row.claimed ? 490 : 250)
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            anchors { right: parent.right; rightMargin: row.ready || row.claimed ? 290 : 40; verticalCenter: parent.verticalCenter }
+            spacing: 20
 
-            Picture { width: 92; height: 92; key: row.rewardIcon }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: row.rewards
 
-                Heading { visible: row.rewardAmount > 1; size: 42; text: Texts.number(row.rewardAmount) }
-                Heading { visible: row.otherRewards > 0; size: 28; color: Theme.accent; text: Texts.get("Missions.More", [row.otherRewards]) }
+                Row {
+                    spacing: 4
+
+                    Picture { width: 84; height: 84; key: modelData.icon }
+                    Heading { height: 84; size: 38; visible: modelData.amount > 1; text: Texts.number(modelData.amount) }
+                }
             }
         }
     }

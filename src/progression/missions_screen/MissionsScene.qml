@@ -50,12 +50,13 @@ MissionsSceneController {
                 BodyText { width: parent.width; size: 32; color: Theme.textDim; textKey: screen.flavorKey }
             }
             ProgressTrack {
+                objectName: "chapterProgress"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 32 }
                 height: 56
                 visible: screen.missionCount > 0 && !complete.visible
                 tone: screen.tone
-                fill.fillAmount: screen.claimedCount / Math.max(1, screen.missionCount)
-                label.text: Texts.get("Missions.Progress", [screen.claimedCount, screen.missionCount])
+                fill.fillAmount: screen.metCount / Math.max(1, screen.missionCount)
+                label.text: Texts.get("Missions.Progress", [screen.metCount, screen.missionCount])
             }
             PrimaryButton {
                 id: complete

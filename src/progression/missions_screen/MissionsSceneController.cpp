@@ -76,8 +76,12 @@ void MissionsSceneController::InitializeContent() {
     }
     _closeBtn->SetInteractable(!manager.IsInFirstChapter() || !(anyRowReady || done));
 
-    _claimedCount = manager.CurrentMissionSetSave().CountOf(MissionState::State::Claimed);
-    _missionCount = static_cast<int>(Chapter().Missions.size());
+    // Counted as the home screen's dojo tile counts, so that the two never disagree.
+    float met = 0;
+    float total = 0;
+    manager.GetCurrentMissionSetProgression(player::VZProfile::Instance()->CurrentDojo(), met, total);
+    _metCount = static_cast<int>(met);
+    _missionCount = static_cast<int>(total);
     emit changed();
 }
 

@@ -24,7 +24,8 @@ class MissionsSceneController : public tools::SceneControllerOf<MissionsSceneMod
     Q_PROPERTY(QString chapterText MEMBER _chapterText NOTIFY changed)
     Q_PROPERTY(QString titleKey MEMBER _titleKey NOTIFY changed)
     Q_PROPERTY(QString flavorKey MEMBER _flavorKey NOTIFY changed)
-    Q_PROPERTY(int claimedCount MEMBER _claimedCount NOTIFY changed)
+    /// Missions met, claimed or not, of all the chapter's.
+    Q_PROPERTY(int metCount MEMBER _metCount NOTIFY changed)
     Q_PROPERTY(int missionCount MEMBER _missionCount NOTIFY changed)
 
 public:
@@ -58,7 +59,7 @@ private:
     QString _chapterText;
     QString _titleKey;
     QString _flavorKey;
-    int _claimedCount = 0;
+    int _metCount = 0;
     int _missionCount = 0;
     bool _isClaimingReward = false;
 };

@@ -3,6 +3,7 @@ import Vz
 
 NarrativeDialogueController {
     id: dialogue
+    objectName: "dialogue"
 
     property bool atTop: false
     // The top of what the box points at, which the dialogue must leave uncovered.
@@ -10,13 +11,20 @@ NarrativeDialogueController {
     // Placed at a screen's NarrativePivot, whose top edge it takes.
     property bool pivoted: false
 
-    anchors.horizontalCenter: parent.horizontalCenter
+    // Where the tutorial puts it, on the stage, once it has looked at the screen; until then, where it would usually go.
+    property bool placed: false
+    property point place
+    property real placedWidth: fullWidth
+    readonly property real fullWidth: 1320
     // At the top it keeps below the header, which holds the screen's title and balances, unless that would cover what
     // is pointed at.
-    y: pivoted ? 0
+    readonly property real preferredY: pivoted ? 0
        : atTop ? Math.max(76, Math.min(Theme.headerHeight + 48, markedTop - height - 36))
        : parent.height - height - 36
-    width: 1320
+
+    x: placed ? place.x - parent.x : (parent.width - width) / 2
+    y: placed ? place.y - parent.y : preferredY
+    width: placed ? placedWidth : fullWidth
     height: 200
     charPortraits: [leftSlot, rightSlot]
     nameLabel: plate.nameLabel

@@ -1,9 +1,11 @@
 #include "progression/tutorial/GodBoxMark.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
+#include "tools/scenes/SceneController.h"
 
 namespace progression {
 
@@ -30,10 +32,60 @@ QPointF WithinReach(QPointF point) {
             std::clamp(point.y(), kMargin, stage.height() - kMargin)};
 }
 
+/// One way for the hand to touch its element: where it rests, turned so that its finger points at the element.
+struct HandPlace {
+    QRectF rest;
+    qreal rotation;
+    QPointF away;
+};
+
+/// The hand's four ways to an element of `size`, the usual one first. The picture's finger points up from a little
+/// left of its middle, and reaches 30 into the element.
+std::array<HandPlace, 4> HandPlaces(QSizeF size) {
+    constexpr qreal kHand = 150;
+    constexpr qreal kReach = 30;
+    constexpr qreal kFinger = 0.37 * kHand;  // From the picture's left edge.
+    const qreal w = size.width();
+    const qreal h = size.height();
+    // Near the right of a wide element, clear of a caption that starts at the left; the middle of a tall one.
+    const qreal tipX = w - std::min(w / 2, 130.0);
+    const qreal tipY = h > 400 ? h / 2 : h;
+    // Turned a quarter, the finger sits that far beside the picture's middle.
+    return {{
+        {{tipX - kFinger, tipY - kReach, kHand, kHand}, 0, {0, 1}},
+        {{tipX - (kHand - kFinger), kReach - kHand, kHand, kHand}, 180, {0, -1}},
+        {{w - kReach, h / 2 - (kHand - kFinger), kHand, kHand}, -90, {1, 0}},
+        {{kReach - kHand, h / 2 - kFinger, kHand, kHand}, 90, {-1, 0}},
+    }};
+}
+
 }  // namespace
+
+void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
+    if (!isVisible()) return;
+    const QPointF origin = position();
+    const auto places = HandPlaces(size());
+    std::vector<Candidate> rests;
+    for (const HandPlace& place : places) rests.push_back({place.rest.translated(origin)});
+    const HandPlace& place = places.at(LeastCovering(map, stage, rests));
+    if (place.rest == _hand && place.rotation == _handRotation) return;
+    _hand = place.rest;
+    _handRotation = place.rotation;
+    _handAway = place.away;
+    emit handChanged();
+}
+
+std::optional<QRectF> GodBoxMark::HandOnStage() const {
+    if (!isVisible() || !_element || !_element->property("pointerShown").toBool()) return std::nullopt;
+    return _hand.translated(position());
+}
 
 void GodBoxMark::Show(GodBoxElement& element, const GodBoxElementData& data) {
     _element = &element;
+    QQuickItem* screen = &element;
+    while (screen->parentItem() && screen->parentItem() != engine::Stage::Root()) screen = screen->parentItem();
+    _inScreen = qobject_cast<tools::SceneController*>(screen) != nullptr;
+    _screen = screen;
     _data = data;
     emit elementChanged();
     element.TogglePointer(data.ShowPointer);

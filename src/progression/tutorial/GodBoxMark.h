@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/widgets/Button.h"
 #include "progression/tutorial/GodBoxData.h"
 #include "progression/tutorial/GodBoxElement.h"
+#include "progression/tutorial/ReadingMap.h"
 
 namespace progression {
 
@@ -14,6 +17,10 @@ class GodBoxMark : public engine::Component {
     QML_ELEMENT
     Q_PROPERTY(progression::GodBoxElement* element READ Element NOTIFY elementChanged)
     Q_PROPERTY(engine::Button* standIn MEMBER _standIn REQUIRED)
+    /// Where the hand rests, in the mark's own coordinates, how it is turned, and the way that it draws back.
+    Q_PROPERTY(QRectF hand MEMBER _hand NOTIFY handChanged)
+    Q_PROPERTY(qreal handRotation MEMBER _handRotation NOTIFY handChanged)
+    Q_PROPERTY(QPointF handAway MEMBER _handAway NOTIFY handChanged)
 
 public:
     /// Raised after the handlers of the element's own button have run.
@@ -25,12 +32,21 @@ public:
     /// Moves the mark onto its element; it hides while the element does, or is gone.
     void Follow();
 
+    /// Brings the hand to the side of the element where it hides the least of what there is to read.
+    void PlaceHand(const ReadingMap& map, const QRectF& stage);
+    /// The hand on the stage, when it shows.
+    std::optional<QRectF> HandOnStage() const;
+
+    /// The screen that holds the element has closed since the mark was shown.
+    bool ScreenClosed() const { return _inScreen && !_screen; }
+
     GodBoxElement* Element() const { return _element; }
     bool IsInFront() const { return isVisible() && _data.BringToFront; }
     bool OffersButton() const { return isVisible() && _button && _button->isVisible() && !_data.BlockInput; }
 
 signals:
     void elementChanged();
+    void handChanged();
 
 private:
     void Tapped();
@@ -38,7 +54,12 @@ private:
     engine::Button* _standIn = nullptr;
     QPointer<GodBoxElement> _element;
     QPointer<engine::Button> _button;
+    QPointer<QQuickItem> _screen;
+    bool _inScreen = false;
     GodBoxElementData _data;
+    QRectF _hand;
+    qreal _handRotation = 0;
+    QPointF _handAway{0, 1};
 };
 
 }  // namespace progression

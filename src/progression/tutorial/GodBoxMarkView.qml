@@ -5,15 +5,6 @@ GodBoxMark {
     id: mark
     objectName: "tutorialMark"
 
-    // The hand reaches from below. Near the bottom of the screen it touches higher up, by at most a third of the
-    // element, so that it can still come from below and leave what is written above the element readable; nearer
-    // still, it reaches from above.
-    readonly property bool fromAbove: touchDepth - 30 - handY > height / 3
-    // It touches the lower edge of a small element, and the middle of a tall one, whose caption is often low.
-    readonly property real touchDepth: height > 400 ? 0.5 * height : height
-    // The top of the hand from below, with room left for its bounce.
-    readonly property real handY: Math.min(touchDepth - 30, parent.height - y - 180)
-
     standIn: button
 
     Rectangle {
@@ -34,11 +25,12 @@ GodBoxMark {
         property real reach: 0
 
         objectName: "tutorialPointer"
-        x: mark.width - Math.min(mark.width / 2, 130) - width * (mark.fromAbove ? 0.63 : 0.37)
-        y: mark.fromAbove ? -height + 30 - reach : mark.handY + reach
-        width: 150; height: 150
+        // The mark chooses the side from which the hand leaves the most to read; it bounces away from there.
+        x: mark.hand.x + mark.handAway.x * reach
+        y: mark.hand.y + mark.handAway.y * reach
+        width: mark.hand.width; height: mark.hand.height
         visible: mark.element !== null && mark.element.pointerShown
-        rotation: mark.fromAbove ? 180 : 0
+        rotation: mark.handRotation
         key: "Fx.Pointer"
 
         SequentialAnimation on reach {

@@ -1,13 +1,17 @@
 #include "progression/tutorial/GodBoxSceneController.h"
 
+#include <QLineF>
 #include <algorithm>
 
 #include "building/input/InputManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Stage.h"
 #include "progression/narrative/NarrativeManager.h"
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/TutorialCurtain.h"
 #include "tools/events/EventsManager.h"
+#include "tools/widgets/UIMessageHandler.h"
 
 namespace progression {
 
@@ -45,11 +49,26 @@ void GodBoxSceneController::PostInitialization() {
 }
 
 void GodBoxSceneController::LateUpdate() {
-    if (Model() && IsCurrent()) FollowMarks();
+    if (!Model() || !IsCurrent()) return;
+    // A line about a screen that has closed no longer applies: it goes with that screen.
+    if (!Box().EndTrigger && !_marks.empty() && std::ranges::all_of(_marks, &GodBoxMark::ScreenClosed)) {
+        return NarrativeManager::Instance()->FinishNarrative();
+    }
+    FollowMarks();
 }
 
 // Decided anew each frame: should the button that the box waits for go away, any tap advances it.
 void GodBoxSceneController::FollowMarks() {
+    constexpr int kRethinkEvery = 8;
+    constexpr qreal kClearance = 24;  // Beyond the highlight's frame.
+    const bool rethink = --_framesToRethink <= 0;
+    const QRectF stage(QPointF(), engine::Stage::Size());
+    ReadingMap map;
+    if (rethink) {
+        _framesToRethink = kRethinkEvery;
+        map = ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {this, tools::UIMessageHandler::Instance()});
+    }
+
     std::vector<QRectF> openings;
     QRectF marked;
     for (GodBoxMark* mark : _marks) {
@@ -58,13 +77,65 @@ void GodBoxSceneController::FollowMarks() {
         const QRectF place(mark->position(), mark->size());
         marked |= place;
         if (mark->IsInFront()) openings.push_back(place);
+        if (!rethink) continue;
+        mark->PlaceHand(map, stage);
+        map.keepClear.push_back(place.adjusted(-kClearance, -kClearance, kClearance, kClearance));
+        if (const auto hand = mark->HandOnStage()) map.keepClear.push_back(*hand);
     }
     NarrativeManager::Instance()->Curtain().Shade().SetOpenings(std::move(openings));
     setProperty("markedArea", marked);
+    if (rethink) PlaceDialogue(map, stage);
 
     const bool anyTapAdvances = !Box().EndTrigger && std::ranges::none_of(_marks, &GodBoxMark::OffersButton);
     _frontOverlay->setVisible(anyTapAdvances);
     if (Dialogue()) Dialogue()->ToggleTapToContinue(anyTapAdvances);
+}
+
+void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& stage) {
+    // Clear of the screen's top edge and of its bottom edge, where the tutorial's line has always kept.
+    constexpr qreal kTop = 76;
+    constexpr qreal kBottom = 36;
+    // A narrower plate fits beside a pop-up's columns, but wraps its line more: it is taken only to hide less.
+    constexpr qreal kNarrower = 300;
+    constexpr double kNarrowerHandicap = 0.3;
+    QQuickItem* dialogue = Dialogue();
+    if (!dialogue || Box().UseBigNarrative) return;
+
+    // The speaker and the name stand out of the plate: the whole of it is kept off what is marked.
+    const qreal fullWidth = dialogue->property("fullWidth").toReal();
+    const QRectF extent =
+        (dialogue->boundingRect() | dialogue->childrenRect()).adjusted(0, 0, fullWidth - dialogue->width(), 0);
+    const QRectF narrower = extent.adjusted(0, 0, -kNarrower, 0);
+    const QPointF holder = dialogue->parentItem()->mapToItem(engine::Stage::Root(), QPointF());
+    const QPointF preferredAt(holder.x() + (dialogue->parentItem()->width() - fullWidth) / 2,
+                              holder.y() + dialogue->property("preferredY").toReal());
+    const QRectF preferred = extent.translated(preferredAt);
+    const bool placed = dialogue->property("placed").toBool();
+    const QRectF current = (dialogue->width() < fullWidth ? narrower : extent)
+                               .translated(placed ? dialogue->property("place").toPointF() : preferredAt);
+
+    const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
+    std::vector<Candidate> places = BoxPlaces(extent.size(), area);
+    std::ranges::copy(BoxPlaces(narrower.size(), area, kNarrowerHandicap), std::back_inserter(places));
+    const auto distance = [&](const Candidate& place) {
+        return QLineF(place.place.center(), preferred.center()).length();
+    };
+    std::ranges::stable_sort(places, {}, distance);
+    places.insert(places.begin(), {{current, current.width() < extent.width() ? kNarrowerHandicap : 0}, {preferred}});
+    const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
+    dialogue->setProperty("place", chosen.topLeft() - extent.topLeft());
+    dialogue->setProperty("placedWidth", chosen.width() - (extent.width() - fullWidth));
+    dialogue->setProperty("placed", true);
+    tools::UIMessageHandler::KeepClearOf(chosen);
+}
+
+QQuickItem* GodBoxSceneController::FrontScreen() const {
+    const std::vector<std::string> names = engine::Scenes::LoadedNames();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        QQuickItem* scene = engine::Scenes::Find(*name);
+        if (scene && scene != this && !qobject_cast<NarrativeSceneController*>(scene)) return scene;
+    }
+    return nullptr;
 }
 
 engine::Routine GodBoxSceneController::AdvanceOnEndEvent() {
@@ -75,6 +146,7 @@ engine::Routine GodBoxSceneController::AdvanceOnEndEvent() {
 
 void GodBoxSceneController::OnExit() {
     StopAllCoroutines();
+    tools::UIMessageHandler::KeepClearOf({});
     for (GodBoxMark* mark : _marks) mark->Release();
     if (IsCurrent()) NarrativeManager::Instance()->Curtain().Shade().SetOpenings({});
     if (_endTrigger) _endTrigger->UnSubscribeTrigger();

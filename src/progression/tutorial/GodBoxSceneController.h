@@ -4,6 +4,7 @@
 
 #include "progression/narrative/NarrativeSceneController.h"
 #include "progression/tutorial/GodBoxMark.h"
+#include "progression/tutorial/ReadingMap.h"
 
 namespace progression {
 
@@ -34,12 +35,18 @@ private:
     GodBoxData& Box() const { return static_cast<GodBoxData&>(*Model()->Config); }
     void ShowElement(const GodBoxElementData& data);
     void FollowMarks();
+    /// Puts the line where it hides the least of the screen, and nothing of what is marked.
+    void PlaceDialogue(const ReadingMap& map, const QRectF& stage);
+    /// The screen that the player is looking at, below the tutorial.
+    QQuickItem* FrontScreen() const;
     engine::Routine AdvanceOnEndEvent();
 
     QQuickItem* _frontOverlay = nullptr;
     QQuickItem* _godBoxElementHolder = nullptr;
     QQmlComponent* _markTemplate = nullptr;
     QRectF _markedArea;
+    /// Where to put the line and the hands is thought over every few frames, and followed in between.
+    int _framesToRethink = 0;
     std::vector<GodBoxMark*> _marks;
     /// A copy that ends with this scene, however the scene ends.
     std::optional<tools::GameTriggerBase> _endTrigger;

@@ -49,9 +49,9 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 
 std::optional<DateTime> DateTime::ParseDayMonthYear(std::string_view text) {
     detail::TimeText reader(text);
-    const auto day = reader.Number(1, 31);
-    const auto month = reader.Skip('/') ? reader.Number(1, 12) : std::nullopt;
-    const auto year = reader.Skip('/') ? reader.Number(1, kLastYear) : std::nullopt;
+    const auto day = reader.Number(1, 31, 2);
+    const auto month = reader.Skip('/') ? reader.Number(1, 12, 2) : std::nullopt;
+    const auto year = reader.Skip('/') ? reader.Number(1, kLastYear, 4) : std::nullopt;
     return reader.AtEnd() ? CheckedDate(year, month, day) : std::nullopt;
 }
 

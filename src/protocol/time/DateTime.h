@@ -21,7 +21,7 @@ struct DateTime {
     static DateTime FromUnixSeconds(std::int64_t seconds);
     /// "yyyy-MM-dd[Thh:mm[:ss[.fffffff]]][Z]".
     static std::optional<DateTime> ParseIso(std::string_view text);
-    /// "dd/MM/yyyy".
+    /// Exactly "dd/MM/yyyy": two digits, two digits and four digits.
     static std::optional<DateTime> ParseDayMonthYear(std::string_view text);
     static int DaysInMonth(int year, int month);
 

@@ -22,9 +22,11 @@ public:
         return true;
     }
 
-    std::optional<int> Number(int lowest, int highest) {
-        const auto [value, digits] = Digits();
-        return digits > 0 && value >= lowest && value <= highest ? std::optional(value) : std::nullopt;
+    /// A `width` of 0 takes any number of digits; any other takes exactly that many.
+    std::optional<int> Number(int lowest, int highest, int width = 0) {
+        const auto [value, digits] = Digits(width > 0 ? width : kMaxDigits);
+        const bool fits = width > 0 ? digits == width && !StartsWithDigit() : digits > 0;
+        return fits && value >= lowest && value <= highest ? std::optional(value) : std::nullopt;
     }
 
     /// What follows the hour: ":mm[:ss[.fffffff]]", in ticks.
@@ -40,10 +42,12 @@ public:
 private:
     static constexpr int kMaxDigits = 7;
 
-    std::pair<int, int> Digits() {
+    bool StartsWithDigit() const { return !AtEnd() && _rest[0] >= '0' && _rest[0] <= '9'; }
+
+    std::pair<int, int> Digits(int most = kMaxDigits) {
         int value = 0;
         int digits = 0;
-        for (; digits < kMaxDigits && !AtEnd() && _rest[0] >= '0' && _rest[0] <= '9'; ++digits) {
+        for (; digits < most && StartsWithDigit(); ++digits) {
             value = value * 10 + (_rest[0] - '0');
             _rest.remove_prefix(1);
         }

@@ -18,7 +18,9 @@ constexpr int kAnswersKept = 500;
 constexpr std::string_view kCreatingLogin = "creating login";
 
 void CreateAccount(CallContext& context, const std::string& deviceDigest) {
-    context.playerId = SecureRandomHex(kPlayerIdBytes);
+    const std::string& wanted = context.settings.firstPlayerId;
+    const bool free = !wanted.empty() && !context.database.Value<int>("SELECT 1 FROM players WHERE id = ?", wanted);
+    context.playerId = free ? wanted : SecureRandomHex(kPlayerIdBytes);
     context.database.Execute("INSERT INTO players (id, device_digest, last_login, country) VALUES (?, ?, ?, ?)",
                              context.playerId, deviceDigest, context.now.Ticks, context.settings.country);
     GiveStartingBalances(context);

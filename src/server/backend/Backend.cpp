@@ -6,6 +6,7 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Friends.h"
 #include "server/backend/Functions.h"
+#include "server/backend/Refusals.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/Statistics.h"
 #include "server/backend/StoredData.h"
@@ -41,8 +42,8 @@ std::string ResultText(Json result) {
     return DumpJson(answer);
 }
 
-std::string ErrorText(Code code, const std::string& message) {
-    return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message}});
+std::string ErrorText(Code code, const std::string& message, const std::string& callName) {
+    return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message, callName}});
 }
 
 /// Runs a changing call unless its request id has been answered, in which case that answer is given again.
@@ -136,10 +137,10 @@ std::string Backend::Answer(const PostedCall& call) {
     } catch (const StorageError& error) {
         // Not a refusal: a commit that failed may still have been applied, so the game must keep the request.
         spdlog::error("Storage failed in a backend call: {}", error.what());
-        return ErrorText(Code::ServiceUnavailable, "the storage is unavailable");
+        return ErrorText(Code::ServiceUnavailable, "the storage is unavailable", call.name);
     } catch (const std::exception& error) {
         spdlog::error("A backend call failed: {}", error.what());
-        return ErrorText(Code::InternalError, "the server failed");
+        return ErrorText(Code::InternalError, "the server failed", call.name);
     }
 }
 
@@ -162,14 +163,21 @@ std::vector<std::string> Backend::AnswerTogether(std::span<const PostedCall> cal
 }
 
 std::string Backend::AnswerOrRefuse(const PostedCall& call) {
-    const auto refuse = [this](Code code, const char* message) {
+    std::string_view callName = "an unknown call";
+    const auto refuse = [&](Code code, const char* message) {
         _database.Execute("ROLLBACK TO SAVEPOINT one_call");
-        return ErrorText(code, message);
+        if (!call.peer.empty()) {
+            const PlayFabError error{code, message};
+            Refusals::Log().Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
+                                 call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
+        }
+        return ErrorText(code, message, call.name);
     };
     _database.Execute("SAVEPOINT one_call");
     std::string answer;
     try {
         const Handler handler = FindHandler(call.name);
+        callName = call.name;
         const auto envelope =
             call.body.size() <= kMaxRequestBytes ? ReadUntrusted<RequestEnvelope>(call.body) : std::nullopt;
         RefuseUnless(envelope.has_value(), Code::InvalidRequest, "the body is not a request");
@@ -192,6 +200,20 @@ bool Backend::IsRealtimeToken(const std::string& playerId, const std::string& to
     } catch (const StorageError& error) {
         spdlog::error("Storage failed in a token check: {}", error.what());
         return false;
+    }
+}
+
+std::vector<std::string> Backend::FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids) {
+    try {
+        const auto friends =
+            InTransaction(_database, kStorageAttempts, [&] { return ConfirmedFriendsOf(_database, playerId); });
+        std::vector<std::string> found;
+        std::ranges::copy_if(ids, std::back_inserter(found),
+                             [&](const std::string& id) { return friends.contains(id); });
+        return found;
+    } catch (const StorageError& error) {
+        spdlog::error("Storage failed in a friends check: {}", error.what());
+        return {};
     }
 }
 

@@ -16,6 +16,9 @@ namespace server {
 struct PostedCall {
     std::string name;
     std::string body;
+    /// The caller's address, under which a refusal is logged. The embedded server, which only its game calls, gives
+    /// none and logs no refusals.
+    std::string peer = {};
 };
 
 /// Answers backend calls on one database connection, for one thread at a time. It keeps nothing about players in
@@ -32,6 +35,8 @@ public:
 
     /// Whether the token was issued to this player for the rooms and the chat, and still holds.
     bool IsRealtimeToken(const std::string& playerId, const std::string& token);
+    /// Those of `ids` who are the player's confirmed friends; none when the storage fails.
+    std::vector<std::string> FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids);
     bool IsStorageReachable();
 
 private:

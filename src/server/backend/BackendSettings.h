@@ -18,6 +18,9 @@ struct BackendSettings {
     std::string country;
     /// Fixes what packs and gachas hold. Secrets never come from it.
     std::optional<std::uint64_t> drawSeed;
+    /// The id that a new account takes while no player has it. The embedded server's one player keeps theirs so, when
+    /// its database has to be made anew.
+    std::string firstPlayerId;
 };
 
 protocol::DateTime SystemTime();

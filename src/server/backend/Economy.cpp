@@ -79,7 +79,10 @@ CurrencyBalance Serve(CallContext& context, const AddUserVirtualCurrencyRequest&
 }
 
 CurrencyBalance Serve(CallContext& context, const SubtractUserVirtualCurrencyRequest& request) {
-    return ChangeBalance(context, request.VirtualCurrency, -CheckedAmount(request.Amount));
+    const std::int64_t amount = CheckedAmount(request.Amount);
+    RefuseUnless(BalanceOf(context, request.VirtualCurrency) >= amount, Code::InsufficientFunds,
+                 "the balance is too low");
+    return ChangeBalance(context, request.VirtualCurrency, -amount);
 }
 
 UserInventory Serve(CallContext& context, const GetUserInventoryRequest&) {

@@ -49,6 +49,16 @@ void AcceptFriendRequest(CallContext& context, const std::string& friendId) {
     RefuseUnless(accepted > 0, Code::NoFriendRequest, "that player has not asked");
 }
 
+std::set<std::string> ConfirmedFriendsOf(Database& database, const std::string& playerId) {
+    std::set<std::string> friends;
+    for (const auto& [first, second] : database.Rows<std::string, std::string>(
+             "SELECT first_id, second_id FROM friendships WHERE (first_id = ? OR second_id = ?) AND confirmed = 1",
+             playerId, playerId)) {
+        friends.insert(first == playerId ? second : first);
+    }
+    return friends;
+}
+
 void DeclineFriendRequest(CallContext& context, const std::string& friendId) {
     const auto [first, second] = std::minmax(context.playerId, friendId);
     context.database.Execute("DELETE FROM friendships WHERE first_id = ? AND second_id = ?", first, second);

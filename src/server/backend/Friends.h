@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "protocol/backend/FriendCalls.h"
 #include "server/backend/CallContext.h"
 
@@ -11,6 +13,8 @@ protocol::FriendsList Serve(CallContext& context, const protocol::GetFriendsList
 std::string SendFriendRequest(CallContext& context, const std::string& receiverId);
 /// Refuses unless the caller holds that player's request.
 void AcceptFriendRequest(CallContext& context, const std::string& friendId);
+/// The players who have confirmed a friendship with this one.
+std::set<std::string> ConfirmedFriendsOf(Database& database, const std::string& playerId);
 /// Ends a request or a friendship, if there is one.
 void DeclineFriendRequest(CallContext& context, const std::string& friendId);
 

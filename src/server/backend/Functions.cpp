@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/trim.hpp>
 
+#include "protocol/backend/DataCalls.h"
 #include "protocol/backend/StandInReceipts.h"
 #include "protocol/backend/UntrustedJson.h"
 #include "server/backend/DailyRanking.h"
@@ -90,6 +91,8 @@ Json ResetProfile(CallContext& context, const Json& parameter) {
     context.database.Execute("DELETE FROM user_data WHERE player_id = ?", context.playerId);
     context.database.Execute("DELETE FROM statistic_values WHERE player_id = ?", context.playerId);
     context.database.Execute("DELETE FROM inventory WHERE player_id = ?", context.playerId);
+    context.database.Execute("INSERT INTO user_data VALUES (?, ?, ?, ?)", context.playerId, kProfileResetKey, false,
+                             std::to_string(context.now.Ticks));
     GiveStartingBalances(context);
     return nullptr;
 }

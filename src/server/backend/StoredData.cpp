@@ -34,6 +34,10 @@ TextTable Serve(CallContext& context, const GetUserDataRequest& request) {
 }
 
 EmptyResult Serve(CallContext& context, const UpdateUserDataRequest& request) {
+    if (request.Data.contains(kSaveDocumentKey)) {
+        context.database.Execute("DELETE FROM user_data WHERE player_id = ? AND name = ?", context.playerId,
+                                 kProfileResetKey);
+    }
     for (const auto& [key, content] : request.Data) {
         RequireShortText(key, "a key");
         context.database.Execute(

@@ -12,6 +12,7 @@ public:
         : Peer(service, checkToken), _onFrame(std::move(onFrame)), _onClosed(std::move(onClosed)) {}
 
     void Send(std::string frame) override { _onFrame(std::move(frame)); }
+    std::string Address() const override { return {}; }
 
     void Close() override {
         if (_onClosed) {
@@ -27,11 +28,19 @@ private:
 }  // namespace
 
 EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl,
-                               BackendSettings settings, TokenCheck checkToken)
-    : _backend(std::move(content), databaseUrl, std::move(settings)), _checkToken(std::move(checkToken)) {
+                               BackendSettings settings, BackendChecks checks)
+    : _backend(std::move(content), databaseUrl, std::move(settings)),
+      _checkToken(std::move(checks.token)),
+      _checkFriends(std::move(checks.friends)) {
     if (!_checkToken) {
         _checkToken = [this](const std::string& userId, const std::string& token,
                              const std::function<void(bool)>& answer) { answer(IsRealtimeToken(userId, token)); };
+    }
+    if (!_checkFriends) {
+        _checkFriends = [this](const std::string& userId, const std::vector<std::string>& ids,
+                               const std::function<void(std::vector<std::string>)>& answer) {
+            answer(FriendsAmong(userId, ids));
+        };
     }
 }
 

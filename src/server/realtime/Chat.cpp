@@ -25,8 +25,8 @@ bool Chat::OnFrame(Peer& peer, std::string_view frame) {
 }
 
 void Chat::OnGone(Peer& peer) {
-    if (const auto followed = _followedBy.extract(&peer)) {
-        for (const std::string& userId : followed.mapped()) {
+    if (const auto following = _followingOf.extract(&peer)) {
+        for (const std::string& userId : following.mapped().followed) {
             Unfollow(peer, userId);
         }
     }
@@ -52,23 +52,68 @@ bool Chat::ChangeFollowed(Peer& peer, std::string_view frame) {
     if (!change) {
         return false;
     }
-    std::set<std::string>& followed = _followedBy[&peer];
+    Following& following = _followingOf[&peer];
     for (const std::string& userId : change->remove) {
-        if (followed.erase(userId) > 0) {
+        if (following.followed.erase(userId) > 0) {
             Unfollow(peer, userId);
         }
+        if (const auto asked = following.asked.find(userId); asked != following.asked.end()) {
+            asked->second.wanted = false;
+        }
     }
+    std::vector<std::string> unchecked;
     for (const std::string& userId : change->add) {
-        if (userId.size() > kMaxUserIdBytes || (followed.size() >= kMaxFollowed && !followed.contains(userId))) {
+        if (userId.size() > kMaxUserIdBytes) {
             return false;
         }
-        User& user = _users[userId];
-        if (followed.insert(userId).second) {
-            user.followers.push_back(&peer);
+        if (following.followed.contains(userId)) {
+            Follow(peer, following, userId);
+            continue;
         }
-        peer.Send(protocol::EncodeFrame(protocol::StatusFrame{userId, user.status}));
+        if (!following.asked.contains(userId) && following.followed.size() + following.asked.size() >= kMaxFollowed) {
+            return false;
+        }
+        Following::Asked& asked = following.asked[userId];
+        ++asked.checks;
+        asked.wanted = true;
+        unchecked.push_back(userId);
+    }
+    if (!unchecked.empty()) {
+        _checkFriends(peer.UserId(), unchecked,
+                      [this, weakPeer = peer.weak_from_this(), unchecked](const std::vector<std::string>& friends) {
+                          if (const auto alive = weakPeer.lock(); alive && alive->IsSignedIn()) {
+                              OnFriendsChecked(*alive, unchecked, friends);
+                          }
+                      });
     }
     return true;
+}
+
+void Chat::OnFriendsChecked(Peer& peer, const std::vector<std::string>& asked,
+                            const std::vector<std::string>& friends) {
+    Following& following = _followingOf[&peer];
+    const std::set<std::string> confirmed(friends.begin(), friends.end());
+    for (const std::string& userId : asked) {
+        const auto entry = following.asked.find(userId);
+        if (entry == following.asked.end()) {
+            continue;
+        }
+        const bool wanted = entry->second.wanted;
+        if (--entry->second.checks == 0) {
+            following.asked.erase(entry);
+        }
+        if (wanted && confirmed.contains(userId)) {
+            Follow(peer, following, userId);
+        }
+    }
+}
+
+void Chat::Follow(Peer& peer, Following& following, const std::string& userId) {
+    User& user = _users[userId];
+    if (following.followed.insert(userId).second) {
+        user.followers.push_back(&peer);
+    }
+    peer.Send(protocol::EncodeFrame(protocol::StatusFrame{userId, user.status}));
 }
 
 bool Chat::Forward(Peer& peer, std::string_view frame) {

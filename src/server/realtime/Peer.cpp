@@ -3,14 +3,34 @@
 #include <utility>
 
 #include "protocol/realtime/Frames.h"
+#include "server/backend/Refusals.h"
 
 namespace server {
+
+void RealtimeService::Admit(Peer& peer) {
+    OnSignedIn(peer);
+    const std::vector<Peer*>& connections = ConnectionsOf(peer.UserId());
+    while (connections.size() > _connectionsPerPlayer) {
+        Peer& oldest = *connections.front();
+        if (const std::string address = oldest.Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::ConnectionLimit, address,
+                                 fmt::format("player {} has more than {}", peer.UserId(), _connectionsPerPlayer));
+        }
+        oldest.Detach();  // Which takes it off the list.
+        oldest.Close();
+    }
+}
 
 void Peer::Receive(std::string_view frame) {
     const bool understood =
         frame.size() <= protocol::kMaxFrameBytes &&
         (_state == State::SignedIn ? _service.OnFrame(*this, frame) : _state == State::New && BeginSignIn(frame));
     if (!understood) {
+        if (const std::string address = Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::Frame, address,
+                                 fmt::format("{} bytes of kind '{}'{}", frame.size(), frame.substr(0, 1),
+                                             IsSignedIn() ? ", from player " + _userId : ""));
+        }
         Detach();
         Close();
     }
@@ -41,12 +61,15 @@ void Peer::FinishSignIn(bool valid) {
         return;
     }
     if (!valid) {
+        if (const std::string address = Address(); !address.empty()) {
+            Refusals::Log().Note(RefusalKind::SignIn, address, "the token is not that of player " + _userId);
+        }
         Detach();
         Close();
         return;
     }
     _state = State::SignedIn;
-    _service.OnSignedIn(*this);
+    _service.Admit(*this);
     Send(protocol::EncodeFrame(protocol::SignedInFrame{_userId}));
 }
 

@@ -68,7 +68,17 @@ bool Rooms::OnFrame(Peer& peer, std::string_view frame) {
     }
 }
 
+void Rooms::OnSignedIn(Peer& peer) {
+    _connectionsOf[peer.UserId()].push_back(&peer);
+}
+
 void Rooms::OnGone(Peer& peer) {
+    if (const auto connections = _connectionsOf.find(peer.UserId()); connections != _connectionsOf.end()) {
+        std::erase(connections->second, &peer);
+        if (connections->second.empty()) {
+            _connectionsOf.erase(connections);
+        }
+    }
     const auto seated = _roomOf.extract(&peer);
     if (!seated) {
         return;

@@ -15,9 +15,14 @@ namespace server {
 /// Seats players in match rooms and relays between them. It knows nothing of the fight.
 class Rooms final : public RealtimeService {
 public:
-    void OnSignedIn(Peer&) override {}
+    void OnSignedIn(Peer& peer) override;
     bool OnFrame(Peer& peer, std::string_view frame) override;
     void OnGone(Peer& peer) override;
+
+protected:
+    const std::vector<Peer*>& ConnectionsOf(const std::string& userId) const override {
+        return _connectionsOf.at(userId);
+    }
 
 private:
     struct Seat {
@@ -51,6 +56,7 @@ private:
     static bool ChangeRoomProperties(Peer& peer, Room& room, std::string_view frame);
     static bool ChangePlayerProperties(Peer& peer, Room& room, std::string_view frame);
 
+    std::unordered_map<std::string, std::vector<Peer*>> _connectionsOf;  // Oldest first.
     std::unordered_map<const Peer*, RoomPointer> _roomOf;
     std::map<Place, std::list<RoomPointer>> _offered;  // Oldest first. A room that has been full is not offered again.
     std::map<Place, RoomPointer> _named;

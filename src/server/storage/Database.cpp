@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include <fmt/format.h>
+#include <fstream>
 #include <map>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
@@ -52,9 +54,50 @@ struct Database::Connection {
     std::map<std::string, Prepared, std::less<>> statements;
 };
 
+DamagedDatabase::DamagedDatabase(std::filesystem::path damagedFile, const std::string& fault)
+    : StorageError(fmt::format("The database {} is damaged ({}). Put a backup in its place: see \"Backing up\" in "
+                               "docs/server.md.",
+                               damagedFile.string(), fault)),
+      file(std::move(damagedFile)),
+      fault(fault) {}
+
 Database::Database(std::string url) : _url(std::move(url)) {
-    Connect();
+    if (IsPostgres()) {
+        Connect();
+    } else {
+        OpenWholeFile();
+    }
     Migrate(*this);
+}
+
+/// Checked once, at start: a page that cannot be read would otherwise fail the calls that touch it, one at a time.
+void Database::OpenWholeFile() {
+    const std::filesystem::path file = _url.substr(_url.find(':') + 1);
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        throw DamagedDatabase(file, "it is not a file");
+    }
+    // SQLite takes a file of zeros for an empty database, and would start afresh on it.
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::string header(kHeader.size(), '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
+    if (std::filesystem::file_size(file, error) > 0 && !error && header != kHeader) {
+        throw DamagedDatabase(file, "it does not begin as a database");
+    }
+    std::string verdict;
+    try {
+        Connect();
+        verdict = Value<std::string>("PRAGMA quick_check").value_or("");
+    } catch (const StorageError& failure) {
+        verdict = failure.what();
+        const bool damaged =
+            verdict.find("malformed") != std::string::npos || verdict.find("not a database") != std::string::npos;
+        if (!damaged) throw;
+    }
+    if (verdict != "ok") {
+        _connection.reset();
+        throw DamagedDatabase(file, verdict);
+    }
 }
 
 Database::~Database() = default;

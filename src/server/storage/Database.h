@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,11 +20,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An SQLite file that cannot be read as a database. The message names the file and what to do about it.
+class DamagedDatabase : public StorageError {
+public:
+    DamagedDatabase(std::filesystem::path damagedFile, const std::string& fault);
+
+    std::filesystem::path file;
+    std::string fault;
+};
+
 /// One connection to SQLite or PostgreSQL, for one thread at a time. Statements are written once for both, with "?"
 /// for each bound value, and are prepared on first use. No column is ever null. Every failure is a `StorageError`.
 class Database {
 public:
-    /// `url` is "sqlite:PATH" or "postgresql://...". Brings the schema up to date.
+    /// `url` is "sqlite:PATH" or "postgresql://...". Brings the schema up to date. Throws `DamagedDatabase` for an
+    /// SQLite file that is not whole.
     explicit Database(std::string url);
     ~Database();
 
@@ -87,6 +98,7 @@ private:
     }
 
     void Connect();
+    void OpenWholeFile();
     Outcome Run(std::string_view sql, std::vector<Parameter> parameters, std::size_t columns);
 
     std::string _url;

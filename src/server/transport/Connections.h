@@ -18,11 +18,19 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 class Connection;
 
+/// The peer's IP address, as the log names it, while the socket is open.
+inline std::string AddressOf(const Socket& socket) {
+    boost::system::error_code error;
+    const auto endpoint = socket.remote_endpoint(error);
+    return error ? std::string("an unknown address") : endpoint.address().to_string();
+}
+
 /// What the connections of one server share. Only the network thread touches it.
 struct Hub {
-    Rooms rooms;
-    Chat chat;
     TokenCheck checkToken;
+    FriendCheck checkFriends;
+    Rooms rooms;
+    Chat chat{checkFriends};
     std::unordered_set<Connection*> connections;
     std::chrono::milliseconds patience{};  ///< How long a peer may keep the server waiting.
     SteadyTime now;                        ///< As of the last sweep: exact enough for time-outs, and free to read.

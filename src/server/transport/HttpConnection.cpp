@@ -5,6 +5,7 @@
 
 #include "protocol/backend/Envelope.h"
 #include "protocol/realtime/Frames.h"
+#include "server/backend/Refusals.h"
 
 namespace server {
 
@@ -16,14 +17,18 @@ void HttpConnection::Read() {
     _since = _hub.now;
     _keepAlive = false;
     _parser.emplace().body_limit(protocol::kMaxRequestBytes);
-    http::async_read(
-        _socket, _buffer, *_parser, [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
-            if (!error) {
-                Route(_parser->release());
-            } else if (error == http::error::body_limit) {
-                Refuse(http::status::payload_too_large, PlayFabErrorCode::InvalidRequest, "the body is too large");
-            }
-        });
+    http::async_read(_socket, _buffer, *_parser,
+                     [this, self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+                         if (!error) {
+                             Route(_parser->release());
+                         } else if (error == http::error::body_limit) {
+                             Refuse(_parser->get().target(), http::status::payload_too_large,
+                                    PlayFabErrorCode::InvalidRequest, "the body is too large");
+                         } else if (error.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                                    error != http::error::end_of_stream) {
+                             Refusals::Log().Note(RefusalKind::Call, _address, "not HTTP: " + error.message());
+                         }
+                     });
 }
 
 void HttpConnection::Route(HttpRequest request) {
@@ -36,10 +41,11 @@ void HttpConnection::Route(HttpRequest request) {
             path == protocol::kChatService ? static_cast<RealtimeService&>(_hub.chat) : _hub.rooms;
         std::make_shared<SocketPeer>(_hub, service, std::move(_socket))->Accept(request);
     } else if (request.method() == http::verb::post && path.starts_with(protocol::kBackendPath)) {
-        _hub.workers->Answer({std::string(path.substr(protocol::kBackendPath.size())), std::move(request.body())},
-                             _hub.BackOnNetworkThread<std::string>([self = shared_from_this()](std::string answer) {
-                                 self->Respond(http::status::ok, std::move(answer));
-                             }));
+        _hub.workers->Answer(
+            {std::string(path.substr(protocol::kBackendPath.size())), std::move(request.body()), _address},
+            _hub.BackOnNetworkThread<std::string>([self = shared_from_this()](std::string answer) {
+                self->Respond(http::status::ok, std::move(answer));
+            }));
     } else if (request.method() == http::verb::get && path == "/healthz") {
         auto report = _hub.BackOnNetworkThread<bool>([self = shared_from_this()](bool healthy) {
             self->Respond(healthy ? http::status::ok : http::status::service_unavailable,
@@ -47,12 +53,17 @@ void HttpConnection::Route(HttpRequest request) {
         });
         _hub.workers->Run([report = std::move(report)](Backend& backend) { report(backend.IsStorageReachable()); });
     } else {
-        Refuse(http::status::not_found, PlayFabErrorCode::UnknownCall, "no such path");
+        Refuse(path, http::status::not_found, PlayFabErrorCode::UnknownCall, "no such path");
     }
 }
 
-void HttpConnection::Refuse(http::status status, PlayFabErrorCode code, const char* message) {
-    Respond(status, protocol::ToJsonText(protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, message}}));
+void HttpConnection::Refuse(std::string_view path, http::status status, PlayFabErrorCode code, const char* message) {
+    Refusals::Log().Note(RefusalKind::Call, _address,
+                         fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
+    std::string_view call = path;
+    if (call.starts_with(protocol::kBackendPath)) call.remove_prefix(protocol::kBackendPath.size());
+    Respond(status, protocol::ToJsonText(
+                        protocol::AnswerEnvelope{nullptr, protocol::PlayFabError{code, message, std::string(call)}}));
 }
 
 void HttpConnection::Respond(http::status status, std::string body) {
@@ -74,6 +85,10 @@ void HttpConnection::Respond(http::status status, std::string body) {
 
 void HttpConnection::Sweep() {
     const bool overdue = _activity != Activity::Working && _hub.now - _since > _hub.patience;
+    if (overdue && !_hub.stopping && (_activity == Activity::Writing || _parser->got_some())) {
+        Refusals::Log().Note(RefusalKind::TimeOut, _address,
+                             _activity == Activity::Writing ? "it did not read the answer" : "it sent half a request");
+    }
     if (overdue || (_hub.stopping && _activity == Activity::Reading)) {
         boost::beast::error_code ignored;
         _socket.close(ignored);

@@ -11,7 +11,8 @@ namespace server {
 /// Serves one request after another on a socket, until one of them turns it into a `SocketPeer`.
 class HttpConnection final : public Connection, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Hub& hub, Socket socket) : Connection(hub), _socket(std::move(socket)) {}
+    HttpConnection(Hub& hub, Socket socket)
+        : Connection(hub), _address(AddressOf(socket)), _socket(std::move(socket)) {}
 
     void Read();
     void Sweep() override;
@@ -21,8 +22,11 @@ private:
 
     void Route(HttpRequest request);
     void Respond(boost::beast::http::status status, std::string body);
-    void Refuse(boost::beast::http::status status, protocol::PlayFabErrorCode code, const char* message);
+    /// Answers with an error that names the call of `path`, which is the path itself outside the backend's.
+    void Refuse(std::string_view path, boost::beast::http::status status, protocol::PlayFabErrorCode code,
+                const char* message);
 
+    std::string _address;
     Socket _socket;
     boost::beast::flat_buffer _buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _parser;

@@ -1,6 +1,7 @@
 #include "server/transport/SocketPeer.h"
 
 #include "protocol/realtime/Frames.h"
+#include "server/backend/Refusals.h"
 
 namespace server {
 namespace {
@@ -50,7 +51,8 @@ void SocketPeer::Send(std::string frame) {
     }
     _outgoingBytes += frame.size();
     if (_outgoingBytes > kMaxOutgoingBytes) {
-        spdlog::info("Closing the connection of {}: it does not read what it is sent", UserId());
+        Refusals::Log().Note(RefusalKind::NotReading, Address(),
+                             fmt::format("player {} left {} bytes unread", UserId(), _outgoingBytes));
         Close();
         return;
     }
@@ -81,7 +83,11 @@ void SocketPeer::Close() {
 
 void SocketPeer::Sweep() {
     const auto silence = _hub.now - _lastHeard;
-    if (_hub.stopping || silence > _hub.patience) {
+    if (_hub.stopping) {
+        Close();
+    } else if (silence > _hub.patience) {
+        Refusals::Log().Note(RefusalKind::TimeOut, Address(),
+                             IsSignedIn() ? "player " + UserId() + " stayed silent" : "a connection never signed in");
         Close();
     } else if (silence > _hub.patience / 3 && IsSignedIn() && !_pinged && !_pinging) {
         _pinged = _pinging = true;

@@ -21,6 +21,7 @@ public:
     void Accept(const HttpRequest& upgrade);
     void Send(std::string frame) override;
     void Close() override;
+    std::string Address() const override { return AddressOf(_stream.next_layer()); }
     void Sweep() override;
 
 private:

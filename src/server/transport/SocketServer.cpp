@@ -3,6 +3,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "server/backend/Refusals.h"
 #include "server/transport/HttpConnection.h"
 
 namespace server {
@@ -21,6 +22,14 @@ public:
                 report(backend.IsRealtimeToken(userId, token));
             });
         };
+        _hub.checkFriends = [this](std::string userId, std::vector<std::string> ids,
+                                   std::function<void(std::vector<std::string>)> answer) {
+            _hub.workers->Run([userId = std::move(userId), ids = std::move(ids),
+                               report = _hub.BackOnNetworkThread<std::vector<std::string>>(std::move(answer))](
+                                  Backend& backend) { report(backend.FriendsAmong(userId, ids)); });
+        };
+        _hub.rooms.SetConnectionsPerPlayer(settings.connectionsPerPlayer);
+        _hub.chat.SetConnectionsPerPlayer(settings.connectionsPerPlayer);
         const auto found = asio::ip::tcp::resolver(_hub.io).resolve(settings.host, std::to_string(settings.port));
         _acceptor = Acceptor(_hub.io.get_executor(), found.begin()->endpoint());
     }
@@ -55,6 +64,7 @@ private:
 
     void Sweep() {
         _hub.now = std::chrono::steady_clock::now();
+        Refusals::Log().Flush(_hub.now);
         for (Connection* connection : _hub.connections) {
             connection->Sweep();
         }

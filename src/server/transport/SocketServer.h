@@ -7,6 +7,7 @@
 
 #include "server/backend/BackendSettings.h"
 #include "server/content/Content.h"
+#include "server/realtime/Peer.h"
 
 namespace server {
 
@@ -16,6 +17,8 @@ struct SocketServerSettings {
     std::string databaseUrl;
     /// How long a peer may stay silent, or take over one request, before its connection is closed.
     std::chrono::milliseconds patience = std::chrono::seconds(20);
+    /// How many connections to the rooms, and as many to the chat, one player may hold at once.
+    std::size_t connectionsPerPlayer = RealtimeService::kDefaultConnectionsPerPlayer;
 };
 
 /// The backend over HTTP, and the rooms and the chat over WebSocket, on one port.

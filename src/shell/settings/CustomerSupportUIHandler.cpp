@@ -7,6 +7,7 @@
 #include "store/settings/StoreSettings.h"
 #include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
+#include "tools/widgets/Links.h"
 
 namespace shell {
 namespace {
@@ -32,7 +33,7 @@ void CustomerSupportUIHandler::ReportIssue() {
         "[{}][{} {:02}:{:02}:{:02}][{}][{}][{}][{}] ALERT", _gameIdentificationCode.toStdString(), now.ToDayMonthYear(),
         time.Hours(), time.Minutes(), time.Seconds(), c_supportCategories.at(_categoryOptions->Value()),
         player::PlayFabManager::Instance()->PlayerID(), device.PlatformName(), device.ApplicationVersion());
-    device.OpenUrl(fmt::format("mailto:{}?subject={}", store::StoreSettings::Get().contactEmail, EscapeUrl(subject)));
+    tools::OpenLink(fmt::format("mailto:{}?subject={}", store::StoreSettings::Get().contactEmail, EscapeUrl(subject)));
 }
 
 std::string CustomerSupportUIHandler::EscapeUrl(const std::string& url) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "platform/device/Device.h"
 #include "player/backend/PlayFabManager.h"
+#include "tools/widgets/Links.h"
 
 namespace shell {
 
@@ -25,7 +26,7 @@ void OpenLink::Awake() {
 }
 
 void OpenLink::OpenUrl() {
-    platform::Device::Instance().OpenUrl(_url.toStdString());
+    tools::OpenLink(_url.toStdString());
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "social/presence/PhotonChatManager.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
+#include "tools/widgets/Links.h"
 
 namespace social {
 
@@ -88,7 +89,7 @@ void WaitingFriendPopUpController::OnRejectedConfirmationButtonClicked() {
     if (_face != Face::Rejected) return;
     if (_gameUpdateAvaialble) {
         spdlog::info("Send to Update Page");
-        platform::Device::Instance().OpenUrl("market://details?id=" + platform::Device::ApplicationIdentifier());
+        tools::OpenLink("market://details?id=" + platform::Device::ApplicationIdentifier());
     }
     CloseWaitingFriendPopUpScene();
 }

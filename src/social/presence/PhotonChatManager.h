@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "platform/backend/AuthValues.h"
 #include "player/save/SaveOwner.h"
+#include "protocol/backend/FriendCalls.h"
 #include "social/presence/PhotonChatMessage.h"
 #include "social/presence/PlayerStatus.h"
 #include "tools/services/Singleton.h"
@@ -113,7 +115,17 @@ private:
     engine::Routine ReconnectionLoop();
     engine::Routine RepublishAfterResume();
 
+    struct ReceivedMessage {
+        std::string sender;
+        PhotonChatMessage message;
+    };
+
     void OnPrivateMessage(const std::string& sender, const std::string& text);
+    engine::Routine ReadInbox();
+    /// `friends` is the friends list as the backend has it, or none when a message needs no list or it could not be
+    /// had.
+    void Dispatch(const std::string& sender, const PhotonChatMessage& message,
+                  const std::vector<protocol::FriendInfo>* friends);
     void OnChallengeRequest(const std::string& sender, const PhotonChatMessage& message);
     engine::Routine ShowChallenge(std::string challenger, PhotonChatMessage message);
     void OnChallengeAnswered(const std::string& sender, ChallengeAnswer answer);
@@ -127,6 +139,8 @@ private:
     std::set<std::string> _followed;  // Also those asked for while the chat was down.
     std::vector<UserStatusColor> _userStatusColors;
     std::optional<ChallengeAnswer> _latestAnswer;
+    std::deque<ReceivedMessage> _inbox;  // Held, in their order, while the friends list is fetched.
+    engine::RoutineHandle _inboxReader;
     engine::RoutineHandle _serviceLoop;
     engine::RoutineHandle _reconnectionLoop;
     engine::RoutineHandle _resume;

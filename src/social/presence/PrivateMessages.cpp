@@ -6,11 +6,39 @@
 #include "player/progress/VZProfile.h"
 #include "protocol/backend/UntrustedJson.h"
 #include "shell/popups/MasterPopupSceneModel.h"
+#include "social/avatar/AvatarPictures.h"
 #include "social/challenge/ChallengeFriendNotificationPopUpController.h"
+#include "social/friends/FriendsController.h"
 #include "social/presence/PhotonChatManager.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace social {
+namespace {
+
+using protocol::FriendInfo;
+
+/// Those that the friends list must bear out: from a friend, or about a friendship.
+bool NeedsFriendsList(PhotonChatMessageType type) {
+    using enum PhotonChatMessageType;
+    return type == ChallengeRequest || type == FriendRequest || type == FriendRequestAccepted || type == FriendRemoved;
+}
+
+const FriendInfo* EntryOf(const std::vector<FriendInfo>& friends, const std::string& id) {
+    const auto entry = std::ranges::find(friends, id, &FriendInfo::FriendPlayFabId);
+    return entry == friends.end() ? nullptr : &*entry;
+}
+
+/// The challenge with the challenger's name and pictures as the backend holds them, whatever the message says.
+PhotonChatMessage AsListed(PhotonChatMessage message, const FriendInfo& entry) {
+    const auto profile = entry.Profile.value_or(protocol::PlayerProfileView());
+    const AvatarAddress address = AvatarAddress::Parse(profile.AvatarUrl);
+    message._challengerDisplayName = entry.TitleDisplayName;
+    message._challengerAvatarAddress = address.avatar;
+    message._challengerAvatarFrameAddress = address.frame;
+    return message;
+}
+
+}  // namespace
 
 void PhotonChatManager::SendPrivateMessage(const std::string& target, const PhotonChatMessage& message) {
     if (platform::ChatClient::Instance().SendPrivateMessage(target, protocol::ToJsonText(message))) {
@@ -28,6 +56,9 @@ void PhotonChatManager::NotifyToMyFriendThatIHaveAcceptedTheFriendRequest(const 
     SendPrivateMessage(friendId, PhotonChatMessageType::FriendRequestAccepted);
 }
 
+// The sender is as the server stamped it. What a message says of anyone is not taken on its word: a challenge comes
+// from a friend and shows that friend as the friends list has them, and a notice about a friendship counts only when
+// the friends list agrees.
 void PhotonChatManager::OnPrivateMessage(const std::string& sender, const std::string& text) {
     if (sender == platform::ChatClient::Instance().UserId()) return;
     const auto message = protocol::ReadUntrusted<PhotonChatMessage>(text);
@@ -35,15 +66,55 @@ void PhotonChatManager::OnPrivateMessage(const std::string& sender, const std::s
         spdlog::warn("Dropped a private message from {} that cannot be read.", sender);
         return;
     }
+    if (!_inboxReader && !NeedsFriendsList(message->_messageType)) return Dispatch(sender, *message, nullptr);
+    _inbox.push_back({sender, *message});
+    if (!_inboxReader) _inboxReader = StartCoroutine(ReadInbox());
+}
+
+// One fetch of the list serves every message that waits for it.
+engine::Routine PhotonChatManager::ReadInbox() {
+    while (!_inbox.empty()) {
+        const std::deque<ReceivedMessage> batch = std::exchange(_inbox, {});
+        std::optional<std::vector<FriendInfo>> friends;
+        if (std::ranges::any_of(batch, NeedsFriendsList, [](const auto& each) { return each.message._messageType; })) {
+            const engine::Pending<std::optional<std::vector<FriendInfo>>> list;
+            player::PlayFabManager::Instance()->GetFriendsList(
+                list.Resolver(), [list](const protocol::PlayFabError& error) {
+                    spdlog::warn("Could not check private messages against the friends list: {}", error.Report());
+                    list.Resolve();
+                });
+            co_await list;
+            friends = list.Result();
+        }
+        for (const auto& [sender, message] : batch) Dispatch(sender, message, friends ? &*friends : nullptr);
+    }
+}
+
+void PhotonChatManager::Dispatch(const std::string& sender, const PhotonChatMessage& message,
+                                 const std::vector<FriendInfo>* friends) {
+    const FriendInfo* entry = friends ? EntryOf(*friends, sender) : nullptr;
+    const bool isFriend = entry && FriendsController::IsConfirmed(*entry);
+    const auto drop = [&](const char* why) {
+        spdlog::info("Dropped a private message of type {} from {}: {}.", static_cast<int>(message._messageType),
+                     sender, why);
+    };
     using enum PhotonChatMessageType;
-    switch (message->_messageType) {
-        case ChallengeRequest: return OnChallengeRequest(sender, *message);
+    switch (message._messageType) {
+        case ChallengeRequest:
+            if (!isFriend) return drop("the sender is not a friend");
+            return OnChallengeRequest(sender, AsListed(message, *entry));
         case ChallengeAccepted: return OnChallengeAnswered(sender, {.accepted = true});
-        case ChallengeDeclined: return OnChallengeAnswered(sender, {.declineRecord = message->_message.value_or("")});
+        case ChallengeDeclined: return OnChallengeAnswered(sender, {.declineRecord = message._message.value_or("")});
         case ChallengeCancelled: return OnChallengeCancelled(sender);
-        case FriendRequest: return OnReceiveFriendRequest(sender);
-        case FriendRequestAccepted: return OnFriendRequestAcceptedCallback(sender);
-        case FriendRemoved: return OnFriendRemovedCallback(sender);
+        case FriendRequest:
+            if (!entry || !FriendsController::IsIncomingRequest(*entry)) return drop("the sender has asked nothing");
+            return OnReceiveFriendRequest(sender);
+        case FriendRequestAccepted:
+            if (!isFriend) return drop("the sender is not a friend");
+            return OnFriendRequestAcceptedCallback(sender);
+        case FriendRemoved:
+            if (!friends || isFriend) return drop("the sender is still a friend");
+            return OnFriendRemovedCallback(sender);
         case None: return;
     }
 }

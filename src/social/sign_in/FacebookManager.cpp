@@ -7,6 +7,7 @@
 #include "social/avatar/AvatarConfig.h"
 #include "tools/events/EventsManager.h"
 #include "tools/text/DialogueManager.h"
+#include "tools/widgets/Links.h"
 
 namespace social {
 namespace {
@@ -105,7 +106,7 @@ void FacebookManager::Logout() {
 }
 
 void FacebookManager::OnFacebookLike() {
-    const auto open = [this] { platform::Device::Instance().OpenUrl(GetFacebookURLByPlatform()); };
+    const auto open = [this] { tools::OpenLink(GetFacebookURLByPlatform()); };
     IsLoggedIn() ? open() : OnLoginClick(open, {});
 }
 

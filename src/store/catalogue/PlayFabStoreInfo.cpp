@@ -158,9 +158,12 @@ void PlayFabStoreInfo::Purchase() {
         }
         self->PurchaseAtTheBackend();
     };
+    // A change that the backend refused has given way to its balances, which the check above then reads.
+    const auto onError = [self = shared_from_this(), afterSync](const protocol::PlayFabError& error) {
+        error.code == protocol::PlayFabErrorCode::InsufficientFunds ? afterSync() : self->OnPurchaseError(error);
+    };
     auto* backend = PlayFabManager::Instance();
-    backend->StartCoroutine(backend->UpdateCurrencies(
-        afterSync, [self = shared_from_this()](const protocol::PlayFabError& error) { self->OnPurchaseError(error); }));
+    backend->StartCoroutine(backend->UpdateCurrencies(afterSync, onError));
 }
 
 void PlayFabStoreInfo::PurchaseAtTheBackend() {
@@ -184,6 +187,14 @@ void PlayFabStoreInfo::OnPurchased(const protocol::PurchaseResult& result) {
 }
 
 void PlayFabStoreInfo::OnPurchaseError(const protocol::PlayFabError& error) {
+    if (error.code == protocol::PlayFabErrorCode::InsufficientFunds) {
+        // The backend's balance is lower than the one shown: the wallet takes it, and the player learns why.
+        spdlog::warn("Purchase refused: {}", error.Report());
+        OnAnswered(false);
+        PlayFabManager::Instance()->RequestBackendInventory(
+            true, [currency = Currency()] { player::PlayerProfile::Instance()->DisplayNeedCurrencyPopup(currency); });
+        return;
+    }
     spdlog::error("Purchase Error {}:\n{}", error.CodeName(), error.Report());
     if (!error.IsServiceUnavailable()) {
         OnAnswered(false);

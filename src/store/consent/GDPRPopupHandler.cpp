@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "store/settings/StoreSettings.h"
+#include "tools/widgets/Links.h"
 
 namespace store {
 
@@ -20,11 +21,11 @@ void GDPRPopupHandler::OnContinue() {
 }
 
 void GDPRPopupHandler::ShowPrivacy() {
-    platform::Device::Instance().OpenUrl(StoreSettings::Get().privacyURL);
+    tools::OpenLink(StoreSettings::Get().privacyURL);
 }
 
 void GDPRPopupHandler::ShowTOS() {
-    platform::Device::Instance().OpenUrl(StoreSettings::Get().tosURL);
+    tools::OpenLink(StoreSettings::Get().tosURL);
 }
 
 }  // namespace store

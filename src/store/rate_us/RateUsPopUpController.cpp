@@ -6,6 +6,7 @@
 #include "player/account/PlayerProfile.h"
 #include "store/rate_us/RateUsManager.h"
 #include "store/settings/StoreSettings.h"
+#include "tools/widgets/Links.h"
 
 namespace store {
 namespace {
@@ -36,8 +37,7 @@ engine::Routine RateUsPopUpController::Rate(int stars) {
         co_await engine::Seconds(_timeBetweenStarsAnimations);
     }
     co_await engine::Seconds(1);
-    platform::Device::Instance().OpenUrl(stars < _starRequiredToStoreRate ? FeedbackAddress(stars)
-                                                                          : StorePageAddress());
+    tools::OpenLink(stars < _starRequiredToStoreRate ? FeedbackAddress(stars) : StorePageAddress());
     player::PlayerProfile::Instance()->SetRated(true);
     Close();
 }

@@ -22,6 +22,11 @@ TransitionFlags& Transitions() {
     return engine::PerRun<TransitionFlags>();
 }
 
+// The animation replaces the overlay.
+bool UsesOverlay(const TransitionOptions& options) {
+    return options.useTransitionOverlay && !options.useTransitionAnimation;
+}
+
 }  // namespace
 
 void TransitionManager::Awake() {
@@ -56,7 +61,7 @@ engine::RoutineHandle TransitionManager::LoadScene(SceneIdentifier sceneName, An
 
 engine::RoutineHandle TransitionManager::LoasSceneByName(std::string name, AnySceneModel model, LoadSceneMode mode,
                                                          TransitionOptions options) {
-    SceneTask task{std::move(name), std::move(model.model), mode};
+    SceneTask task{std::move(name), std::move(model.model), mode, UsesOverlay(options)};
     if (!IsWorking()) {
         return StartCoroutine(LoadSceneRoutine(std::move(task), options));
     }
@@ -90,16 +95,20 @@ engine::Routine TransitionManager::LoadSceneRoutine(SceneTask task, TransitionOp
     if (const auto top = SceneFlowHandler::GetLastScene(); top && top->Root && top->Identifier == task.sceneName) {
         top->Root->setZ(std::max<qreal>(top->Root->z(), options.cameraDepth));
     }
+    // A queued scene shows no feedback of its own, but the overlay that it was to take away goes with this one's.
+    bool hideOverlay = task.hidesOverlay;
     while (!_sceneTaskQueue.empty()) {
         const SceneTask next = std::move(_sceneTaskQueue.front());
         _sceneTaskQueue.pop_front();
         co_await SceneFlowHandler::LoadScene(next.sceneName, next.model, next.mode);
+        hideOverlay = hideOverlay || next.hidesOverlay;
     }
 
     Transitions().isWorking = false;
     if (options.useTransitionAnimation) {
         co_await SweepMask(0);
-    } else if (options.useTransitionOverlay) {
+    }
+    if (hideOverlay) {
         DisplayOverlay(false);
     }
     if (single || options.useTransitionAnimation) {

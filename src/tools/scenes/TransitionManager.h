@@ -78,6 +78,8 @@ private:
         std::string sceneName;
         std::shared_ptr<SceneModel> model;
         LoadSceneMode mode;
+        /// The caller left the busy overlay up for this scene to take away once it has opened.
+        bool hidesOverlay = false;
     };
 
     engine::Routine LoadSceneRoutine(SceneTask task, TransitionOptions options);

@@ -19,6 +19,13 @@ engine::RoutineHandle UIMessageHandler::DisplayMessage(const std::string& messag
     return _showing;
 }
 
+void UIMessageHandler::KeepClearOf(const QRectF& place) {
+    if (UIMessageHandler* toast = Instance(); toast && toast->_keepClear != place) {
+        toast->_keepClear = place;
+        emit toast->keepClearChanged();
+    }
+}
+
 engine::Routine UIMessageHandler::HideMessageAtEnd() {
     constexpr std::string_view animationID = "UIMessage";
     _messageContainer->setVisible(true);

@@ -15,10 +15,16 @@ class UIMessageHandler : public engine::Component, public PersistentBehaviour<UI
     Q_PROPERTY(QQuickItem* messageContainer MEMBER _messageContainer REQUIRED)
     Q_PROPERTY(engine::Animator* messageAnimator MEMBER _messageAnimator REQUIRED)
     Q_PROPERTY(engine::Label* messageLbl MEMBER _messageLbl REQUIRED)
+    /// A place on the stage that the toast must not cross, such as the tutorial's line; empty when there is none.
+    Q_PROPERTY(QRectF keepClear MEMBER _keepClear NOTIFY keepClearChanged)
 
 public:
     /// The routine ends when the toast is gone. A toast that is showing takes the new text and does not start over.
     engine::RoutineHandle DisplayMessage(const std::string& message, float speed = 1);
+    static void KeepClearOf(const QRectF& place);
+
+signals:
+    void keepClearChanged();
 
 protected:
     void Awake() override;
@@ -30,6 +36,7 @@ private:
     engine::Animator* _messageAnimator = nullptr;
     engine::Label* _messageLbl = nullptr;
     engine::RoutineHandle _showing;
+    QRectF _keepClear;
 };
 
 /// Short for `UIMessageHandler::Instance()->DisplayMessage`.

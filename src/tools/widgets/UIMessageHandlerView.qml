@@ -2,6 +2,7 @@ import QtQuick
 import Vz
 
 UIMessageHandler {
+    id: handler
     messageContainer: toast
     messageAnimator: animator
     messageLbl: message
@@ -11,9 +12,16 @@ UIMessageHandler {
         objectName: "toast"
 
         property real drop: 0
+        // Below the header, unless that crosses the tutorial's line: then below the line, or above it when the line
+        // stands low.
+        readonly property real usualTop: 310
+        readonly property rect clear: handler.keepClear
+        readonly property bool crosses: clear.height > 0 && usualTop < clear.y + clear.height + 24 && usualTop + height > clear.y - 24
+        readonly property real place: !crosses ? usualTop
+                                    : clear.y + clear.height + 24 + height < parent.height ? clear.y + clear.height + 24
+                                    : Math.max(0, clear.y - height - 24)
 
-        // Below the header, and below a line of the tutorial that stands at the top.
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 310 + drop }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: place + drop }
         width: message.width + 150
         height: Math.max(Theme.touch, message.height + 2 * Theme.gap)
         visible: false

@@ -1,0 +1,86 @@
+#include "progression/tutorial/ReadingMap.h"
+
+#include <QQuickItem>
+#include <QtQuick/private/qquicktext_p.h>
+#include <algorithm>
+#include <limits>
+
+namespace progression {
+
+namespace {
+
+constexpr double kBlocked = 1000;
+
+constexpr double kBehind = 0.2;
+
+struct Walk {
+    const QQuickItem* front;
+    const std::vector<const QQuickItem*>& skipped;
+    std::vector<ReadingMap::Text>& texts;
+
+    void Collect(QQuickItem& item, QRectF clip, double weight) {
+        if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
+        if (&item == front) weight = 1;
+        if (item.clip()) clip &= item.mapRectToScene(item.boundingRect());
+        if (clip.isEmpty()) return;
+        if (const auto* text = qobject_cast<QQuickText*>(&item); text && !text->text().isEmpty()) {
+            const QRectF shown = item.mapRectToScene(text->boundingRect()) & clip;
+            if (!shown.isEmpty()) texts.push_back({shown, weight});
+        }
+        for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
+    }
+};
+
+}  // namespace
+
+ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped) {
+    ReadingMap map;
+    Walk{front, skipped, map.texts}.Collect(root, root.mapRectToScene(root.boundingRect()), front ? kBehind : 1);
+    return map;
+}
+
+double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough) const {
+    double cost = stage.contains(place) ? 0 : kBlocked;
+    for (const QRectF& clear : keepClear) {
+        if (place.intersects(clear)) cost += kBlocked;
+    }
+    for (const Text& text : texts) {
+        if (cost > enough) break;
+        const QRectF hidden = place & text.place;
+        if (!hidden.isEmpty()) {
+            cost += text.weight * hidden.width() * hidden.height() / (text.place.width() * text.place.height());
+        }
+    }
+    return cost;
+}
+
+std::size_t LeastCovering(const ReadingMap& map, const QRectF& stage, const std::vector<Candidate>& candidates) {
+    // A place must hide a tenth of a text less to be preferred to an earlier one, so that the choice holds still.
+    constexpr double kMargin = 0.1;
+    std::size_t best = 0;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const double handicap = candidates[index].handicap;
+        const double cost = map.Cost(candidates[index].place, stage, bestCost - handicap) + handicap;
+        if (cost < bestCost - kMargin) {
+            best = index;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+std::vector<Candidate> BoxPlaces(QSizeF size, const QRectF& area, double handicap) {
+    constexpr qreal kStepDown = 20;
+    constexpr qreal kStepAcross = 80;
+    std::vector<Candidate> places;
+    std::vector<qreal> across{area.center().x() - size.width() / 2};
+    for (qreal x = area.left(); x <= area.right() - size.width(); x += kStepAcross) across.push_back(x);
+    across.push_back(area.right() - size.width());
+    for (qreal y = area.top(); y <= area.bottom() - size.height(); y += kStepDown) {
+        for (const qreal x : across) places.push_back({{QPointF(x, y), size}, handicap});
+    }
+    return places;
+}
+
+}  // namespace progression

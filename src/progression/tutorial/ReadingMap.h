@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRectF>
+#include <limits>
+#include <vector>
+
+class QQuickItem;
+
+namespace progression {
+
+/// What a screen gives the player to read, so that the tutorial can put its line and its hand where they hide the
+/// least of it, and never over what they point at.
+struct ReadingMap {
+    struct Text {
+        QRectF place;
+        /// What hiding all of it costs.
+        double weight = 1;
+    };
+
+    /// The texts on show, on the stage.
+    std::vector<Text> texts;
+    /// What must stay in sight at any cost: the marked controls and the hands that point at them.
+    std::vector<QRectF> keepClear;
+
+    /// The texts below `root` that can be seen, clipped as they are drawn, leaving out those below `skipped`. Those of
+    /// `front`, the screen that the player is looking at, count in full; the rest, which it may hide, count a little.
+    static ReadingMap Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped);
+
+    /// How much `place` hides, in texts: a text half covered counts a half. Covering what must stay clear, or
+    /// leaving `stage`, costs more than any number of texts. It stops counting once the cost is beyond `enough`.
+    double Cost(const QRectF& place, const QRectF& stage,
+                double enough = std::numeric_limits<double>::infinity()) const;
+};
+
+/// A place to weigh, and what it costs beyond what it hides, for being a lesser form.
+struct Candidate {
+    QRectF place;
+    double handicap = 0;
+};
+
+/// The index of the candidate that costs least; between candidates of about the same cost, the first.
+std::size_t LeastCovering(const ReadingMap& map, const QRectF& stage, const std::vector<Candidate>& candidates);
+
+/// The places where a box of `size` can stand inside `area`: on a grid of heights, at the middle and at either side.
+std::vector<Candidate> BoxPlaces(QSizeF size, const QRectF& area, double handicap = 0);
+
+}  // namespace progression

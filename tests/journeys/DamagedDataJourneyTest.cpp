@@ -1,0 +1,127 @@
+#include <fstream>
+#include <gmock/gmock.h>
+
+#include "player/account/PlayerProfile.h"
+#include "player/backend/BackendReply.h"
+#include "player/backend/PlayFabManager.h"
+#include "player/progress/VZProfile.h"
+#include "player/save/SaveDataManager.h"
+#include "protocol/backend/EconomyCalls.h"
+#include "support/Driver.h"
+#include "support/Veteran.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Overwrite(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+
+const Damage kDamages[] = {
+    {"deleted", [](const fs::path& file) { fs::remove(file); }},
+    {"emptied", [](const fs::path& file) { Overwrite(file, ""); }},
+    {"cut to half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    {"zeroed", [](const fs::path& file) { Overwrite(file, std::string(fs::file_size(file), '\0')); }},
+    {"bit-flipped",
+     [](const fs::path& file) {
+         std::string bytes = Bytes(file);
+         bytes[bytes.size() / 2] ^= 0x01;  // A digit stays a digit: an identity changes without looking damaged.
+         Overwrite(file, bytes);
+     }},
+    {"garbage", [](const fs::path& file) { Overwrite(file, "\x8f\x01 not what was here {\"\xff"); }},
+    {"a folder in its place",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     }},
+};
+
+/// What a player would miss.
+struct Standing {
+    std::string playerId;
+    std::string name;
+    int coins = 0;
+    std::vector<std::string> students;
+
+    static Standing Now() {
+        return {PlayFabManager::Instance()->PlayerID(), PlayFabManager::Instance()->DisplayName(),
+                PlayerProfile::Instance()->SoftCurrency(), VZProfile::Instance()->GetAllStaffOwned()};
+    }
+    bool operator==(const Standing&) const = default;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+    *out << standing.playerId << " " << standing.name << " " << standing.coins << " coins, "
+         << testing::PrintToString(standing.students);
+}
+
+/// A played game loses one file of its data folder between two starts, in each way in turn.
+class DamagedData : public testing::TestWithParam<const char*> {
+protected:
+    DamagedData() {
+        support::StartAsVeteran(game, "keeper");
+        PlayerProfile::Instance()->ModifySoftCurrency(40);
+        VZProfile::Instance()->UpdateStaffOwned("Rook");
+        Upload();
+        played = Standing::Now();
+    }
+
+    void Upload() {
+        SaveDataManager::Instance()->Flush();
+        game.Wait(5);
+    }
+
+    int ServerCoins() {
+        const auto reply = AskBackend(protocol::GetUserInventoryRequest{});
+        game.Until(reply.AsWait().isOver, "the inventory");
+        return reply.Value().VirtualCurrency.at("SC");
+    }
+
+    support::Driver game;
+    Standing played;
+};
+
+TEST_P(DamagedData, ThePlayerComesBackHomeAsTheyWere) {
+    const fs::path file = game.DataFolder() / GetParam();
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_EQ(played.coins, 540);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        game.Restart(0, [&] {
+            if (fs::is_directory(file)) fs::remove(file);  // What an earlier round set aside came back as a file.
+            if (!fs::exists(file)) Overwrite(file, "");
+            damage.apply(file);
+        });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), played);
+        Upload();
+        EXPECT_EQ(ServerCoins(), 540);
+    }
+    game.Restart();
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
+                         testing::Values("server.db", "device-id", "device.json", "preferences.json", "analytics.jsonl",
+                                         "lock"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace player
