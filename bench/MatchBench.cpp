@@ -28,7 +28,7 @@ double SecondsSince(Clock::time_point start) {
 int main(int argc, char** argv) {
     support::Driver::PrepareProcess(false);
     const QGuiApplication application(argc, argv);
-    support::Driver driver({.waitsForBackground = false});
+    support::Driver driver({.throwsOnProblems = false, .waitsForBackground = false});
     support::StartAsVeteran(driver);
 
     const auto deck = player::VZProfile::Instance()->GetDeckForMatch("Tobiah");
@@ -59,4 +59,6 @@ int main(int argc, char** argv) {
 
     fmt::print("deck_signing_median\t{:.1f}\tms\n", 1000 * signings[signings.size() / 2]);
     fmt::print("search_longest_frame\t{:.1f}\tms\n", 1000 * longestFrame);
+    for (const std::string& problem : driver.Log().Take())
+        fmt::print(stderr, "bench_match: the game reported: {}\n", problem);
 }

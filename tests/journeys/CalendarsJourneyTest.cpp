@@ -95,6 +95,7 @@ TEST_F(Calendars, APassBoughtInMidSeasonGivesThePastDaysAndLastsToTheFinalReward
     player::PlayerProfile::Instance()->ModifyHardCurrency(19 * 15 - 1 - Gems());
     game.Tap("finalDay");
     game.UntilScene("DayRecoveryPopUp");
+    EXPECT_THAT(game.TextOf("lostDay"), testing::Not(testing::HasSubstr("Day")));  // A lost day is a bare number.
     EXPECT_FALSE(static_cast<engine::Button*>(support::VisibleItems("recover").front())->Interactable());
     game.Back();
     game.UntilGone("DayRecoveryPopUp");

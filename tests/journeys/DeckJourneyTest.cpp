@@ -80,6 +80,18 @@ TEST_F(DeckEditor, AsksBeforeChangesAreDropped) {
     EXPECT_THAT(MatchDeck(), Contains(player::CardState("Jab", CardClass::class1, 0)));
 }
 
+TEST_F(DeckEditor, TheLevelUpPanelShowsTheNumbersThatTheGridShows) {
+    // A punch is stronger in the hands of a student who has levelled up; both screens show it so.
+    player::VZProfile::Instance()->AddCardsToCollection(false, {{"Jab", CardClass::class1, 99}});
+    player::PlayerProfile::Instance()->ModifySoftCurrency(9999);
+    Open("Tobiah");
+    game.Tap("movesTab");
+    const std::string shown = game.TextOf("card.Jab.0/value");
+    game.Tap("card.Jab.0/upgrade");
+    game.UntilScene("CardLevelUpInfo");
+    EXPECT_EQ(game.TextOf("CardLevelUpInfo/now/value"), shown);
+}
+
 TEST_F(DeckEditor, ACardLevelsUpForCopiesAndCoinsAndItsBadgesFollow) {
     player::PlayerProfile& account = *player::PlayerProfile::Instance();
     player::VZProfile::Instance()->AddCardsToCollection(

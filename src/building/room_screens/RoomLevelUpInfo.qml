@@ -10,7 +10,7 @@ RoomUpgradeSceneController {
 
     PopupFrame {
         panelWidth: 1300
-        panelHeight: 700
+        panelHeight: 790
         title.text: screen.roomTitle
         onClosed: screen.Close()
 
@@ -20,9 +20,10 @@ RoomUpgradeSceneController {
         Icon { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: now.verticalCenter } name: "right"; size: 100; tint: Theme.accent }
         RoomInfoUIView { id: next; objectName: "next"; anchors.right: parent.right; y: now.y; before: now }
 
+        // The time that the upgrade takes belongs to the next level, and stands with it.
         StatLine {
-            anchors.verticalCenter: accept.verticalCenter
-            width: now.width
+            anchors { right: parent.right; top: next.bottom; topMargin: Theme.gapSmall }
+            width: next.width
             icon: "hammer"; textKey: "Room.UpgradeTime"; value: screen.time
         }
         PrimaryButton {

@@ -91,7 +91,8 @@ RoomUIHandlerView {
             visible: view.timerArea
             tone: view.upgradeArea ? "#2E9444" : "#2478C0"
             fill: view.timerFill
-            text: view.timerText
+            // With a shift done and waiting, the time is the next shift's, not that of what is done.
+            text: view.rewardArea && view.workingArea && !view.upgradeArea ? Texts.get("Room.NextShift", [view.timerText]) : view.timerText
             onRushed: view.room.Rush()
         }
         Chip {

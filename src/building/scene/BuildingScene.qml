@@ -13,8 +13,9 @@ BuildingSceneController {
     // The facade's canvas has this many units to the metre, and is drawn at `canvasScale`.
     readonly property real metre: 100
     readonly property real canvasScale: focalLength / (facadeDepth - rig.eye.z) / metre
-    // The controls on the canvas grow more slowly than the rooms when the camera moves in.
-    readonly property real controlScale: Math.pow(0.8 / canvasScale, 0.6)
+    // The controls on the canvas grow more slowly than the rooms when the camera moves in. Drawn farther back than
+    // the usual overview, as over a tall building, they keep the size they have there, which a finger can touch.
+    readonly property real controlScale: Math.max(Math.pow(0.8 / canvasScale, 0.6), 0.8 / canvasScale)
 
     // Where a height on the screen lies on the facade's canvas.
     function canvasY(screenY) {

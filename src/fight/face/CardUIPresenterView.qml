@@ -112,6 +112,7 @@ CardUIPresenter {
                 color: Theme.ink
                 radius: 8
                 Heading {
+                    objectName: "value"
                     anchors.centerIn: parent
                     size: 56
                     text: card.value

@@ -47,6 +47,7 @@ void CardCollectionItem::Hold() {
 void CardCollectionItem::GoToLevelUp() {
     CardLevelUpModel model;
     model.completeCardState = _data.state;
+    model.student = _data.student;
     tools::OpenPopup(tools::SceneIdentifier::CardLevelUpInfo, std::move(model));
 }
 

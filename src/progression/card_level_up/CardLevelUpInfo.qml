@@ -31,13 +31,13 @@ CardLevelUpSceneController {
                 visible: !screen.maxLevel
 
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 190; size: 120; name: "right"; tint: Theme.accent }
-                CardUIPresenterView { id: next; x: cards.width - width - 90; width: 350 }
+                CardUIPresenterView { id: next; objectName: "next"; x: cards.width - width - 90; width: 350 }
                 Chip {
                     anchors { horizontalCenter: next.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
                     text: Texts.get("Common.Level", [screen.naturalLevel + 1])
                 }
             }
-            CardUIPresenterView { id: current; x: cards.home + cards.travel * (next.x - cards.home); width: 350 }
+            CardUIPresenterView { id: current; objectName: "now"; x: cards.home + cards.travel * (next.x - cards.home); width: 350 }
             Chip {
                 anchors { horizontalCenter: current.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
                 color: screen.levelledUp ? Theme.accent : Theme.panelLight

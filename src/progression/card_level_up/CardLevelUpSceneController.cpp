@@ -28,9 +28,10 @@ void CardLevelUpSceneController::ConfigureLevel() {
     const fight::CompleteCardState& card = Card();
     _naturalLevel = card.NaturalLevel();
     _maxLevel = card.IsInMaxLevel();
-    _currentLevel->Setup(card.CardData(), player::CardState(card.cardID, card.cardClass, card.level));
+    const player::StaffState* student = Model()->student.get();
+    _currentLevel->Setup(card.CardData(), player::CardState(card.cardID, card.cardClass, card.level), {}, student);
     if (!_maxLevel) {
-        _nextLevel->Setup(card.CardData(), player::CardState(card.cardID, card.cardClass, card.level + 1));
+        _nextLevel->Setup(card.CardData(), player::CardState(card.cardID, card.cardClass, card.level + 1), {}, student);
         _costValue = card.NextUpgrade()->SCtoReachThisLevel;
     }
     CheckForLevelUpButton();

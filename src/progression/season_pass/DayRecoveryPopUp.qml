@@ -11,7 +11,8 @@ SeasonPassRecoveryPopUp {
         height: 300
         enabled: false
 
-        DayTile { day: item }
+        // A lost day goes by its bare number.
+        DayTile { objectName: "lostDay"; day: item; caption: String(item.dayNumber) }
     }
 
     PopupFrame {

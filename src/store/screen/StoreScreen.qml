@@ -4,7 +4,8 @@ import Vz
 StoreSceneController {
     id: store
 
-    readonly property real shelfHeight: Math.min(frame.body.height - tabs.height - Theme.gap, 900)
+    // Shelves fill the height that the screen has, so that a taller screen shows no empty band under them.
+    readonly property real shelfHeight: frame.body.height - tabs.height - Theme.gap
     readonly property var looks: ({
         Offer: { icon: "gift", picture: "Goods.Gift", tone: "#8C2F45" },
         Gacha: { icon: "cards", picture: "Pack.Gold", tone: "#24568C" },

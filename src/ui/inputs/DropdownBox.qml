@@ -33,8 +33,11 @@ Dropdown {
 
             Rectangle { anchors.fill: parent; color: Theme.scrim }
             Panel {
+                // A list that scrolls is widened by a gutter, so that its bar runs beside the last column, not over it.
+                readonly property bool scrolls: grid.height + 2 * Theme.gap > parent.height - 2 * Theme.gapLarge
+
                 anchors.centerIn: parent
-                width: grid.width + 2 * Theme.gap
+                width: grid.width + 2 * Theme.gap + (scrolls ? 24 : 0)
                 height: Math.min(grid.height + 2 * Theme.gap, parent.height - 2 * Theme.gapLarge)
 
                 ScrollList {
