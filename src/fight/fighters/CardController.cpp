@@ -145,6 +145,7 @@ void CardController::PutAway() {
     if (auto* mark = engine::FindInChildren<progression::GodBoxElement>(this))
         mark->setProperty("godboxID", QStringList());
     _card = nullptr;
+    _hasColorCombo = _hasSpecialityCombo = false;  // A view in the pool has no card to colour.
     setObjectName(QString());
     auto* pools = tools::PoolController::Existing();
     if (pools && tools::PoolObject::Of(this)) {
