@@ -197,6 +197,40 @@ TEST_F(FightScene, ReportsALeagueReachedFromBelowAndFromAbove) {
     EXPECT_EQ(log.lines, (Lines{"OnLeagueReached 1", "OnLeagueReached 0"}));
 }
 
+TEST_F(FightScene, LaysItsCardsFromViewsThatComeBackFromEachRoundAsNew) {
+    Open(TestDeck, "Jab LowKick Cross Hook Uppercut Backfist FrontKick Shove");
+    Remote().Deck = Cards("Jab Jab Jab Jab Jab Jab");
+    const auto views = [] { return engine::FindAllInChildren<CardController>(engine::Stage::Root()).size(); };
+    const auto viewOf = [](PlayerController* side, FightCard* card) { return QPointer(&side->ViewOf(*card)); };
+    const std::size_t made = views();
+
+    Local().SetEnergyRemaining(100);
+    Select(Local().DrawnCards().front()->State().cardID);
+    driver.Tap("accept");
+    driver.Wait(0.1);
+    std::vector<QPointer<CardController>> played;
+    for (FightCard* card : Local().CardsSelected()) played.push_back(viewOf(Match().s_localPlayer, card));
+    for (FightCard* card : Remote().CardsSelected()) played.push_back(viewOf(Match().s_remotePlayer, card));
+    AwaitHand();
+    EXPECT_EQ(views(), made) << "no view is made while the fight is played";
+
+    FightCard* again = nullptr;
+    for (FightCard* card : Local().DrawnCards()) {
+        const CardController& view = Match().s_localPlayer->ViewOf(*card);
+        if (std::ranges::count(played, &view)) again = card;
+    }
+    ASSERT_TRUE(again) << "a card of the new hand shows in a view of the last round";
+    const CardController& view = Match().s_localPlayer->ViewOf(*again);
+    EXPECT_EQ(&view.Card(), again);
+    EXPECT_EQ(view.opacity(), 1);
+    EXPECT_TRUE(view.isVisible() && view.isEnabled());
+    EXPECT_EQ(view.property("turn").toDouble(), 0);
+    // Had it kept the listeners of its last card, one tap would select it and put it back.
+    Local().SetEnergyRemaining(100);
+    Select(again->State().cardID);
+    EXPECT_TRUE(Local().PositionOf(*again));
+}
+
 TEST_F(FightScene, RecoloursItsCardsWhenTheColourBlindSettingIsSwitched) {
     Open(TestDeck, "Jab Cross Hook");
     const auto colours = [] {

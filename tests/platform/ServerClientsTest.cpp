@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "app/embedded_server/EmbeddedLink.h"
 #include "engine/routines/Routine.h"
@@ -8,6 +9,7 @@
 #include "platform/rooms/RoomsClient.h"
 #include "protocol/backend/AccountCalls.h"
 #include "protocol/backend/EconomyCalls.h"
+#include "protocol/backend/Envelope.h"
 #include "protocol/backend/FriendCalls.h"
 #include "protocol/backend/FunctionCalls.h"
 #include "support/OtherGame.h"
@@ -166,6 +168,45 @@ TEST(BackendClient, RepeatsALostCallOnceAndRenewsAnExpiredSession) {
     game.JumpClock(60 * 24 * 3600);
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 5}, requestId).value().Balance, start + 5);
     EXPECT_EQ(player.Call(GetUserInventoryRequest{})->VirtualCurrency.at("SC"), start + 5);
+}
+
+/// Logs a device in through the embedded link, as the backend client would.
+std::string LoginBody(const std::string& device, bool create) {
+    return ToJsonText(
+        RequestEnvelope{"", BackendClient::NewRequestId(),
+                        ToJson(LoginWithAndroidDeviceIDRequest{.AndroidDeviceId = device, .CreateAccount = create})});
+}
+
+TEST(EmbeddedLink, AnswersInOrderOnTheMainThreadButNeverInsideTheCall) {
+    support::Driver game({.start = false});
+    app::Game::LinkToServer();
+    auto& link = app::EmbeddedLink::Instance();
+    std::vector<std::string> answered;
+    for (const std::string device : {"1", "2", "3"}) {
+        link.Post(std::string(LoginWithAndroidDeviceIDRequest::CallName), LoginBody(device, true),
+                  [&answered, device, main = std::this_thread::get_id()](const std::optional<std::string>& body) {
+                      EXPECT_EQ(std::this_thread::get_id(), main);
+                      EXPECT_TRUE(FromJsonText<AnswerEnvelope>(body.value()).result.is_object());
+                      answered.push_back(device);
+                  });
+    }
+    EXPECT_THAT(answered, ElementsAre());
+    game.Step();
+    EXPECT_THAT(answered, ElementsAre("1", "2", "3"));
+    EXPECT_FALSE(link.AwaitAnswers());
+}
+
+TEST(EmbeddedLink, ACallUnderWayWhenTheGameEndsIsStillApplied) {
+    support::Driver game({.start = false});
+    app::Game::LinkToServer();
+    bool answered = false;
+    const std::string login(LoginWithAndroidDeviceIDRequest::CallName);
+    app::EmbeddedLink::Instance().Post(login, LoginBody("new", true), [&](const auto&) { answered = true; });
+    game.Restart();
+    app::Game::LinkToServer();
+    EXPECT_FALSE(answered);
+    const auto again = support::PostAndWait(app::EmbeddedLink::Instance(), login, LoginBody("new", false));
+    EXPECT_FALSE(FromJsonText<AnswerEnvelope>(again.value()).error);
 }
 
 }  // namespace

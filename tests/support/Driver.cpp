@@ -9,6 +9,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "app/embedded_server/EmbeddedLink.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Random.h"
@@ -116,7 +117,12 @@ void Driver::Restart(double secondsAway, const std::function<void()>& whileAway)
 
 void Driver::Frame(double seconds) {
     if (!_options.serverUrl.empty()) QTest::qSleep(kRemoteFrameMs);
-    if (_options.waitsForBackground) QThreadPool::globalInstance()->waitForDone();
+    // What the server answers may ask it for more.
+    if (_options.waitsForBackground) {
+        do {
+            QThreadPool::globalInstance()->waitForDone();
+        } while (app::EmbeddedLink::Current() && app::EmbeddedLink::Current()->AwaitAnswers());
+    }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _game->Runtime().Step(seconds);
@@ -380,6 +386,20 @@ QQuickItem* Driver::Show(const std::string& qml) {
     QQuickItem* item = engine::Instantiate(component, engine::Stage::Root());
     CheckProblems();
     return item;
+}
+
+void AwaitServer() {
+    while (app::EmbeddedLink::Instance().AwaitAnswers()) {
+    }
+}
+
+std::optional<std::string> PostAndWait(platform::ServerLink& link, const std::string& call, const std::string& body) {
+    std::optional<std::optional<std::string>> answer;
+    link.Post(call, body, [&answer](const std::optional<std::string>& reply) { answer = reply; });
+    while (!answer && app::EmbeddedLink::Instance().AwaitAnswers()) {
+    }
+    if (!answer) throw DriverError("The embedded server did not answer " + call);
+    return *answer;
 }
 
 }  // namespace support

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/game/Game.h"
+#include "platform/backend/ServerLink.h"
 #include "protocol/time/DateTime.h"
 #include "support/Controls.h"
 #include "support/Problems.h"
@@ -139,5 +140,10 @@ private:
     int _drawsOneFrameIn = 0;
     int _framesPlayed = 0;
 };
+
+/// Lets the embedded server finish what it was asked, and delivers its answers, without a frame.
+void AwaitServer();
+/// Posts a call to the embedded server and waits for its answer, delivering whatever other answers come before it.
+std::optional<std::string> PostAndWait(platform::ServerLink& link, const std::string& call, const std::string& body);
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include "protocol/backend/StatisticCalls.h"
 #include "server_support/Account.h"
 #include "social/presence/PhotonChatManager.h"
+#include "support/Driver.h"
 
 namespace social {
 
@@ -18,6 +19,7 @@ public:
         _chat->Send(SignInFrame());
         FollowTheGame();
         SetStatus(PlayerStatus::Online);
+        support::AwaitServer();
     }
 
     static std::string GameId() { return player::PlayFabManager::Instance()->PlayerID(); }
@@ -59,9 +61,7 @@ public:
 
 private:
     static std::string Post(const std::string& call, const std::string& body) {
-        std::string answer;
-        platform::ServerLink::Instance().Post(call, body, [&](const auto& reply) { answer = reply.value(); });
-        return answer;
+        return support::PostAndWait(platform::ServerLink::Instance(), call, body).value();
     }
 
     // Heard only while the two are friends.

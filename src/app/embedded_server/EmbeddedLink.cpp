@@ -1,13 +1,96 @@
 #include "app/embedded_server/EmbeddedLink.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "platform/device/AtomicFile.h"
 #include "server/embedded/EmbeddedServer.h"
 
 namespace app {
+namespace {
+
+/// Outlives the link, which it predates.
+struct CurrentLink {
+    EmbeddedLink* link = nullptr;
+};
+
+}  // namespace
+
+/// Runs the backend's work one task at a time, in the order asked, and keeps the answers for the main thread.
+/// Everything here but `now` is guarded by `mutex`; `now` belongs to the task that is running.
+struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
+    using Task = std::function<std::function<void()>()>;
+
+    /// `task` runs on the worker at `now`, the game's time when it was asked; what it returns runs on the main thread.
+    void Run(protocol::DateTime asked, Task task) {
+        const std::lock_guard lock(mutex);
+        tasks.emplace_back(asked, std::move(task));
+        if (std::exchange(running, true)) return;
+        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->Work(); });
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (!tasks.empty()) {
+            auto [asked, task] = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            now = asked;
+            std::function<void()> answer = task();
+            lock.lock();
+            if (open) answers.push_back(std::move(answer));
+        }
+        running = false;
+        idle.notify_all();
+        if (answers.empty()) return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->Deliver();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void AwaitIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !running; });
+    }
+
+    /// On the main thread. Whether there was anything to deliver.
+    bool Deliver() {
+        std::vector<std::function<void()>> ready;
+        {
+            const std::lock_guard lock(mutex);
+            ready.swap(answers);
+        }
+        for (const auto& answer : ready) answer();
+        return !ready.empty();
+    }
+
+    void Close() {
+        AwaitIdle();
+        const std::lock_guard lock(mutex);
+        open = false;
+        answers.clear();
+    }
+
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::deque<std::pair<protocol::DateTime, Task>> tasks;
+    std::vector<std::function<void()>> answers;
+    bool running = false;
+    bool open = true;
+    protocol::DateTime now = engine::Clock::UtcNow();
+    /// Set once the server exists, and read on the main thread only.
+    std::weak_ptr<server::EmbeddedServer> server;
+};
 
 /// It shares the server and the list of channels, so that it may outlive the link.
 class EmbeddedLink::Channel final : public platform::ServerChannel {
@@ -24,27 +107,39 @@ public:
         _peer->Detach();
     }
 
-    void Send(std::string frame) override { _peer->Receive(frame); }
+    void Send(std::string frame) override {
+        _waiting.push_back(std::move(frame));
+        SendWaiting();
+    }
+
+    /// What was sent while the backend checked the token goes in once it has answered.
+    void SendWaiting() {
+        while (!_waiting.empty() && !_peer->IsSigningIn()) {
+            const std::string frame = std::move(_waiting.front());
+            _waiting.pop_front();
+            _peer->Receive(frame);
+        }
+    }
+
     server::Peer& Peer() { return *_peer; }
 
 private:
     std::shared_ptr<server::EmbeddedServer> _server;
     std::shared_ptr<std::set<Channel*>> _channels;
     std::shared_ptr<server::Peer> _peer;
+    std::deque<std::string> _waiting;
 };
 
 namespace {
 
 std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& contentFolder,
-                                                   const std::filesystem::path& databaseFile, std::string playerId) {
+                                                   const std::filesystem::path& databaseFile,
+                                                   const server::BackendSettings& settings,
+                                                   const server::BackendChecks& checks) {
     const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
-    const server::BackendSettings settings{.clock = engine::Clock::UtcNow,
-                                           .allowTestPurchases = true,
-                                           .drawSeed = engine::Random::Generator()(),
-                                           .firstPlayerId = std::move(playerId)};
     const std::string url = "sqlite:" + databaseFile.string();
     try {
-        return std::make_shared<server::EmbeddedServer>(content, url, settings);
+        return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
     } catch (const server::DamagedDatabase& damage) {
         // Nobody else has anything in it, and the game fills a new one from its own copy of the save.
         const std::filesystem::path aside = platform::SetAside(damage.file);
@@ -56,7 +151,7 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
             "The database {} is damaged ({}) and was set aside as {}; a new one was made, and the saved game "
             "goes back into it",
             damage.file.string(), damage.fault, aside.string());
-        return std::make_shared<server::EmbeddedServer>(content, url, settings);
+        return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
     }
 }
 
@@ -64,15 +159,80 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
 
 EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
                            std::string playerId)
-    : _server(OpenServer(contentFolder, databaseFile, std::move(playerId))) {}
+    : _worker(std::make_shared<Worker>()),
+      _server(OpenServer(contentFolder, databaseFile,
+                         {.clock = [worker = _worker.get()] { return worker->now; },
+                          .allowTestPurchases = true,
+                          .drawSeed = engine::Random::Generator()(),
+                          .firstPlayerId = std::move(playerId)},
+                         Checks())) {
+    _worker->server = _server;
+    engine::PerRun<CurrentLink>().link = this;
+}
+
+server::BackendChecks EmbeddedLink::Checks() const {
+    // Each question goes to the backend's thread; its answer comes back on the main thread, and lets in what the
+    // channels were holding for it. A listener may close any channel on the way.
+    const auto ask = [worker = std::weak_ptr(_worker), channels = _channels](auto question, auto answer) {
+        const auto running = worker.lock();
+        const auto server = running ? running->server.lock() : nullptr;
+        if (!server) return;
+        running->Run(engine::Clock::UtcNow(), [server, question, answer, channels]() mutable {
+            return [answer = std::move(answer), result = question(*server), channels] {
+                answer(result);
+                for (Channel* channel : std::vector(channels->begin(), channels->end())) {
+                    if (channels->contains(channel)) channel->SendWaiting();
+                }
+            };
+        });
+    };
+    return {
+        .token =
+            [ask](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
+                ask([userId, token](server::EmbeddedServer& server) { return server.IsRealtimeToken(userId, token); },
+                    answer);
+            },
+        .friends =
+            [ask](const std::string& userId, const std::vector<std::string>& ids,
+                  const std::function<void(std::vector<std::string>)>& answer) {
+                ask([userId, ids](server::EmbeddedServer& server) { return server.FriendsAmong(userId, ids); }, answer);
+            },
+    };
+}
+
+EmbeddedLink& EmbeddedLink::Instance() {
+    EmbeddedLink* link = Current();
+    if (!link) throw std::logic_error("The game has no embedded server");
+    return *link;
+}
+
+EmbeddedLink* EmbeddedLink::Current() {
+    return engine::PerRun<CurrentLink>().link;
+}
+
+EmbeddedLink::~EmbeddedLink() {
+    _worker->Close();
+}
 
 void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) {
     if (!_reachable) {
         reply(std::nullopt);
         return;
     }
-    std::string answer = _server->Answer({call, body});
-    reply(TakeLoss(call, body) ? std::nullopt : std::optional(std::move(answer)));
+    const bool lost = TakeLoss(call, body);
+    _worker->Run(engine::Clock::UtcNow(), [server = _server, call = server::PostedCall{std::move(call), body},
+                                           reply = std::move(reply), lost]() mutable {
+        std::string answer = server->Answer(call);
+        // The reply belongs to the main thread, so none of it stays behind with the task.
+        return [reply = std::move(reply), lost, answer = std::move(answer)] {
+            reply(lost ? std::nullopt : std::optional(answer));
+        };
+    });
+}
+
+bool EmbeddedLink::AwaitAnswers() {
+    _worker->AwaitIdle();
+    return _worker->Deliver();
 }
 
 std::unique_ptr<platform::ServerChannel> EmbeddedLink::Open(std::string_view service,

@@ -10,7 +10,7 @@ RoomUpgradeSceneController {
 
     PopupFrame {
         panelWidth: 1300
-        panelHeight: 700
+        panelHeight: 790
         title.text: screen.roomTitle
         onClosed: screen.Close()
 

@@ -6,9 +6,11 @@
 #include "engine/core/Time.h"
 #include "fight/cards/FightingUIFeedback.h"
 #include "fight/rules/Fighter.h"
+#include "progression/tutorial/GodBoxElement.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/settings/ColorBlindSettings.h"
+#include "tools/pools/PoolController.h"
 
 namespace fight {
 namespace {
@@ -34,6 +36,23 @@ CardController::CardController(QQuickItem* parent) : Button(parent) {
 }
 
 void CardController::Setup(FightCard& card, const std::string& cardBack) {
+    engine::Tween::KillAll(this);
+    _holdWait.Stop();
+    setEnabled(true);
+    setOpacity(1);
+    setScale(1);
+    setRotation(0);
+    setPosition({});
+    HandIndex = 0;
+    _pressedTooLong = false;
+    _turn = 0;
+    _pull = {};
+    _look = Look::Plain;
+    _highlightColor = Qt::white;
+    _hasColorCombo = _hasSpecialityCombo = false;
+    emit turnChanged();
+    emit pullChanged();
+    emit lookChanged();
     _card = &card;
     _cardUI->Setup(card, cardBack);
 }
@@ -110,9 +129,29 @@ void CardController::Vanish() {
     setEnabled(false);
     setObjectName(QString());
     engine::Tween::KillAll(this);
+    _holdWait.Stop();
     engine::Fade(this, 0, c_vanishSeconds);
     engine::ScaleTo(this, static_cast<float>(scale()) * 0.7f, c_vanishSeconds);
-    engine::Destroy(this, c_vanishSeconds);
+    engine::Sequence(this).AppendInterval(c_vanishSeconds).AppendCallback([this] { PutAway(); });
+}
+
+void CardController::PutAway() {
+    engine::Tween::KillAll(this);
+    _holdWait.Stop();
+    OnToggleSelect.Clear();
+    OnSwipeCard.Clear();
+    OnHeld.Clear();
+    // A tutorial mark must not point at a card that has left the table.
+    if (auto* mark = engine::FindInChildren<progression::GodBoxElement>(this))
+        mark->setProperty("godboxID", QStringList());
+    _card = nullptr;
+    setObjectName(QString());
+    auto* pools = tools::PoolController::Existing();
+    if (pools && tools::PoolObject::Of(this)) {
+        pools->ReturnObjectToPool(this);
+    } else {
+        engine::Destroy(this);
+    }
 }
 
 bool CardController::TakesTouches() const {

@@ -30,7 +30,7 @@ public:
 
     explicit CardController(QQuickItem* parent = nullptr);
 
-    /// The card must outlive every later call.
+    /// The card must outlive every later call. A view that has shown another card looks and acts as a new one.
     void Setup(FightCard& card, const std::string& cardBack);
     FightCard& Card() const { return *_card; }
     void RefreshValues();
@@ -48,8 +48,11 @@ public:
     void MoveTo(QQuickItem* target, float seconds, std::function<void()> onArrived = {});
     /// Sinks out of sight, beaten by the card opposite.
     void ShowBeaten();
-    /// Fades out and is destroyed.
+    /// Fades out, and then puts itself away.
     void Vanish();
+    /// Forgets its card and its listeners and waits in its pool for another card, or is destroyed when it came from
+    /// none.
+    void PutAway();
 
     engine::Event<CardController&> OnToggleSelect;
     engine::Event<CardController&> OnSwipeCard;

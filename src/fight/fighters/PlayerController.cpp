@@ -14,13 +14,44 @@
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "shell/config/GameConfig.h"
 #include "tools/events/EventsManager.h"
+#include "tools/pools/PoolController.h"
 
 namespace fight {
+namespace {
 
 using matchmaking::MatchmakingManager;
 
+constexpr auto c_cardView = "CardControllerView";
+/// Both hands, both selections and the cards still fading out, so that no view is made while a fight is played.
+constexpr int c_cardViewsKept = 16;
+
+/// Takes a hidden view from the pool, or makes one when there is none to take.
+CardController* TakeCardView(bool setActive) {
+    QQuickItem* copy = nullptr;
+    if (auto* pools = tools::PoolController::Instance()) {
+        pools->GetObjectFromPool(c_cardView, setActive, c_cardViewsKept, [&copy](QQuickItem* taken) { copy = taken; });
+    }
+    if (auto* view = qobject_cast<CardController*>(copy)) return view;
+    return engine::Instantiate<CardController>(c_cardView, nullptr, {{"visible", setActive}});
+}
+
+}  // namespace
+
 PlayerController::PlayerController(QObject* parent, PlayerUIController& playerUI, FightLink* link)
     : QObject(parent), _playerUI(playerUI), _link(link) {}
+
+PlayerController::~PlayerController() {
+    for (const auto& [card, view] : _views) {
+        if (view) view->PutAway();
+    }
+}
+
+void PlayerController::KeepCardViewsReady() {
+    // Taking them all makes the pool grow to hold them; a fight that ended before its cards went home has lost some.
+    std::vector<CardController*> taken;
+    for (int view = 0; view < c_cardViewsKept; ++view) taken.push_back(TakeCardView(false));
+    for (CardController* view : taken) view->PutAway();
+}
 
 void PlayerController::Setup(bool isRemote, std::shared_ptr<player::StaffState> student) {
     _isRemote = isRemote;
@@ -36,6 +67,7 @@ void PlayerController::Setup(bool isRemote, std::shared_ptr<player::StaffState> 
                      static_cast<FighterListener&>(*this));
     if (!_link) SetOfflineDeck();
     _totalDeck = RemainingDeck();
+    KeepCardViewsReady();
     _playerUI.Setup(*_student, !isRemote);
     UpdateDeckCounter();
 }
@@ -49,11 +81,12 @@ const player::StaffData& PlayerController::Staff() const {
 }
 
 CardController& PlayerController::ViewOf(FightCard& card) {
-    CardController*& view = _views[&card];
+    QPointer<CardController>& view = _views[&card];
     if (view) return *view;
 
     const auto* match = MatchmakingManager::Instance();
-    view = engine::Instantiate<CardController>("CardControllerView", _playerUI.CardHolder());
+    view = TakeCardView(true);
+    engine::SetParent(view, _playerUI.CardHolder(), false);
     view->Setup(card, _isRemote ? match->s_OpponentCardBack : match->s_LocalCardBack);
     view->setObjectName(QString::fromStdString((_isRemote ? "opponentCard." : "card.") + card.State().cardID));
     view->OnToggleSelect.Subscribe(this, &PlayerController::ToggleCard);

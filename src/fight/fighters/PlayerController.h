@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
 
     /// `link` is null in an offline fight.
     PlayerController(QObject* parent, PlayerUIController& playerUI, FightLink* link);
+    /// Gives the cards still on the table back to their pool.
+    ~PlayerController() override;
 
     /// The student must be in the catalogue.
     void Setup(bool isRemote, std::shared_ptr<player::StaffState> student);
@@ -91,6 +94,7 @@ private:
     void ToggleCard(CardController& view);
     void SwipeCard(CardController& view);
     void UpdateHighlightCombo();
+    void KeepCardViewsReady();
 
     PlayerUIController& _playerUI;
     FightLink* _link;
@@ -98,7 +102,7 @@ private:
     std::shared_ptr<player::StaffState> _student;
     std::optional<Fighter> _fighter;
     ComboHints _comboHints;
-    std::map<const FightCard*, CardController*> _views;
+    std::map<const FightCard*, QPointer<CardController>> _views;
     int _totalDeck = 0;
     bool _awaitingCards = false;
 };

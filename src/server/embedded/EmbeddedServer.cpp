@@ -28,15 +28,21 @@ private:
 }  // namespace
 
 EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl,
-                               BackendSettings settings)
+                               BackendSettings settings, BackendChecks checks)
     : _backend(std::move(content), databaseUrl, std::move(settings)),
-      _checkToken([this](const std::string& userId, const std::string& token, const std::function<void(bool)>& answer) {
-          answer(_backend.IsRealtimeToken(userId, token));
-      }),
-      _checkFriends([this](const std::string& userId, const std::vector<std::string>& ids,
-                           const std::function<void(std::vector<std::string>)>& answer) {
-          answer(_backend.FriendsAmong(userId, ids));
-      }) {}
+      _checkToken(std::move(checks.token)),
+      _checkFriends(std::move(checks.friends)) {
+    if (!_checkToken) {
+        _checkToken = [this](const std::string& userId, const std::string& token,
+                             const std::function<void(bool)>& answer) { answer(IsRealtimeToken(userId, token)); };
+    }
+    if (!_checkFriends) {
+        _checkFriends = [this](const std::string& userId, const std::vector<std::string>& ids,
+                               const std::function<void(std::vector<std::string>)>& answer) {
+            answer(FriendsAmong(userId, ids));
+        };
+    }
+}
 
 std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,
                                               std::function<void()> onClosed) {

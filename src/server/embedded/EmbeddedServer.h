@@ -11,13 +11,28 @@
 
 namespace server {
 
-/// The whole server without a port or a thread: every call and frame is dealt with before the function returns.
+/// How the rooms and the chat reach the backend. An empty one asks it at once.
+struct BackendChecks {
+    TokenCheck token;
+    FriendCheck friends;
+};
+
+/// The whole server without a port or a thread of its own: every call and frame is dealt with before the function
+/// returns. The backend and the realtime services may each keep to a thread of their own, when the checks carry the
+/// questions of the rooms and the chat over to the backend's.
 class EmbeddedServer {
 public:
-    EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings);
+    EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings,
+                   BackendChecks checks = {});
     EmbeddedServer(const EmbeddedServer&) = delete;
 
     std::string Answer(const PostedCall& call) { return _backend.Answer(call); }
+    bool IsRealtimeToken(const std::string& userId, const std::string& token) {
+        return _backend.IsRealtimeToken(userId, token);
+    }
+    std::vector<std::string> FriendsAmong(const std::string& userId, const std::vector<std::string>& ids) {
+        return _backend.FriendsAmong(userId, ids);
+    }
 
     /// Feed the peer with `Receive`, and `Detach` it before letting go of it. The callbacks must not call the server.
     std::shared_ptr<Peer> Connect(std::string_view service, std::function<void(std::string)> onFrame,

@@ -58,6 +58,8 @@ public:
     void Detach();
 
     bool IsSignedIn() const { return _state == State::SignedIn; }
+    /// It has asked to sign in, and the backend has not yet said whether its token holds.
+    bool IsSigningIn() const { return _state == State::Checking; }
     /// As proven by the token.
     const std::string& UserId() const { return _userId; }
     const std::string& Version() const { return _version; }

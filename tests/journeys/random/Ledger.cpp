@@ -7,6 +7,7 @@
 #include "player/backend/PlayFabManager.h"
 #include "protocol/backend/EconomyCalls.h"
 #include "protocol/backend/Envelope.h"
+#include "support/Driver.h"
 
 namespace journeys {
 
@@ -19,7 +20,7 @@ public:
         if (call.ends_with("UserVirtualCurrency")) return _server.Post(call, body, reply);
         const std::string session = protocol::FromJsonText<protocol::RequestEnvelope>(body).session;
         auto before = BalancesOf(session);
-        _server.Post(call, body, [&](const std::optional<std::string>& answer) {
+        _server.Post(call, body, [this, session, before, reply](const std::optional<std::string>& answer) mutable {
             auto after = BalancesOf(session);
             for (auto& [code, amount] : _booked) amount += after[code] - before[code];
             reply(answer);
@@ -32,15 +33,14 @@ public:
     }
 
 private:
-    /// Empty before the login. The embedded server answers inside the call.
+    /// Empty before the login.
     Balances BalancesOf(const std::string& session) {
         Balances balances;
         const protocol::RequestEnvelope request{session, platform::BackendClient::NewRequestId()};
-        _server.Post(std::string(protocol::GetUserInventoryRequest::CallName), protocol::ToJsonText(request),
-                     [&](const std::optional<std::string>& body) {
-                         const auto answer = protocol::FromJsonText<protocol::AnswerEnvelope>(body.value_or("{}"));
-                         if (answer.result.is_object()) protocol::ReadJson(answer.result["VirtualCurrency"], balances);
-                     });
+        const auto body = support::PostAndWait(_server, std::string(protocol::GetUserInventoryRequest::CallName),
+                                               protocol::ToJsonText(request));
+        const auto answer = protocol::FromJsonText<protocol::AnswerEnvelope>(body.value_or("{}"));
+        if (answer.result.is_object()) protocol::ReadJson(answer.result["VirtualCurrency"], balances);
         return balances;
     }
 
