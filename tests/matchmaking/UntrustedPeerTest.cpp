@@ -56,7 +56,7 @@ TEST_F(UntrustedPeer, CannotNameFilesOrWhatTheCataloguesLack) {
     for (const char* key : {"cardBackSelected", "trophySelected", "avatarFrame", "stageSelected"}) {
         published[key] = "../../../etc/passwd";
     }
-    published["avatarURL"] = "file:///etc/passwd";
+    published["avatarURL"] = "http://127.0.0.1:9/of-their-choosing.png";  // Fetched by nobody.
     published["medals"] = "many";
     published["studentSelected"] =
         AsRoomValue(PayloadType::Student, Encode(player::FightStaffState("Ilse", 999, "Festival")));

@@ -9,12 +9,26 @@
 namespace support {
 
 void Newcomer::PlayTheTutorial(const std::function<void(const std::string&)>& onNewSequence) {
+    Play([] { return shell::GameConfig::GodBoxConfig().HasSeenLastFTUE(); }, onNewSequence);
+}
+
+void Newcomer::PlayTheTutorialUntil(const std::function<bool()>& stop) {
+    Play(
+        [&] {
+            if (shell::GameConfig::GodBoxConfig().HasSeenLastFTUE()) throw DriverError("The tutorial ended first");
+            return stop();
+        },
+        {});
+}
+
+void Newcomer::Play(const std::function<bool()>& stop, const std::function<void(const std::string&)>& onNewSequence) {
     constexpr double kPause = 0.4;
     constexpr double kPatience = 90;
     std::string latest = "the start";
-    for (double idle = 0; !shell::GameConfig::GodBoxConfig().HasSeenLastFTUE(); idle += kPause) {
+    for (double idle = 0; !stop(); idle += kPause) {
         if (idle > kPatience) throw Stranded(_game, "after " + latest);
         _game.Wait(kPause);
+        if (stop()) return;
         if (const auto* sequence = Shown(); sequence && seen.insert(sequence->NarrativeID).second) {
             latest = sequence->NarrativeID;
             _game.Wait(kPause);

@@ -20,6 +20,8 @@ public:
     /// `onNewSequence` hears of each story scene and god box the first time that it is on screen. Throws DriverError
     /// when the player is stranded, or a box points at nothing.
     void PlayTheTutorial(const std::function<void(const std::string&)>& onNewSequence = {});
+    /// Plays the tutorial as above, and stops as soon as `stop` holds.
+    void PlayTheTutorialUntil(const std::function<bool()>& stop);
     void PressPlay();
 
     std::set<std::string> seen;
@@ -27,6 +29,7 @@ public:
     bool readsCards = true;
 
 private:
+    void Play(const std::function<bool()>& stop, const std::function<void(const std::string&)>& onNewSequence);
     const progression::Narrative* Shown() const;
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
     bool Act();

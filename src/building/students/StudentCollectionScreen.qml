@@ -9,10 +9,13 @@ StudentCollectionSceneController {
     cardTypeFilters: moves
 
     ScreenFrame {
+        id: frame
         place: "Rooftops"
         dim: 0.45
         titleKey: "StudentCollection.Title"
         onBack: screen.Close()
+
+        GodBoxElement { parent: frame.backButton; godboxID: ["Students.Back"] }
 
         headerItems: [
             Row {

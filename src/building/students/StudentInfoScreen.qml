@@ -17,6 +17,8 @@ StudentInfoScreenController {
         headerItems: CurrencyBarView { storeButtons: false }
         onBack: screen.Close()
 
+        GodBoxElement { parent: frame.backButton; godboxID: ["StudentInfo.Back"] }
+
         StaffUIPresenter {
             id: student
             width: parent.width - page.width - Theme.gapLarge
@@ -67,6 +69,7 @@ StudentInfoScreenController {
                     icon: screen.hasNextLevel ? "up" : "crown"
                     textKey: screen.hasNextLevel ? "StudentInfo.LevelUp" : "StudentInfo.TopLevel"
                     onTapped: screen.GoToLevelUp()
+                    GodBoxElement { godboxID: ["StudentInfo.LevelUp"] }
                 }
             }
         }

@@ -151,10 +151,10 @@ std::string PublishedPlayer::Picture(const std::string& key, const std::string& 
     return picture.starts_with(prefix) && engine::Assets::Has(engine::AssetKind::Picture, picture) ? picture : fallback;
 }
 
+// Only a picture of the game's own: a web address that an opponent names is theirs to choose, and is not fetched.
 std::string PublishedPlayer::Avatar() const {
     const std::string address = Text("avatarURL");
-    if (address.starts_with("https://") || address.starts_with("http://") ||
-        engine::Assets::Has(engine::AssetKind::Picture, address)) {
+    if (engine::Assets::Has(engine::AssetKind::Picture, address)) {
         return address;
     }
     return player::StaffConfiguration::GetStaffImageMediumAddress(player::StaffConfiguration::c_starterStudent);

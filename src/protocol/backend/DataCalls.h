@@ -20,12 +20,12 @@ struct GetTitleDataRequest {
 };
 BOOST_DESCRIBE_STRUCT(GetTitleDataRequest, (), (Keys))
 
-/// Of another player, only public entries are given.
 /// The private entry that "ResetProfile" leaves in place of the save document, until a new one is stored. A player
 /// without a save document and without it never had one here, which is no reason to clear the device's copy.
 inline constexpr const char* kProfileResetKey = "ProfileReset";
 inline constexpr const char* kSaveDocumentKey = "PlayerData";
 
+/// Of another player, only public entries are given.
 struct GetUserDataRequest {
     BACKEND_CALL(GetUserData, TextTable);
     std::string PlayerId;           ///< Empty for the caller.

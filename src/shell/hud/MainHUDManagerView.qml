@@ -72,6 +72,7 @@ MainHUDManager {
             icon: "students"
             tone: "#B23A72"
             textKey: "Hud.Students"
+            highlightID: "Hud.Students"
             onTapped: students.LoadScene()
 
             SceneLoader { id: students; sceneToLoad: "StudentCollectionScreen" }

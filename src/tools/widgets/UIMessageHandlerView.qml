@@ -15,7 +15,7 @@ UIMessageHandler {
         // Below the header, unless that crosses the tutorial's line: then below the line, or above it when the line
         // stands low.
         readonly property real usualTop: 310
-        readonly property rect clear: handler.keepClear
+        readonly property rect clear: handler.keepClear ?? Qt.rect(0, 0, 0, 0)
         readonly property bool crosses: clear.height > 0 && usualTop < clear.y + clear.height + 24 && usualTop + height > clear.y - 24
         readonly property real place: !crosses ? usualTop
                                     : clear.y + clear.height + 24 + height < parent.height ? clear.y + clear.height + 24
