@@ -243,6 +243,12 @@ TEST_F(FightScene, RecoloursItsCardsWhenTheColourBlindSettingIsSwitched) {
     const auto [face, comboHint] = colours();
     EXPECT_NE(face, usual);
     EXPECT_EQ(comboHint, face);
+
+    // A view gone back to the pool has no card left to colour when the setting is switched again.
+    CardController& hinted = Match().s_localPlayer->ViewOf(*Local().DrawnCards().front());
+    hinted.PutAway();
+    driver.Tap("colorBlind");
+    EXPECT_FALSE(hinted.isVisible());
 }
 
 TEST_F(FightScene, KeepsAScriptedFightsCardsOutOfReachUntilItsRound) {
