@@ -15,8 +15,12 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
         {2, whole},       {1, whole},        {0.51, whole},       {0.5, whole / 2},
         {0.3, whole / 2}, {0.25, whole / 4}, {0.001, whole / 16},
     };
-    for (const auto& [share, size] : cases) EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    for (const auto& [share, size] : cases) {
+        EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
+        EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    }
     EXPECT_TRUE(DecodedPicture("NoSuchPicture", 0.5).isNull());
+    EXPECT_TRUE(DecodedPictureSize("NoSuchPicture", 0.5).isEmpty());
 }
 
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
@@ -58,6 +62,24 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     for (const Tint& tint : tints) {
         EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(copy, tint.colour, tint.greyed));
     }
+}
+
+TEST(Pictures, RoundedAndTintedOnAnotherThreadAreTheSame) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const Rounding rounding{{40, 20, 300, 200}, {90, 60}, 12};
+    const Tint tint{qRgb(255, 128, 0), false};
+    PrefetchPicture(&game, key, 0.2, tint, rounding);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.2);
+    const QImage copy = decoded.copy();  // Rounded and tinted here, as it is no picture that was decoded.
+    const auto round = [&](const QImage& image) {
+        return RoundedPicture(image, rounding.source, rounding.size, rounding.radius);
+    };
+    const QImage rounded = round(decoded);
+    EXPECT_EQ(rounded.size(), rounding.size);
+    EXPECT_EQ(rounded, round(copy));
+    EXPECT_EQ(TintedPicture(rounded, tint.colour, tint.greyed), TintedPicture(round(copy), tint.colour, tint.greyed));
 }
 
 }  // namespace

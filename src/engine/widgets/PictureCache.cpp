@@ -1,6 +1,7 @@
 #include "engine/widgets/PictureCache.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
@@ -30,18 +31,26 @@ struct KeptPictures {
 
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes};
-    std::map<std::filesystem::path, QSize> sizes;
+    /// By key: a picture looks its size up each time it is shown or resized.
+    QHash<QString, QSize> sizes;
     struct Wish {
         QString key;
         double share;
         std::optional<Tint> tint;
+        std::optional<Rounding> rounding;
+    };
+    /// What is made of a decoded picture beside it: cut to a rounding first, when there is one, then tinted.
+    struct Finish {
+        std::optional<Rounding> rounding;
+        std::optional<Tint> tint;
+        bool operator==(const Finish&) const = default;
     };
     /// What each item last asked for in this frame, started together once the frame has laid its items out.
     std::map<const void*, Wish> wanted;
-    /// A decoded picture, and the tints of it that were asked for with it.
+    /// A decoded picture, and what was made of it with it, by recipe.
     struct Made {
         QImage picture;
-        std::vector<std::pair<Tint, QImage>> tinted;
+        std::vector<std::pair<std::string, QImage>> finished;
     };
     struct Underway {
         std::future<Made> made;
@@ -69,6 +78,26 @@ QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
 
 std::string TintRecipe(const QImage& image, const Tint& tint) {
     return fmt::format("tinted {} {} {}", image.cacheKey(), tint.colour, tint.greyed);
+}
+
+std::string RoundingRecipe(const QImage& image, const Rounding& rounding) {
+    const QRect& source = rounding.source;
+    return fmt::format("rounded {} {} {} {} {} {} {} {}", image.cacheKey(), source.x(), source.y(), source.width(),
+                       source.height(), rounding.size.width(), rounding.size.height(), rounding.radius);
+}
+
+/// Safe on any thread.
+QImage Rounded(const QImage& image, const Rounding& rounding) {
+    QImage rounded(rounding.size, QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        image.copy(rounding.source).scaled(rounding.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawRoundedRect(rounded.rect(), rounding.radius, rounding.radius);
+    painter.end();
+    return rounded;
 }
 
 /// Safe on any thread.
@@ -121,16 +150,21 @@ QImage Decode(const Decoding& plan) {
 }  // namespace
 
 QSize PictureSize(const QString& key) {
-    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
-    if (!file) return {};
     auto& sizes = PerRun<KeptPictures>().sizes;
-    const auto known = sizes.find(*file);
-    return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
+    if (const auto known = sizes.constFind(key); known != sizes.cend()) return *known;
+    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
+    return sizes[key] = file ? QImageReader(QString::fromStdString(*file)).size() : QSize();
 }
 
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint) {
+QSize DecodedPictureSize(const QString& key, double share) {
+    const auto plan = Plan(key, share);
+    return !plan ? QSize() : plan->size.isValid() ? plan->size : PictureSize(key);
+}
+
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint,
+                     std::optional<Rounding> rounding) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
-    PerRun<KeptPictures>().wanted[item] = {key, share, tint};
+    PerRun<KeptPictures>().wanted[item] = {key, share, tint, rounding};
 }
 
 void KeptPictures::StartDecoding() {
@@ -139,20 +173,31 @@ void KeptPictures::StartDecoding() {
         return underway.second.frame + 1 < Time::FrameCount() &&
                underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // The items that show one picture in different tints share its decoding.
-    std::map<std::string, std::pair<Decoding, std::vector<Tint>>> jobs;
+    // The items that show one picture in different tints and roundings share its decoding.
+    std::map<std::string, std::pair<Decoding, std::vector<Finish>>> jobs;
     for (const auto& [item, wish] : std::exchange(wanted, {})) {
         const auto plan = Plan(wish.key, wish.share);
         // Looking a kept picture up keeps it longer, until its item is polished.
         if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
-        auto& tints = jobs.try_emplace(plan->recipe, *plan, std::vector<Tint>()).first->second.second;
-        if (wish.tint && std::ranges::find(tints, *wish.tint) == tints.end()) tints.push_back(*wish.tint);
+        auto& finishes = jobs.try_emplace(plan->recipe, *plan, std::vector<Finish>()).first->second.second;
+        const Finish finish{wish.rounding, wish.tint};
+        if ((finish.rounding || finish.tint) && std::ranges::find(finishes, finish) == finishes.end()) {
+            finishes.push_back(finish);
+        }
     }
     for (auto& [recipe, job] : jobs) {
         auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job)] {
             Made made{Decode(job.first), {}};
             if (made.picture.isNull()) return made;
-            for (const Tint& tint : job.second) made.tinted.emplace_back(tint, Tinted(made.picture, tint));
+            for (const auto& [rounding, tint] : job.second) {
+                QImage finished = made.picture;
+                if (rounding) {
+                    QImage rounded = Rounded(finished, *rounding);
+                    made.finished.emplace_back(RoundingRecipe(finished, *rounding), rounded);
+                    finished = std::move(rounded);
+                }
+                if (tint) made.finished.emplace_back(TintRecipe(finished, *tint), Tinted(finished, *tint));
+            }
             return made;
         });
         decoding.emplace(recipe, Underway{task->get_future(), Time::FrameCount()});
@@ -172,7 +217,7 @@ QImage DecodedPicture(const QString& key, double share) {
         }
         const auto made = started.mapped().made.get();
         if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        for (const auto& [tint, tinted] : made.tinted) Keep(TintRecipe(made.picture, tint), tinted);
+        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
         return made.picture;
     });
 }
@@ -184,19 +229,8 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
 }
 
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
-    const auto recipe = fmt::format("rounded {} {} {} {} {} {} {} {}", image.cacheKey(), source.x(), source.y(),
-                                    source.width(), source.height(), size.width(), size.height(), radius);
-    return Kept(recipe, [&] {
-        QImage rounded(size, QImage::Format_ARGB32_Premultiplied);
-        rounded.fill(Qt::transparent);
-        QPainter painter(&rounded);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        painter.drawRoundedRect(rounded.rect(), radius, radius);
-        painter.end();
-        return rounded;
-    });
+    const Rounding rounding{source, size, radius};
+    return Kept(RoundingRecipe(image, rounding), [&] { return Rounded(image, rounding); });
 }
 
 std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image) {

@@ -21,10 +21,21 @@ struct Tint {
     bool operator==(const Tint&) const = default;
 };
 
+/// How RoundedPicture cuts a picture: the part `source` of it, at `size`, with corners of `radius`.
+struct Rounding {
+    QRect source;
+    QSize size;
+    int radius;
+    bool operator==(const Rounding&) const = default;
+};
+
+/// The size of what DecodedPicture gives for the key and share, known before it is decoded. Empty for an unknown key.
+QSize DecodedPictureSize(const QString& key, double share = 1);
 /// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
-/// made are laid out, so that the pictures of a new screen are decoded side by side, and what TintedPicture would make
-/// of it in `tint`. Only `item`'s last wish counts.
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {});
+/// made are laid out, so that the pictures of a new screen are decoded side by side, and what RoundedPicture and then
+/// TintedPicture would make of it with `rounding` and `tint`. Only `item`'s last wish counts.
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {},
+                     std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
