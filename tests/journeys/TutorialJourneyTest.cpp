@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(Tutorial, CountsTheBoutAfterTheDeckWhenTheGameEndsOnItsResults) {
 }
 
 // A box that waits for home shows again whenever home is in front of the player again, as after backing out of the
-// fight that the box pointed at.
+// fight menu that the box pointed at; and its button, tapped however soon, opens the menu once.
 TEST(Tutorial, PointsTheWayAgainWhenThePlayerBacksOutToHome) {
     const struct {
         const char* pointing;
@@ -121,6 +122,11 @@ TEST(Tutorial, PointsTheWayAgainWhenThePlayerBacksOutToHome) {
             "the way back home", 30);
         ASSERT_EQ(game.Scenes().front(), "MainAccessScene");
         game.Until([&] { return showing(again); }, std::string(again) + " at home again", 10);
+
+        game.Tap("tutorialTarget");  // At once, while its line is still coming in.
+        EXPECT_FALSE(showing(again)) << "the box goes with its button";
+        game.UntilScene("FightingMenu");
+        EXPECT_EQ(std::ranges::count(game.Scenes(), "FightingMenu"), 1);
     }
 }
 
