@@ -24,9 +24,12 @@ struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
         Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { StartDecoding(); });
+        Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
 
     void StartDecoding();
+    /// Every picture is decoded again when it is next shown; those that other threads decode still come in.
+    void GiveBack() { byRecipe.clear(); }
 
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes};
