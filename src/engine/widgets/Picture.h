@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/widgets/PictureCache.h"
 
@@ -77,7 +78,8 @@ private:
     // The key, share, tint and rounding of the last decode started.
     std::tuple<QString, double, QRgb, bool, std::optional<Rounding>> _prefetched;
     QImage _ownImage;
-    QImage _image;   // As it is drawn,
+    QImage _image;  // As it is drawn, with its halvings,
+    std::vector<QImage> _halvings;
     QRectF _source;  // the part of it that shows, in shares of its size,
     QRectF _target;  // and where in the item.
     QColor _tint = Qt::white;
