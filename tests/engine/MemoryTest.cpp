@@ -32,7 +32,12 @@ TEST(Memory, WhenShortThePicturesKeptAheadAreDecodedAgain) {
     EXPECT_EQ(DecodedPicture(key, 0.5).cacheKey(), decoded);
     EXPECT_EQ(DecodedPicture("Backdrop.Harbour", 0.25).cacheKey(), prefetched);
 
+    const QImage halved = DecodedPicture(key, 0.125);
+    EXPECT_EQ(Halvings(halved).front().cacheKey(), Halvings(halved).front().cacheKey());
+    const qint64 halving = Halvings(halved).front().cacheKey();
+
     Runtime::Current().RelieveMemory();
+    EXPECT_NE(Halvings(halved).front().cacheKey(), halving);
     const QImage again = DecodedPicture(key, 0.5);
     EXPECT_NE(again.cacheKey(), decoded);
     EXPECT_EQ(again.size(), PictureSize(key) / 2);

@@ -32,7 +32,10 @@ struct KeptPictures {
 
     void StartDecoding();
     /// Every picture is decoded again when it is next shown; those that other threads decode still come in.
-    void GiveBack() { byRecipe.clear(); }
+    void GiveBack() {
+        byRecipe.clear();
+        halvings.clear();
+    }
 
     // The halvings of a picture take a third of its bytes, and share the room.
     static constexpr qsizetype kBytes = 48 << 20;
