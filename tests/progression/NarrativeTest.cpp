@@ -7,6 +7,7 @@
 #include "progression/tutorial/GodBoxElement.h"
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
+#include "progression/tutorial/ReadingMap.h"
 #include "progression/tutorial/TutorialCurtain.h"
 #include "shell/config/GameConfig.h"
 #include "support/Controls.h"
@@ -24,7 +25,7 @@ using tools::GameEvents;
 
 class Sequences : public testing::Test {
 protected:
-    Sequences() {
+    explicit Sequences(QSize window = {1920, 1080}) : game({.windowSize = window}) {
         support::StartAsVeteran(game);
         for (const auto event : {GameEvents::OnNarrativeStarted, GameEvents::OnNarrativeEnded,
                                  GameEvents::OnNarrativeStepStarted, GameEvents::OnNarrativeStepEnded}) {
@@ -204,6 +205,51 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
         EXPECT_FALSE(line.intersects(place(kept))) << kept;
     }
     EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
+}
+
+/// The window scales the stage, and widens or heightens it for another shape.
+class SequencesInAWindow : public Sequences, public testing::WithParamInterface<QSize> {
+protected:
+    SequencesInAWindow() : Sequences(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SequencesInAWindow,
+                         testing::Values(QSize(1280, 720), QSize(1440, 1080), QSize(2400, 1080)),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.width(), shape.param.height());
+                         });
+
+// The line and the hand are placed on the stage, so the texts that they keep clear of must be found there too.
+TEST_P(SequencesInAWindow, TheTextsToReadAreFoundWhereTheStageHasThem) {
+    game.Show(R"(Item {
+        anchors.fill: parent
+        Text { x: 1200; y: 700; width: 400; height: 100; text: "Title" }
+    })");
+    const ReadingMap map = ReadingMap::Of(*engine::Stage::Root(), nullptr, {});
+    ASSERT_FALSE(map.texts.empty());
+    EXPECT_TRUE(std::ranges::any_of(
+        map.texts, [](const ReadingMap::Text& text) { return QRectF(1200, 700, 400, 100).contains(text.place); }));
+}
+
+TEST_F(Sequences, APopUpOverItsOwnScreenIsReadBeforeWhatItCovers) {
+    game.Show(R"(Item {
+        anchors.fill: parent
+        Text { x: 100; y: 100; text: "Under" }
+        Item {
+            anchors.fill: parent
+            readonly property bool coversScreen: true
+            Text { x: 100; y: 600; text: "Over" }
+        }
+        Text { x: 100; y: 900; text: "Above" }
+    })");
+    const ReadingMap map = ReadingMap::Of(*engine::Stage::Root(), nullptr, {});
+    const auto weightAt = [&](qreal y) {
+        const auto text = std::ranges::find_if(map.texts, [y](const auto& text) { return text.place.top() == y; });
+        return text == map.texts.end() ? -1 : text->weight;
+    };
+    EXPECT_THAT(weightAt(100), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    EXPECT_EQ(weightAt(600), 1);
+    EXPECT_EQ(weightAt(900), 1);
 }
 
 TEST_F(Sequences, ALineAboutAScreenGoesWhenThatScreenCloses) {

@@ -4,6 +4,9 @@ import Vz
 CardsInfo {
     id: info
 
+    // The tutorial keeps its line off this first, and off the screen below it only after.
+    readonly property bool coversScreen: true
+
     anchors.fill: parent
     visible: false
     face: face

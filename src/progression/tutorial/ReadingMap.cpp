@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/widgets/Button.h"
+
 namespace progression {
 
 namespace {
 
 constexpr double kBlocked = 1000;
 
-constexpr double kBehind = 0.2;
+constexpr double kBehind = 0.05;
 
+/// Places are taken in the root's own coordinates, the stage's, which the window scales.
 struct Walk {
+    const QQuickItem& root;
     const QQuickItem* front;
     const std::vector<const QQuickItem*>& skipped;
     std::vector<ReadingMap::Text>& texts;
@@ -21,10 +25,16 @@ struct Walk {
     void Collect(QQuickItem& item, QRectF clip, double weight) {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
         if (&item == front) weight = 1;
-        if (item.clip()) clip &= item.mapRectToScene(item.boundingRect());
+        // A pop-up laid over its own screen puts what it covers behind it.
+        if (item.property("coversScreen").toBool()) {
+            for (ReadingMap::Text& text : texts) text.weight = std::min(text.weight, kBehind);
+        }
+        if (item.clip()) clip &= item.mapRectToItem(&root, item.boundingRect());
         if (clip.isEmpty()) return;
-        if (const auto* text = qobject_cast<QQuickText*>(&item); text && !text->text().isEmpty()) {
-            const QRectF shown = item.mapRectToScene(text->boundingRect()) & clip;
+        // A button is read as well, by its picture when it has no words.
+        const auto* text = qobject_cast<QQuickText*>(&item);
+        if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
+            const QRectF shown = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect()) & clip;
             if (!shown.isEmpty()) texts.push_back({shown, weight});
         }
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
@@ -35,7 +45,7 @@ struct Walk {
 
 ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped) {
     ReadingMap map;
-    Walk{front, skipped, map.texts}.Collect(root, root.mapRectToScene(root.boundingRect()), front ? kBehind : 1);
+    Walk{root, front, skipped, map.texts}.Collect(root, root.boundingRect(), front ? kBehind : 1);
     return map;
 }
 

@@ -22,8 +22,9 @@ struct ReadingMap {
     /// What must stay in sight at any cost: the marked controls and the hands that point at them.
     std::vector<QRectF> keepClear;
 
-    /// The texts below `root` that can be seen, clipped as they are drawn, leaving out those below `skipped`. Those of
-    /// `front`, the screen that the player is looking at, count in full; the rest, which it may hide, count a little.
+    /// The texts below `root` that can be seen, in `root`'s coordinates and clipped as they are drawn, leaving out
+    /// those below `skipped`. Those of `front`, the screen that the player is looking at, count in full; the rest,
+    /// which it may hide, count a little.
     static ReadingMap Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped);
 
     /// How much `place` hides, in texts: a text half covered counts a half. Covering what must stay clear, or

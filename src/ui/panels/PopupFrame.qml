@@ -16,6 +16,8 @@ Blocker {
     property bool closable: true
     property color tone: Theme.ember
     property alias scrim: scrim.color
+    // The tutorial keeps its line off this first, and off the screen below it only after.
+    readonly property bool coversScreen: true
 
     signal closed()
 
