@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
@@ -53,8 +54,11 @@ double Percentile(std::vector<double> values, double share) {
     return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
 }
 
-/// The microseconds of each of that many frames, played without drawing.
+/// The microseconds of each of that many frames, played without drawing. The work of other threads goes on beside
+/// them, as on a player's device, and a frame pays for it only where it waits for it.
 std::vector<double> TimeFrames(support::Driver& game, int frames, const std::function<void()>& between = {}) {
+    game.WaitForBackground(false);
+    const QScopeGuard waitAgain([&] { game.WaitForBackground(true); });
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         if (between) between();

@@ -60,5 +60,45 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     }
 }
 
+TEST(Pictures, AreHalvedDownToAPixelAveragingWhatTheyCover) {
+    const support::Driver game{{.start = false}};
+    QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(200, 100, 40, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 0, 0));  // Transparent: it lends its neighbours no colour.
+    image.setPixel(0, 1, qRgba(40, 20, 0, 64));
+    const auto halvings = Halvings(image);
+    ASSERT_EQ(halvings.size(), 2u);
+    EXPECT_EQ(halvings[0].size(), QSize(2, 1));
+    EXPECT_EQ(halvings[1].size(), QSize(1, 1));
+    EXPECT_EQ(HalvingSize(image.size(), 2), QSize(1, 1));
+    EXPECT_EQ(halvings[0].pixel(0, 0), qRgba((400 + 40 + 2) / 4, (200 + 20 + 2) / 4, (80 + 2) / 4, (510 + 64 + 2) / 4));
+    EXPECT_EQ(halvings[0].pixel(1, 0), qRgba(200, 100, 40, 255));
+
+    QImage opaque(4, 4, QImage::Format_RGB32);
+    opaque.fill(qRgb(10, 20, 30));
+    EXPECT_EQ(Halvings(opaque).back().format(), QImage::Format_RGB32);
+    EXPECT_EQ(Halvings(opaque).back().pixel(0, 0), qRgb(10, 20, 30));
+
+    // Backdrops and single pixels are drawn as they are.
+    EXPECT_TRUE(Halvings(QImage(1920, 8, QImage::Format_RGB32)).empty());
+    EXPECT_TRUE(Halvings(QImage(1, 1, QImage::Format_RGB32)).empty());
+}
+
+TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const Tint tint{qRgb(90, 200, 255), false};
+    PrefetchPicture(&game, key, 0.1);
+    PrefetchPicture(&tint, key, 0.1, tint);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.1);
+    for (const QImage& made : {decoded, TintedPicture(decoded, tint.colour, tint.greyed)}) {
+        const auto there = Halvings(made);
+        const auto here = Halvings(made.copy());
+        ASSERT_FALSE(there.empty());
+        EXPECT_EQ(there, here);
+    }
+}
+
 }  // namespace
 }  // namespace engine

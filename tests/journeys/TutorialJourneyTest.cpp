@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -5,8 +7,10 @@
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/narrative/NarrativeManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
+#include "support/Navigation.h"
 #include "support/Newcomer.h"
 
 namespace progression {
@@ -87,6 +91,42 @@ TEST(Tutorial, CountsTheBoutAfterTheDeckWhenTheGameEndsOnItsResults) {
             player.PlayTheTutorial();
             ExpectAtTheLake(game);
         }
+    }
+}
+
+// A box that waits for home shows again whenever home is in front of the player again, as after backing out of the
+// fight menu that the box pointed at; and its button, tapped however soon, opens the menu once.
+TEST(Tutorial, PointsTheWayAgainWhenThePlayerBacksOutToHome) {
+    const struct {
+        const char* pointing;
+        const char* again;
+    } boxes[] = {{"Ftue.GoFight", "Ftue.GoFight"}, {"Ftue.QuickPlay", "Ftue.QuickPlay.Resume"}};
+    support::Driver game;
+    support::Newcomer player(game);
+    const auto showing = [&](const std::string& id) {
+        const auto* shown = NarrativeManager::Instance()->CurrentNarrative();
+        return game.HasScene("GodBoxScene") && shown && shown->NarrativeID == id;
+    };
+    for (const auto& [pointing, again] : boxes) {
+        SCOPED_TRACE(pointing);
+        player.PlayTheTutorialUntil([&] { return showing(pointing); });
+        game.Tap("tutorialTarget");
+        game.UntilScene("FightingMenu");
+        game.Until(
+            [&] {
+                if (!game.HasScene("FightingMenu")) return true;
+                if (game.HasScene("GodBoxScene")) return game.Tap("tutorialTarget"), false;
+                support::TapAny(game, {"cancelSearch", "back"});
+                return false;
+            },
+            "the way back home", 30);
+        ASSERT_EQ(game.Scenes().front(), "MainAccessScene");
+        game.Until([&] { return showing(again); }, std::string(again) + " at home again", 10);
+
+        game.Tap("tutorialTarget");  // At once, while its line is still coming in.
+        EXPECT_FALSE(showing(again)) << "the box goes with its button";
+        game.UntilScene("FightingMenu");
+        EXPECT_EQ(std::ranges::count(game.Scenes(), "FightingMenu"), 1);
     }
 }
 

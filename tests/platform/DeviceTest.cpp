@@ -38,6 +38,27 @@ TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
     EXPECT_EQ(game.Log().CountLogged("damaged"), 1);
 }
 
+TEST_F(TheDevice, ThePreferencesOnDiskAreThoseOfTheLastFrameThatChangedThem) {
+    game.WaitForBackground(false);
+    Preferences& preferences = Preferences::Instance();
+    for (int frame = 1; frame <= 20; ++frame) {
+        preferences.SetInt("frame", frame);
+        game.Step();
+    }
+    preferences.SetInt("flushed", 1);
+    preferences.Flush();
+    {
+        const Preferences onDisk(game.DataFolder() / "preferences.json");
+        EXPECT_EQ(onDisk.GetInt("frame"), 20);
+        EXPECT_EQ(onDisk.GetInt("flushed"), 1);
+    }
+
+    preferences.SetInt("frame", 21);
+    game.Step();
+    game.Restart();
+    EXPECT_EQ(Preferences::Instance().GetInt("frame"), 21);
+}
+
 TEST_F(TheDevice, RefusesASecondGameOnItsDataFolder) {
     EXPECT_THAT([&] { Device({.dataFolder = game.DataFolder()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another game")));

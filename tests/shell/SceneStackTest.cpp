@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "player/account/PlayerProfile.h"
+#include "player/progress/VZProfile.h"
 #include "shell/popups/BotomPopupSceneModel.h"
 #include "shell/popups/MasterPopupSceneModel.h"
 #include "tools/connection/DisconnectionHandler.h"
@@ -64,6 +65,30 @@ TEST_F(SceneStackTest, TheBackKeyWaitsForTheEndOfTheTutorial) {
     Open(Settings);
     game.Back();
     EXPECT_THAT(Popups(), ElementsAre("Settings"));
+}
+
+// A pop-up opened over a lobby is one whose way out must lead to home or the building, wherever it was asked for.
+TEST_F(SceneStackTest, APopupOverALobbyFirstClearsTheWayToOne) {
+    const tools::TransitionOptions overLobby{.queueOnWorking = true, .overLobby = true};
+    Open(Settings);
+    tools::OpenPopup(NotificationPopUp, Question(), overLobby);
+    game.UntilScene("NotificationPopUp");
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene", "NotificationPopUp"));
+
+    Open(Settings);
+    tools::OpenPopup(SimpleOptionPopUp, Question());
+    tools::OpenPopup(NotificationPopUp, Question(), {.overLobby = true});  // Dropped, so it touches nothing.
+    game.Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("NotificationPopUp", "Settings", "SimpleOptionPopUp"));
+
+    player::VZProfile::Instance()->OnReceiveDailyReward();  // So that no calendar comes up at home.
+    tools::OpenMainScene(Settings);
+    game.Until([&] { return game.Scenes() == std::vector<std::string>{"Settings"}; }, "settings alone");
+    tools::OpenPopup(NotificationPopUp, Question(), overLobby);
+    game.UntilScene("NotificationPopUp");
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene", "NotificationPopUp"));
+    game.Tap("ok");
+    EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
 }
 
 TEST_F(SceneStackTest, ClosingBelowTheTopKeepsTheOrderAndTheFocus) {

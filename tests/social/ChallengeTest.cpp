@@ -29,6 +29,22 @@ protected:
         other.Befriend();
         Settle();
     }
+
+    /// A fight against the computer, played until its cards are dealt.
+    void StartAFight() {
+        auto& match = *matchmaking::MatchmakingManager::Instance();
+        const auto& modes = shell::GameConfig::FightingModes().Modes;
+        match.StartMatchmaking(
+            player::VZProfile::FindOwnedStaff("Tobiah"),
+            &*std::ranges::find(modes, fight::FightModeType::SingleFight, &fight::FightModeConfig::fightMode), [] {
+                fight::ChampionshipModel model;
+                model.localStaffID = "Tobiah";
+                model.fightStage = "FightStage.VantorZel";
+                tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
+            });
+        game.Find("accept", 600);
+        game.Wait(0.7);
+    }
 };
 
 TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) {
@@ -83,18 +99,8 @@ TEST_F(Challenged, BackingOutOfAChallengeAcceptedAtAFightsResultsLeadsHome) {
     Stranger rival("rival");
     Befriend(rival);
     Progress().OnReceiveDailyReward();  // So that no calendar comes up at home.
+    StartAFight();
     auto& match = *matchmaking::MatchmakingManager::Instance();
-    const auto& modes = shell::GameConfig::FightingModes().Modes;
-    match.StartMatchmaking(
-        player::VZProfile::FindOwnedStaff("Tobiah"),
-        &*std::ranges::find(modes, fight::FightModeType::SingleFight, &fight::FightModeConfig::fightMode), [] {
-            fight::ChampionshipModel model;
-            model.localStaffID = "Tobiah";
-            model.fightStage = "FightStage.VantorZel";
-            tools::OpenMainScene(tools::SceneIdentifier::ChampionshipScene, model);
-        });
-    game.Find("accept", 600);
-    game.Wait(0.7);
     match.s_remotePlayer->Rules().ModifyHealth(-match.s_remotePlayer->Rules().HealthRemaining());
     game.Find("showResults", 120);
     Open("showResults", "FightingTally");
@@ -111,6 +117,42 @@ TEST_F(Challenged, BackingOutOfAChallengeAcceptedAtAFightsResultsLeadsHome) {
     EXPECT_THAT(rival.Heard(), ElementsAre("accepted", "cancelled"));
     EXPECT_THAT(game.Scenes(), ElementsAre("MainAccessScene"));
     Open("home.store", "StoreScreen");
+}
+
+// Wherever a challenge is accepted, its menu stands right over home or the building: backing out of it leaves the
+// player there, with a way on.
+TEST_F(Challenged, BackingOutOfAnAcceptedChallengeLeadsToALobbyWhereverItWasAccepted) {
+    Stranger rival("rival");
+    Befriend(rival);
+    Progress().OnReceiveDailyReward();
+    const struct {
+        const char* where;
+        std::function<void()> go;
+        const char* lobby;
+        const char* wayOn;
+    } places[] = {
+        {"at home", [] {}, "MainAccessScene", "home.store"},
+        {"over the store", [&] { Open("home.store", "StoreScreen"); }, "MainAccessScene", "home.store"},
+        {"during a fight", [&] { StartAFight(); }, "MainAccessScene", "home.store"},
+        {"in the building", [&] { Open("dojo.VantorZel", "BuildingScene"); }, "BuildingScene", "home"},
+        {"during a fight from the building", [&] { StartAFight(); }, "BuildingScene", "home"},
+    };
+    for (const auto& [where, go, lobby, wayOn] : places) {
+        SCOPED_TRACE(where);
+        go();
+        rival.Challenge();
+        game.UntilScene(kIncoming);
+        Open("accept", "FightingMenu");
+        game.Find("student.Tobiah");
+        EXPECT_THAT(game.Scenes(), ElementsAre(lobby, "FightingMenu"));
+        game.Back();
+        game.Tap("ok");
+        game.UntilGone("FightingMenu");
+        Settle();
+        EXPECT_THAT(rival.Heard(), ElementsAre("accepted", "cancelled"));
+        EXPECT_THAT(game.Scenes(), ElementsAre(lobby));
+        EXPECT_TRUE(game.CanTap(wayOn));
+    }
 }
 
 TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {

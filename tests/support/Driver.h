@@ -107,6 +107,8 @@ public:
     /// From now on every frame that the driver plays on its own clock is drawn as well, one in that many; 0 draws none.
     /// Needs Options::draw.
     void DrawWhilePlaying(int oneFrameIn);
+    /// From now on, as Options::waitsForBackground.
+    void WaitForBackground(bool waits) { _options.waitsForBackground = waits; }
 
     /// Makes QML text, which needs no imports, a child of the stage.
     QQuickItem* Show(const std::string& qml);

@@ -4,6 +4,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Objects.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Stage.h"
@@ -37,6 +38,9 @@ QQuickItem* LoadNow(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         const auto replaced = std::exchange(scenes, {});
         for (const auto& scene : replaced | std::views::reverse) DestroyImmediate(scene.root);
+        // What the old scene held is free now, but the allocator would keep its pages for good: a long session
+        // would hold what its largest scenes ever needed.
+        GiveBackFreePages();
     }
     QQuickItem* root = InstantiateOnStage(name, {{"objectName", QString::fromStdString(name)}});
     // A root that asked to be kept while it woke is no scene's any more.

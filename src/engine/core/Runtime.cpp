@@ -5,10 +5,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <ctime>
+#include <spdlog/spdlog.h>
 
 #include "engine/animator/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
+#include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touches.h"
@@ -79,6 +81,14 @@ void Runtime::Step(double elapsed) {
     routines.Resume(Scheduler::Phase::EndOfFrame);
     deferred.DestroyDoomed();
     OnFrameEnd();
+    WatchMemory();
+}
+
+void Runtime::RelieveMemory() {
+    spdlog::info("Memory runs short: what is kept ahead is given back");
+    OnMemoryPressure();
+    _qml->collectGarbage();
+    GiveBackFreePages();
 }
 
 int Runtime::Run() {

@@ -44,9 +44,15 @@ public:
     QQmlEngine& Qml() { return *_qml; }
     Stage& Root() { return *_stage; }
 
+    /// Gives back what is kept only to be quick, such as decoded pictures, and the allocator's free pages. The
+    /// game does it itself, at the end of a frame, when the device runs short of memory.
+    void RelieveMemory();
+
     /// Raised before anything else of a frame, and after everything else.
     Event<> OnFrameBegin;
     Event<> OnFrameEnd;
+    /// Raised when memory runs short: whatever is kept only to be quick, and can be made again, goes.
+    Event<> OnMemoryPressure;
 
 private:
     std::unique_ptr<QQmlEngine> _qml;

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-// Backdrops are never shown much smaller than they are, and are cheaper to draw without mipmaps.
-constexpr int kWidestMipmapped = 1280;
 // A picture is decoded at twice the resolution that its item shows, so that it stays sharp while it grows in a bounce
 // or a zoom.
 constexpr double kSharpnessToSpare = 2;
@@ -32,8 +30,7 @@ public:
     void SetTexture(std::shared_ptr<QSGTexture> texture) {
         if (texture == _texture) return;
         _material.setTexture(texture.get());
-        _material.setMipmapFiltering(texture->textureSize().width() > kWidestMipmapped ? QSGTexture::None
-                                                                                       : QSGTexture::Linear);
+        _material.setMipmapFiltering(texture->hasMipmaps() ? QSGTexture::Linear : QSGTexture::None);
         _texture = std::move(texture);
         _shape.markDirty(DirtyMaterial);
     }
@@ -110,7 +107,7 @@ void Picture::Redraw() {
         _prefetched = std::move(shown);
         // A rounded picture is tinted here, once its corners are cut.
         const auto tint = _radius > 0 ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
-        PrefetchPicture(this, _key, std::get<double>(_prefetched), tint);
+        PrefetchPicture(this, _key, std::get<double>(_prefetched), tint, _radius <= 0);
     }
 }
 
@@ -138,6 +135,7 @@ QImage Picture::SourceImage() const {
 void Picture::updatePolish() {
     update();
     _image = size().isEmpty() || !isVisible() ? QImage() : SourceImage();
+    _halvings.clear();
     if (_image.isNull()) return;
 
     const QSizeF whole = _image.size();
@@ -151,6 +149,7 @@ void Picture::updatePolish() {
     }
     if (_mirror) _source = {_source.right(), _source.y(), -_source.width(), _source.height()};
     _image = TintedPicture(_image, _tint.rgb(), _greyed);
+    _halvings = Halvings(_image);
 }
 
 QPolygonF Picture::FilledFan() const {
@@ -176,7 +175,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
     node->setOpacity(_tint.alphaF());
-    node->SetTexture(SharedTexture(*window(), _image));
+    node->SetTexture(SharedTexture(*window(), _image, _halvings));
     node->SetFan(FilledFan(), _target, _source);
     return node;
 }

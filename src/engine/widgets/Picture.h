@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -70,7 +71,8 @@ private:
     QString _key;
     std::tuple<QString, double, QRgb, bool> _prefetched;  // The key, share and tint of the last decode started.
     QImage _ownImage;
-    QImage _image;   // As it is drawn,
+    QImage _image;  // As it is drawn, with its halvings,
+    std::vector<QImage> _halvings;
     QRectF _source;  // the part of it that shows, in shares of its size,
     QRectF _target;  // and where in the item.
     QColor _tint = Qt::white;

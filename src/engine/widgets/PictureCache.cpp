@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <QtGui/private/qrhi_p.h>
 #include <array>
 #include <future>
 #include <spdlog/spdlog.h>
@@ -19,29 +20,38 @@ namespace {
 
 // Each thread that decodes keeps some memory of its own, so a few do.
 constexpr int kDecoders = 3;
+// Backdrops are never shown much smaller than they are, and are cheaper to draw without halvings.
+constexpr int kWidestHalved = 1280;
 
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
         Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { StartDecoding(); });
+        Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
 
     void StartDecoding();
+    /// Every picture is decoded again when it is next shown; those that other threads decode still come in.
+    void GiveBack() { byRecipe.clear(); }
 
+    // The halvings of a picture take a third of its bytes, and share the room.
     static constexpr qsizetype kBytes = 48 << 20;
-    QCache<std::string, QImage> byRecipe{kBytes};
+    QCache<std::string, QImage> byRecipe{kBytes / 4 * 3};
+    QCache<qint64, std::vector<QImage>> halvings{kBytes / 4};
     std::map<std::filesystem::path, QSize> sizes;
     struct Wish {
         QString key;
         double share;
         std::optional<Tint> tint;
+        bool drawnAsMade;
     };
     /// What each item last asked for in this frame, started together once the frame has laid its items out.
     std::map<const void*, Wish> wanted;
-    /// A decoded picture, and the tints of it that were asked for with it.
+    /// A decoded picture, and the tints of it that were asked for with it, with the halvings of those drawn as made.
     struct Made {
         QImage picture;
         std::vector<std::pair<Tint, QImage>> tinted;
+        std::vector<std::pair<QImage, std::vector<QImage>>> halved;
     };
     struct Underway {
         std::future<Made> made;
@@ -55,6 +65,49 @@ struct KeptPictures {
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
 constexpr int kMostHalvings = 4;
+
+/// Safe on any thread.
+std::vector<QImage> Halve(const QImage& image) {
+    std::vector<QImage> halvings;
+    if (image.width() > kWidestHalved || std::max(image.width(), image.height()) < 2) return halvings;
+    // Premultiplied, so that a transparent pixel lends its neighbours no colour.
+    QImage above = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int level = 1; std::max(above.width(), above.height()) > 1; ++level) {
+        QImage halving(HalvingSize(image.size(), level), QImage::Format_ARGB32_Premultiplied);
+        const int lastX = above.width() - 1;
+        for (int y = 0; y < halving.height(); ++y) {
+            const auto* top = reinterpret_cast<const QRgb*>(above.constScanLine(std::min(2 * y, above.height() - 1)));
+            const auto* bottom =
+                reinterpret_cast<const QRgb*>(above.constScanLine(std::min(2 * y + 1, above.height() - 1)));
+            auto* out = reinterpret_cast<QRgb*>(halving.scanLine(y));
+            for (int x = 0; x < halving.width(); ++x) {
+                const int left = std::min(2 * x, lastX);
+                const int right = std::min(2 * x + 1, lastX);
+                // Two channels at a time, each in 16 bits, so that four of them add up without spilling over.
+                const auto sum = [&](quint32 mask, int shift) {
+                    return ((top[left] >> shift & mask) + (top[right] >> shift & mask) +
+                            (bottom[left] >> shift & mask) + (bottom[right] >> shift & mask) + 0x00020002u) >>
+                               2 &
+                           mask;
+                };
+                out[x] = sum(0x00ff00ffu, 0) | sum(0x00ff00ffu, 8) << 8;
+            }
+        }
+        halvings.push_back(halving);
+        above = halving;
+    }
+    // Opaque pictures stay opaque, so that they are drawn without blending.
+    if (!image.hasAlphaChannel()) {
+        for (QImage& halving : halvings) halving.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    return halvings;
+}
+
+void KeepHalvings(const QImage& image, const std::vector<QImage>& halvings) {
+    qsizetype bytes = 0;
+    for (const QImage& halving : halvings) bytes += halving.sizeInBytes();
+    PerRun<KeptPictures>().halvings.insert(image.cacheKey(), new std::vector<QImage>(halvings), bytes);
+}
 
 void Keep(const std::string& recipe, const QImage& image) {
     PerRun<KeptPictures>().byRecipe.insert(recipe, new QImage(image), image.sizeInBytes());
@@ -128,9 +181,9 @@ QSize PictureSize(const QString& key) {
     return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
 }
 
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint) {
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
-    PerRun<KeptPictures>().wanted[item] = {key, share, tint};
+    PerRun<KeptPictures>().wanted[item] = {key, share, tint, drawnAsMade};
 }
 
 void KeptPictures::StartDecoding() {
@@ -140,19 +193,29 @@ void KeptPictures::StartDecoding() {
                underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     // The items that show one picture in different tints share its decoding.
-    std::map<std::string, std::pair<Decoding, std::vector<Tint>>> jobs;
+    struct Job {
+        Decoding plan;
+        std::vector<Tint> tints;
+        bool halvesPicture = false;
+    };
+    std::map<std::string, Job> jobs;
     for (const auto& [item, wish] : std::exchange(wanted, {})) {
         const auto plan = Plan(wish.key, wish.share);
         // Looking a kept picture up keeps it longer, until its item is polished.
         if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
-        auto& tints = jobs.try_emplace(plan->recipe, *plan, std::vector<Tint>()).first->second.second;
-        if (wish.tint && std::ranges::find(tints, *wish.tint) == tints.end()) tints.push_back(*wish.tint);
+        Job& job = jobs.try_emplace(plan->recipe, Job{*plan}).first->second;
+        if (wish.tint && std::ranges::find(job.tints, *wish.tint) == job.tints.end()) job.tints.push_back(*wish.tint);
+        job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint);
     }
     for (auto& [recipe, job] : jobs) {
         auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job)] {
-            Made made{Decode(job.first), {}};
+            Made made{Decode(job.plan), {}, {}};
             if (made.picture.isNull()) return made;
-            for (const Tint& tint : job.second) made.tinted.emplace_back(tint, Tinted(made.picture, tint));
+            if (job.halvesPicture) made.halved.emplace_back(made.picture, Halve(made.picture));
+            for (const Tint& tint : job.tints) {
+                const QImage& tinted = made.tinted.emplace_back(tint, Tinted(made.picture, tint)).second;
+                made.halved.emplace_back(tinted, Halve(tinted));
+            }
             return made;
         });
         decoding.emplace(recipe, Underway{task->get_future(), Time::FrameCount()});
@@ -173,6 +236,7 @@ QImage DecodedPicture(const QString& key, double share) {
         const auto made = started.mapped().made.get();
         if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
         for (const auto& [tint, tinted] : made.tinted) Keep(TintRecipe(made.picture, tint), tinted);
+        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
         return made.picture;
     });
 }
@@ -199,11 +263,74 @@ QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius)
     });
 }
 
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image) {
+std::vector<QImage> Halvings(const QImage& image) {
+    if (const auto* kept = PerRun<KeptPictures>().halvings.object(image.cacheKey())) return *kept;
+    auto halvings = Halve(image);
+    KeepHalvings(image, halvings);
+    return halvings;
+}
+
+QSize HalvingSize(QSize size, int level) {
+    return {std::max(1, size.width() >> level), std::max(1, size.height() >> level)};
+}
+
+namespace {
+
+/// A texture given all its levels, so that the device need not make the smaller ones by drawing them.
+class HalvedTexture : public QSGTexture {
+public:
+    HalvedTexture(const QImage& image, const std::vector<QImage>& halvings)
+        : _size(image.size()), _alpha(image.hasAlphaChannel()) {
+        _levels.push_back(image);
+        _levels.insert(_levels.end(), halvings.begin(), halvings.end());
+    }
+    ~HalvedTexture() override { delete _texture; }
+
+    qint64 comparisonKey() const override { return _texture ? qint64(quintptr(_texture)) : qint64(quintptr(this)); }
+    QRhiTexture* rhiTexture() const override { return _texture; }
+    QSize textureSize() const override { return _size; }
+    bool hasAlphaChannel() const override { return _alpha; }
+    bool hasMipmaps() const override { return true; }
+
+    void commitTextureOperations(QRhi* rhi, QRhiResourceUpdateBatch* updates) override {
+        if (_texture || _levels.empty()) return;
+        const bool bgra = rhi->isTextureFormatSupported(QRhiTexture::BGRA8);
+        _texture = rhi->newTexture(bgra ? QRhiTexture::BGRA8 : QRhiTexture::RGBA8, _size, 1, QRhiTexture::MipMapped);
+        if (!_texture->create()) {
+            spdlog::error("A texture of {}x{} cannot be made", _size.width(), _size.height());
+            return;
+        }
+        QVarLengthArray<QRhiTextureUploadEntry, 16> entries;
+        for (int level = 0; level < static_cast<int>(_levels.size()); ++level) {
+            const QImage& image = _levels[level];
+            entries.append({0, level,
+                            QRhiTextureSubresourceUploadDescription(
+                                bgra ? image : image.convertToFormat(QImage::Format_RGBA8888_Premultiplied))});
+        }
+        QRhiTextureUploadDescription upload;
+        upload.setEntries(entries.begin(), entries.end());
+        updates->uploadTexture(_texture, upload);
+        // The picture cache keeps the pixels for as long as they may be drawn again.
+        _levels.clear();
+    }
+
+private:
+    QSize _size;
+    bool _alpha;
+    std::vector<QImage> _levels;
+    QRhiTexture* _texture = nullptr;
+};
+
+}  // namespace
+
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image,
+                                          const std::vector<QImage>& halvings) {
     thread_local std::map<qint64, std::weak_ptr<QSGTexture>> textures;
     if (auto texture = textures[image.cacheKey()].lock()) return texture;
     std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
-    const std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(image));
+    const bool drawnByDevice = window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+    const std::shared_ptr<QSGTexture> texture(
+        drawnByDevice && !halvings.empty() ? new HalvedTexture(image, halvings) : window.createTextureFromImage(image));
     textures[image.cacheKey()] = texture;
     return texture;
 }

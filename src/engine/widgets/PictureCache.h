@@ -4,6 +4,7 @@
 #include <QSGTexture>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QQuickWindow;
 
@@ -23,14 +24,24 @@ struct Tint {
 
 /// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
 /// made are laid out, so that the pictures of a new screen are decoded side by side, and what TintedPicture would make
-/// of it in `tint`. Only `item`'s last wish counts.
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {});
+/// of it in `tint`, with their Halvings when they are `drawnAsMade`. Only `item`'s last wish counts.
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {},
+                     bool drawnAsMade = true);
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius);
 
-/// One texture for all items that show `image`; it goes with the last of them. Only for the scene graph's thread.
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image);
+/// The smaller levels of a texture of `image`, for drawing it smaller than it is: each half the one before, at least a
+/// pixel across, down to one pixel. Empty for a picture that is drawn without them, as a backdrop is. Made on the
+/// decoding threads for what they decode and tint, and kept likewise.
+std::vector<QImage> Halvings(const QImage& image);
+/// The size of the `level`th of them, from 1, for a picture of `size`.
+QSize HalvingSize(QSize size, int level);
+
+/// One texture for all items that show `image`; it goes with the last of them. With `halvings` it is drawn smaller
+/// through them, else without levels. Only for the scene graph's thread.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image,
+                                          const std::vector<QImage>& halvings = {});
 
 }  // namespace engine

@@ -18,7 +18,6 @@
 #include "shell/popups/MasterPopupSceneModel.h"
 #include "social/presence/PhotonChatManager.h"
 #include "store/analytics/GameplayEvents.h"
-#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace matchmaking {
@@ -256,22 +255,15 @@ void MatchmakingManager::OnSearchFailed() {
 
 void MatchmakingManager::EnterFriendFight(const std::string& challenger, const std::string& challenged,
                                           bool challengerIsMe) {
-    tools::TransitionManager::Instance()->CloseAllAdditiveScenes();
-    // The menu stands over the home or the building screen, where closing it leaves the player a way on. A challenge
-    // accepted elsewhere, such as at a finished fight's results, leaves that scene first.
-    if (const auto main = tools::SceneFlowHandler::MainScene();
-        main && main->Identifier != protocol::EnumName(tools::SceneIdentifier::MainAccessScene) &&
-        main->Identifier != protocol::EnumName(tools::SceneIdentifier::BuildingScene)) {
-        LeaveRoom(true);
-    }
-    friendOpponentID = challengerIsMe ? challenged : challenger;
-    s_RoomName = challenger + "_" + challenged;
-
     static const fight::FightModeConfig friendFight = fight::FightModeConfig::ForFriendFight();
     FightingMenuSceneModel menu;
     menu.preSelectedFightMode = &friendFight;
+    // A challenge is accepted wherever the player is, so closing the menu must lead to a lobby screen. Leaving a
+    // finished fight for it leaves its room too, and so the friend's room is named only after that.
     tools::OpenPopup(tools::SceneIdentifier::FightingMenu, std::move(menu),
-                     {.useTransitionOverlay = true, .queueOnWorking = true});
+                     {.useTransitionOverlay = true, .queueOnWorking = true, .overLobby = true});
+    friendOpponentID = challengerIsMe ? challenged : challenger;
+    s_RoomName = challenger + "_" + challenged;
 }
 
 void MatchmakingManager::CancelFriendFight() {

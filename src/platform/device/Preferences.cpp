@@ -1,7 +1,11 @@
 #include "platform/device/Preferences.h"
 
 #include <QCryptographicHash>
+#include <QThreadPool>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
@@ -29,8 +33,45 @@ struct DevicePreferences : Preferences {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::Flush);
+/// Puts the newest entries that it was given on disk, one write at a time, on a thread of the global pool. An older
+/// set that has not been started when a newer one comes is never written.
+struct Preferences::Writer : std::enable_shared_from_this<Writer> {
+    explicit Writer(std::filesystem::path file) : file(std::move(file)) {}
+
+    void Write(std::map<std::string, std::string> entries) {
+        const std::lock_guard lock(mutex);
+        next = std::move(entries);
+        if (std::exchange(busy, true)) return;
+        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->Work(); });
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (next) {
+            const auto entries = *std::exchange(next, std::nullopt);
+            lock.unlock();
+            WriteFileAtomically(file, protocol::ToJsonText(entries));
+            lock.lock();
+        }
+        busy = false;
+        idle.notify_all();
+    }
+
+    void AwaitIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !busy; });
+    }
+
+    const std::filesystem::path file;
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::optional<std::map<std::string, std::string>> next;
+    bool busy = false;
+};
+
+Preferences::Preferences(std::filesystem::path file)
+    : _file(std::move(file)), _writer(std::make_shared<Writer>(_file)) {
+    engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::WriteLater);
     if (!std::filesystem::exists(_file)) return;
     try {
         _entries = protocol::FromJson<decltype(_entries)>(protocol::ReadJsonFile(_file));
@@ -38,6 +79,10 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
         spdlog::warn("The preferences are damaged ({}) and were set aside as {}", error.what(),
                      platform::SetAside(_file).string());
     }
+}
+
+Preferences::~Preferences() {
+    _writer->AwaitIdle();
 }
 
 Preferences& Preferences::Instance() {
@@ -85,7 +130,12 @@ std::filesystem::path Preferences::SetAside(std::string_view why) {
     }
 }
 
+void Preferences::WriteLater() {
+    if (std::exchange(_changed, false)) _writer->Write(_entries);
+}
+
 void Preferences::Flush() {
+    _writer->AwaitIdle();
     if (std::exchange(_changed, false)) WriteFileAtomically(_file, protocol::ToJsonText(_entries));
 }
 

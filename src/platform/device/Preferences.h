@@ -3,12 +3,16 @@
 #include <QObject>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 /// Local entries by key, in one file of the data folder. A damaged file is set aside and reported.
+///
+/// The changes of a frame are put on disk by a thread of the global pool, so that a frame never waits for the disk;
+/// the object waits for that write when it goes, and Flush waits for it too.
 class Preferences : public QObject {
 public:
     /// The player's id, kept beside the save so that a server that has lost the account can give the same id again.
@@ -17,6 +21,7 @@ public:
     static constexpr const char* c_displayNameKey = "DisplayName";
 
     explicit Preferences(std::filesystem::path file);
+    ~Preferences() override;
 
     /// The game's preferences. Each server has its own, so clearing them never costs the progress made on another.
     static Preferences& Instance();
@@ -40,7 +45,13 @@ public:
     void Flush();
 
 private:
+    struct Writer;
+
+    /// Hands the changes of this frame to the writer.
+    void WriteLater();
+
     std::filesystem::path _file;
+    std::shared_ptr<Writer> _writer;
     std::map<std::string, std::string> _entries;
     bool _changed = false;
 };

@@ -53,6 +53,10 @@ void NarrativeSceneController::PostInitialization() {
     }
 }
 
+bool NarrativeSceneController::OnLastStep() const {
+    return _currentIndex >= std::ssize(Model()->Config->NarrativeSteps);
+}
+
 void NarrativeSceneController::PlayNextStep() {
     if (!IsCurrent() || !Model()->isOpen || (Dialogue() && Dialogue()->InAnimation())) return;
     if (_currentIndex < std::ssize(Model()->Config->NarrativeSteps)) {

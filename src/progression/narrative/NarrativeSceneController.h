@@ -33,6 +33,8 @@ protected:
     bool IsCurrent() const;
     /// Null for a sequence without steps.
     NarrativeDialogueController* Dialogue() const { return _narrativeDialogInstance; }
+    /// Whether the last step is on screen, or the sequence has none.
+    bool OnLastStep() const;
 
 private:
     void CreateDialogue(const Narrative& narrative);

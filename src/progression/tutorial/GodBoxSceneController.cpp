@@ -39,8 +39,17 @@ void GodBoxSceneController::ShowElement(const GodBoxElementData& data) {
     GodBoxMark* mark = _marks.emplace_back(engine::Instantiate<GodBoxMark>(_markTemplate, _godBoxElementHolder));
     mark->Show(*element, data);
     if (!Box().EndTrigger && Box().closeGodboxOnClick) {
-        mark->OnTapped.Subscribe(this, &GodBoxSceneController::PlayNextStep);
+        mark->OnTapped.Subscribe(this, &GodBoxSceneController::OnMarkTapped);
     }
+}
+
+// The marked button has acted on the tap already, so a box on its last line ends with it, even while that line is
+// still coming in. Left up, it would let the player press the button a second time.
+void GodBoxSceneController::OnMarkTapped() {
+    if (!IsCurrent()) return;
+    if (!OnLastStep()) return PlayNextStep();
+    for (GodBoxMark* mark : _marks) mark->Release();
+    NarrativeManager::Instance()->FinishNarrative();
 }
 
 void GodBoxSceneController::PostInitialization() {

@@ -34,6 +34,7 @@ protected:
 private:
     GodBoxData& Box() const { return static_cast<GodBoxData&>(*Model()->Config); }
     void ShowElement(const GodBoxElementData& data);
+    void OnMarkTapped();
     void FollowMarks();
     /// Puts the line where it hides the least of the screen, and nothing of what is marked.
     void PlaceDialogue(const ReadingMap& map, const QRectF& stage);

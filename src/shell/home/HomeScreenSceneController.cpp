@@ -9,6 +9,7 @@
 #include "player/rewards/VZDailyRankingRewardChecker.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/narrative/NarrativeManager.h"
 #include "shell/audio/AudioManager.h"
 #include "social/presence/PhotonChatManager.h"
 #include "store/rate_us/RateUsManager.h"
@@ -54,6 +55,8 @@ void HomeScreenSceneController::SetLastSeenWasMainAccessScene(bool seen) {
 }
 
 engine::Routine HomeScreenSceneController::InitializeScene() {
+    tools::SceneFlowHandler::OnSceneClosing.Subscribe(
+        this, [this](const tools::ManagedScene& scene) { _lastClosed = scene.Identifier; });
     tools::DisconnectionHandler::SetBlockPopup(false);
     tools::TransitionManager::SetEnableBackButton(true);
     SetLastSeenWasMainAccessScene(true);
@@ -102,8 +105,10 @@ engine::Routine HomeScreenSceneController::CollectCompensation() {
 void HomeScreenSceneController::OnCompensationClosed() {
     tools::CallEvent(GameEvents::OnMainAccessSceneEnter);
     _mainAccesEnter->SetSpeed(1);
-    StartCoroutine(tools::AnimatorExtension::WaitForAnimationEnd(
-        _mainAccesEnter, "SelectStudentIn", [] { tools::CallEvent(GameEvents::OnMainAccessSceneDisplayed); }));
+    StartCoroutine(tools::AnimatorExtension::WaitForAnimationEnd(_mainAccesEnter, "SelectStudentIn", [this] {
+        _entranceOver = true;
+        tools::CallEvent(GameEvents::OnMainAccessSceneDisplayed);
+    }));
     _dailyRankingRewardChecker->TryToOpenDailyRankingRewardsScreen(engine::Guard(this, [this] { CheckForPopUps(); }));
 }
 
@@ -121,8 +126,19 @@ void HomeScreenSceneController::PostInitialization() {
 
 void HomeScreenSceneController::OnFocusEnter() {
     tools::CallEvent(GameEvents::OnMainAccessSceneFocused);
+    if (IsShownAgain()) tools::CallEvent(GameEvents::OnMainAccessSceneDisplayed);
     _fightAnimator->Play("MainAccessFightImageIdle");
     _storeAnimator->Play("MainAccessItemStoreImageIdle");
+}
+
+// Home is in front of the player again once a screen that stood over it has gone. A story line or a tutorial box
+// leaves home in sight, so neither its closing nor one that is on its way counts: a box that waits for home would
+// otherwise bring itself back.
+bool HomeScreenSceneController::IsShownAgain() const {
+    using tools::SceneIdentifier;
+    const bool story = _lastClosed == protocol::EnumName(SceneIdentifier::GodBoxScene) ||
+                       _lastClosed == protocol::EnumName(SceneIdentifier::NarrativeScene);
+    return _entranceOver && !story && !progression::NarrativeManager::Instance()->IsShowingNarrative();
 }
 
 }  // namespace shell

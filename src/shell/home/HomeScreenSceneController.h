@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "tools/scenes/SceneController.h"
 
@@ -47,6 +48,7 @@ private:
     engine::Routine CollectCompensation();
     void OnCompensationClosed();
     void CheckForPopUps();
+    bool IsShownAgain() const;
 
     building::HomeScreenDojoButton* _vantorBtn = nullptr;
     building::HomeScreenDojoButton* _sorelBtn = nullptr;
@@ -55,6 +57,8 @@ private:
     engine::Animator* _storeAnimator = nullptr;
     player::VZDailyRankingRewardChecker* _dailyRankingRewardChecker = nullptr;
     bool _atSorelDo = false;
+    bool _entranceOver = false;
+    std::string _lastClosed;  ///< The pop-up that closed last, which hands the focus back.
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/services/ToolBindings.h"
 
 #include "fight/config/FightingConfig.h"
+#include "matchmaking/match/MatchmakingManager.h"
 #include "player/account/PlayerProfile.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
@@ -31,6 +32,14 @@ void ToolBindings::Awake() {
     tools::EventsManager::Instance()->SetCounters(std::make_unique<ProfileTriggerCounters>());
     tools::TransitionManager::Instance()->SetBackKeyCondition(
         [] { return GameConfig::HasTitleData() && GameConfig::GodBoxConfig().HasSeenLastFTUE(); });
+    tools::TransitionManager::Instance()->SetLobby({
+        .holds =
+            [](const std::string& scene) {
+                return scene == protocol::EnumName(tools::SceneIdentifier::MainAccessScene) ||
+                       scene == protocol::EnumName(tools::SceneIdentifier::BuildingScene);
+            },
+        .enter = [] { matchmaking::MatchmakingManager::Instance()->LeaveRoomAndGoToBuilding(); },
+    });
     tools::SwipeHandler::SetRecognitionTime([] { return GameConfig::FightingConfig().swipeRecognitionTime; });
 
     tools::TimeManager* clock = tools::TimeManager::Instance();

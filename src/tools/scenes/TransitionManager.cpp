@@ -62,13 +62,26 @@ engine::RoutineHandle TransitionManager::LoadScene(SceneIdentifier sceneName, An
 engine::RoutineHandle TransitionManager::LoasSceneByName(std::string name, AnySceneModel model, LoadSceneMode mode,
                                                          TransitionOptions options) {
     SceneTask task{std::move(name), std::move(model.model), mode, UsesOverlay(options)};
+    if (IsWorking() && !options.queueOnWorking) {
+        return {};  // Dropped, before anything beneath is touched.
+    }
+    if (options.overLobby && mode == LoadSceneMode::Additive) {
+        ClearTheWayToLobby();
+    }
     if (!IsWorking()) {
         return StartCoroutine(LoadSceneRoutine(std::move(task), options));
     }
-    if (options.queueOnWorking) {
-        _sceneTaskQueue.push_back(std::move(task));
-    }
+    // Also when only the lobby's own load made this one wait.
+    _sceneTaskQueue.push_back(std::move(task));
     return {};
+}
+
+void TransitionManager::ClearTheWayToLobby() {
+    CloseAllAdditiveScenes();
+    const auto main = SceneFlowHandler::MainScene();
+    if (_lobby.enter && !(main && _lobby.holds && _lobby.holds(main->Identifier))) {
+        _lobby.enter();
+    }
 }
 
 void TransitionManager::ReloadCurrentScene() {

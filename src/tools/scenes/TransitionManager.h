@@ -24,6 +24,14 @@ struct TransitionOptions {
     bool useTransitionOverlay = false;    ///< Shows the busy overlay meanwhile; ignored with the animation.
     bool queueOnWorking = false;          ///< Without it a request made during a transition is dropped.
     int cameraDepth = -1;                 ///< The scene's place in the drawing order; negative keeps its own.
+    bool overLobby = false;               ///< The pop-up stands right over a lobby screen (`SetLobby`).
+};
+
+/// The screens from which the player sets out, and the way back to them, which the game knows.
+struct Lobby {
+    std::function<bool(const std::string& mainScene)> holds;
+    /// Leaves whatever the player is in and opens a lobby screen, queued behind any transition under way.
+    std::function<void()> enter;
 };
 
 /// Opens and closes every scene, one transition at a time, and routes the back key to the top scene.
@@ -68,6 +76,10 @@ public:
     static void SetEnableBackButton(bool enabled);
     /// The back key also waits for this to hold: the game tells whether its tutorial is over.
     void SetBackKeyCondition(std::function<bool()> condition) { _backKeyCondition = std::move(condition); }
+    /// A pop-up opened `overLobby` is one whose way out must leave the player where they can go on, such as a menu
+    /// that a challenge opens wherever the player is. The pop-ups above the lobby close first, and any other main
+    /// scene is left for a lobby screen, which opens before the pop-up.
+    void SetLobby(Lobby lobby) { _lobby = std::move(lobby); }
 
 protected:
     void Awake() override;
@@ -85,6 +97,7 @@ private:
     engine::Routine LoadSceneRoutine(SceneTask task, TransitionOptions options);
     engine::Routine SweepMask(float fill);
     void CloseScene(const std::optional<ManagedScene>& scene);
+    void ClearTheWayToLobby();
 
     QQuickItem* _transitionOverlay = nullptr;
     engine::Picture* _mask = nullptr;
@@ -94,6 +107,7 @@ private:
 
     std::deque<SceneTask> _sceneTaskQueue;
     std::function<bool()> _backKeyCondition;
+    Lobby _lobby;
 };
 
 /// Opens a pop-up over what is shown: `OpenPopup(SceneIdentifier::StoreScreen, model, {.queueOnWorking = true})`.

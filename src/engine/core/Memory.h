@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// Whether the system's account of its memory, in the form of /proc/meminfo, says that it runs short: less than a
+/// tenth of it is still available. False when the account does not tell.
+bool IsMemoryShort(std::string_view meminfo);
+
+/// Hands the pages that the allocator holds free back to the system.
+void GiveBackFreePages();
+
+/// Reads the system's account every few seconds of real time, and relieves the game when memory runs short.
+void WatchMemory();
+
+}  // namespace engine
