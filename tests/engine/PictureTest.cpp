@@ -15,8 +15,12 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
         {2, whole},       {1, whole},        {0.51, whole},       {0.5, whole / 2},
         {0.3, whole / 2}, {0.25, whole / 4}, {0.001, whole / 16},
     };
-    for (const auto& [share, size] : cases) EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    for (const auto& [share, size] : cases) {
+        EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
+        EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    }
     EXPECT_TRUE(DecodedPicture("NoSuchPicture", 0.5).isNull());
+    EXPECT_TRUE(DecodedPictureSize("NoSuchPicture", 0.5).isEmpty());
 }
 
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
@@ -98,6 +102,26 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
         ASSERT_FALSE(there.empty());
         EXPECT_EQ(there, here);
     }
+}
+
+TEST(Pictures, RoundedAndTintedOnAnotherThreadAreTheSame) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const Rounding rounding{{40, 20, 300, 200}, {90, 60}, 12};
+    const Tint tint{qRgb(255, 128, 0), false};
+    PrefetchPicture(&game, key, 0.2, tint, false, rounding);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.2);
+    const QImage copy = decoded.copy();  // Rounded and tinted here, as it is no picture that was decoded.
+    const auto round = [&](const QImage& image) {
+        return RoundedPicture(image, rounding.source, rounding.size, rounding.radius);
+    };
+    const QImage rounded = round(decoded);
+    EXPECT_EQ(rounded.size(), rounding.size);
+    EXPECT_EQ(rounded, round(copy));
+    const QImage drawn = TintedPicture(rounded, tint.colour, tint.greyed);
+    EXPECT_EQ(drawn, TintedPicture(round(copy), tint.colour, tint.greyed));
+    EXPECT_EQ(Halvings(drawn), Halvings(drawn.copy()));
 }
 
 }  // namespace

@@ -103,12 +103,30 @@ void Picture::Redraw() {
     polish();
     // The pictures of a new screen are decoded side by side, and its polish collects them.
     if (_key.isEmpty() || size().isEmpty()) return;
-    if (std::tuple shown(_key, ShareShown(), _tint.rgb(), _greyed); shown != _prefetched) {
-        _prefetched = std::move(shown);
-        // A rounded picture is tinted here, once its corners are cut.
-        const auto tint = _radius > 0 ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
-        PrefetchPicture(this, _key, std::get<double>(_prefetched), tint, _radius <= 0);
+    const double share = ShareShown();
+    std::optional<Rounding> rounding;
+    if (_radius > 0) {
+        // Cut as updatePolish will cut it, from the size that the decoding will have.
+        const auto [target, part] = Framing(DecodedPictureSize(_key, share));
+        if (!part.isEmpty()) rounding = RoundingOf(target, part);
     }
+    if (std::tuple shown(_key, share, _tint.rgb(), _greyed, rounding); shown != _prefetched) {
+        _prefetched = std::move(shown);
+        // A rounded picture is tinted once its corners are cut.
+        const auto tint = _radius > 0 && !rounding ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
+        PrefetchPicture(this, _key, share, tint, _radius <= 0, rounding);
+    }
+}
+
+std::pair<QRectF, QRectF> Picture::Framing(QSizeF whole) const {
+    const Fit fit = _key.isEmpty() && _ownImage.isNull() ? Stretch : _fit;
+    const QRectF target = Aligned(fit == Contain ? whole.scaled(size(), Qt::KeepAspectRatio) : size(), size(), _align);
+    const QRectF part = Aligned(fit == Cover ? size().scaled(whole, Qt::KeepAspectRatio) : whole, whole, _align);
+    return {target, part};
+}
+
+Rounding Picture::RoundingOf(const QRectF& target, const QRectF& part) const {
+    return {part.toRect(), target.size().toSize().expandedTo({1, 1}), qRound(_radius)};
 }
 
 double Picture::ShareShown() const {
@@ -139,12 +157,12 @@ void Picture::updatePolish() {
     if (_image.isNull()) return;
 
     const QSizeF whole = _image.size();
-    const Fit fit = _key.isEmpty() && _ownImage.isNull() ? Stretch : _fit;
-    _target = Aligned(fit == Contain ? whole.scaled(size(), Qt::KeepAspectRatio) : size(), size(), _align);
-    const QRectF part = Aligned(fit == Cover ? size().scaled(whole, Qt::KeepAspectRatio) : whole, whole, _align);
+    QRectF part;
+    std::tie(_target, part) = Framing(whole);
     _source = QTransform::fromScale(1 / whole.width(), 1 / whole.height()).mapRect(part);
     if (_radius > 0) {
-        _image = RoundedPicture(_image, part.toRect(), _target.size().toSize().expandedTo({1, 1}), qRound(_radius));
+        const Rounding rounding = RoundingOf(_target, part);
+        _image = RoundedPicture(_image, rounding.source, rounding.size, rounding.radius);
         _source = {0, 0, 1, 1};
     }
     if (_mirror) _source = {_source.right(), _source.y(), -_source.width(), _source.height()};

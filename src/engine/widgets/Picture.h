@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "engine/widgets/PictureCache.h"
 
 namespace engine {
 
@@ -65,11 +68,15 @@ private:
     /// The largest share of the picture's resolution that the item shows on the window.
     double ShareShown() const;
     QImage SourceImage() const;
+    /// Where a picture of that size shows in the item, and which part of it shows.
+    std::pair<QRectF, QRectF> Framing(QSizeF whole) const;
+    Rounding RoundingOf(const QRectF& target, const QRectF& part) const;
     /// The filled part of a unit square, as a fan about its first point.
     QPolygonF FilledFan() const;
 
     QString _key;
-    std::tuple<QString, double, QRgb, bool> _prefetched;  // The key, share and tint of the last decode started.
+    // The key, share, tint and rounding of the last decode started.
+    std::tuple<QString, double, QRgb, bool, std::optional<Rounding>> _prefetched;
     QImage _ownImage;
     QImage _image;  // As it is drawn, with its halvings,
     std::vector<QImage> _halvings;

@@ -1,6 +1,7 @@
 #include "engine/widgets/PictureCache.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
@@ -31,7 +32,7 @@ struct KeptPictures {
     }
 
     void StartDecoding();
-    /// Every picture is decoded again when it is next shown; those that other threads decode still come in.
+    /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
         halvings.clear();
@@ -41,19 +42,27 @@ struct KeptPictures {
     static constexpr qsizetype kBytes = 48 << 20;
     QCache<std::string, QImage> byRecipe{kBytes / 4 * 3};
     QCache<qint64, std::vector<QImage>> halvings{kBytes / 4};
-    std::map<std::filesystem::path, QSize> sizes;
+    /// By key: a picture looks its size up each time it is shown or resized.
+    QHash<QString, QSize> sizes;
     struct Wish {
         QString key;
         double share;
         std::optional<Tint> tint;
         bool drawnAsMade;
+        std::optional<Rounding> rounding;
+    };
+    /// What is made of a decoded picture beside it: cut to a rounding first, when there is one, then tinted.
+    struct Finish {
+        std::optional<Rounding> rounding;
+        std::optional<Tint> tint;
+        bool operator==(const Finish&) const = default;
     };
     /// What each item last asked for in this frame, started together once the frame has laid its items out.
     std::map<const void*, Wish> wanted;
-    /// A decoded picture, and the tints of it that were asked for with it, with the halvings of those drawn as made.
+    /// A decoded picture, what was made of it with it by recipe, and the halvings of those that are drawn.
     struct Made {
         QImage picture;
-        std::vector<std::pair<Tint, QImage>> tinted;
+        std::vector<std::pair<std::string, QImage>> finished;
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
     };
     struct Underway {
@@ -127,6 +136,26 @@ std::string TintRecipe(const QImage& image, const Tint& tint) {
     return fmt::format("tinted {} {} {}", image.cacheKey(), tint.colour, tint.greyed);
 }
 
+std::string RoundingRecipe(const QImage& image, const Rounding& rounding) {
+    const QRect& source = rounding.source;
+    return fmt::format("rounded {} {} {} {} {} {} {} {}", image.cacheKey(), source.x(), source.y(), source.width(),
+                       source.height(), rounding.size.width(), rounding.size.height(), rounding.radius);
+}
+
+/// Safe on any thread.
+QImage Rounded(const QImage& image, const Rounding& rounding) {
+    QImage rounded(rounding.size, QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        image.copy(rounding.source).scaled(rounding.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawRoundedRect(rounded.rect(), rounding.radius, rounding.radius);
+    painter.end();
+    return rounded;
+}
+
 /// Safe on any thread.
 QImage Tinted(const QImage& image, const Tint& tint) {
     QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -177,16 +206,21 @@ QImage Decode(const Decoding& plan) {
 }  // namespace
 
 QSize PictureSize(const QString& key) {
-    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
-    if (!file) return {};
     auto& sizes = PerRun<KeptPictures>().sizes;
-    const auto known = sizes.find(*file);
-    return known != sizes.end() ? known->second : sizes[*file] = QImageReader(QString::fromStdString(*file)).size();
+    if (const auto known = sizes.constFind(key); known != sizes.cend()) return *known;
+    const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
+    return sizes[key] = file ? QImageReader(QString::fromStdString(*file)).size() : QSize();
 }
 
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade) {
+QSize DecodedPictureSize(const QString& key, double share) {
+    const auto plan = Plan(key, share);
+    return !plan ? QSize() : plan->size.isValid() ? plan->size : PictureSize(key);
+}
+
+void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
+                     std::optional<Rounding> rounding) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
-    PerRun<KeptPictures>().wanted[item] = {key, share, tint, drawnAsMade};
+    PerRun<KeptPictures>().wanted[item] = {key, share, tint, drawnAsMade, rounding};
 }
 
 void KeptPictures::StartDecoding() {
@@ -195,10 +229,10 @@ void KeptPictures::StartDecoding() {
         return underway.second.frame + 1 < Time::FrameCount() &&
                underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // The items that show one picture in different tints share its decoding.
+    // The items that show one picture in different tints and roundings share its decoding.
     struct Job {
         Decoding plan;
-        std::vector<Tint> tints;
+        std::vector<Finish> finishes;
         bool halvesPicture = false;
     };
     std::map<std::string, Job> jobs;
@@ -207,17 +241,30 @@ void KeptPictures::StartDecoding() {
         // Looking a kept picture up keeps it longer, until its item is polished.
         if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
         Job& job = jobs.try_emplace(plan->recipe, Job{*plan}).first->second;
-        if (wish.tint && std::ranges::find(job.tints, *wish.tint) == job.tints.end()) job.tints.push_back(*wish.tint);
-        job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint);
+        const Finish finish{wish.rounding, wish.tint};
+        if ((finish.rounding || finish.tint) && std::ranges::find(job.finishes, finish) == job.finishes.end()) {
+            job.finishes.push_back(finish);
+        }
+        job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint && !wish.rounding);
     }
     for (auto& [recipe, job] : jobs) {
         auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job)] {
             Made made{Decode(job.plan), {}, {}};
             if (made.picture.isNull()) return made;
             if (job.halvesPicture) made.halved.emplace_back(made.picture, Halve(made.picture));
-            for (const Tint& tint : job.tints) {
-                const QImage& tinted = made.tinted.emplace_back(tint, Tinted(made.picture, tint)).second;
-                made.halved.emplace_back(tinted, Halve(tinted));
+            for (const auto& [rounding, tint] : job.finishes) {
+                QImage finished = made.picture;
+                if (rounding) {
+                    QImage rounded = Rounded(finished, *rounding);
+                    made.finished.emplace_back(RoundingRecipe(finished, *rounding), rounded);
+                    finished = std::move(rounded);
+                }
+                if (tint) {
+                    QImage tinted = Tinted(finished, *tint);
+                    made.finished.emplace_back(TintRecipe(finished, *tint), tinted);
+                    finished = std::move(tinted);
+                }
+                made.halved.emplace_back(finished, Halve(finished));
             }
             return made;
         });
@@ -238,7 +285,7 @@ QImage DecodedPicture(const QString& key, double share) {
         }
         const auto made = started.mapped().made.get();
         if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        for (const auto& [tint, tinted] : made.tinted) Keep(TintRecipe(made.picture, tint), tinted);
+        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
         for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
         return made.picture;
     });
@@ -251,19 +298,8 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
 }
 
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
-    const auto recipe = fmt::format("rounded {} {} {} {} {} {} {} {}", image.cacheKey(), source.x(), source.y(),
-                                    source.width(), source.height(), size.width(), size.height(), radius);
-    return Kept(recipe, [&] {
-        QImage rounded(size, QImage::Format_ARGB32_Premultiplied);
-        rounded.fill(Qt::transparent);
-        QPainter painter(&rounded);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        painter.drawRoundedRect(rounded.rect(), radius, radius);
-        painter.end();
-        return rounded;
-    });
+    const Rounding rounding{source, size, radius};
+    return Kept(RoundingRecipe(image, rounding), [&] { return Rounded(image, rounding); });
 }
 
 std::vector<QImage> Halvings(const QImage& image) {

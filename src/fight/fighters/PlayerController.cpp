@@ -26,13 +26,13 @@ constexpr auto c_cardView = "CardControllerView";
 constexpr int c_cardViewsKept = 16;
 
 /// Takes a hidden view from the pool, or makes one when there is none to take.
-CardController* TakeCardView(bool setActive) {
+CardController* TakeCardView() {
     QQuickItem* copy = nullptr;
     if (auto* pools = tools::PoolController::Instance()) {
-        pools->GetObjectFromPool(c_cardView, setActive, c_cardViewsKept, [&copy](QQuickItem* taken) { copy = taken; });
+        pools->GetObjectFromPool(c_cardView, false, c_cardViewsKept, [&copy](QQuickItem* taken) { copy = taken; });
     }
     if (auto* view = qobject_cast<CardController*>(copy)) return view;
-    return engine::Instantiate<CardController>(c_cardView, nullptr, {{"visible", setActive}});
+    return engine::Instantiate<CardController>(c_cardView, nullptr, {{"visible", false}});
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ PlayerController::~PlayerController() {
 void PlayerController::KeepCardViewsReady() {
     // Taking them all makes the pool grow to hold them; a fight that ended before its cards went home has lost some.
     std::vector<CardController*> taken;
-    for (int view = 0; view < c_cardViewsKept; ++view) taken.push_back(TakeCardView(false));
+    for (int view = 0; view < c_cardViewsKept; ++view) taken.push_back(TakeCardView());
     for (CardController* view : taken) view->PutAway();
 }
 
@@ -85,8 +85,11 @@ CardController& PlayerController::ViewOf(FightCard& card) {
     if (view) return *view;
 
     const auto* match = MatchmakingManager::Instance();
-    view = TakeCardView(true);
+    // It is shown only once it is in the hidden holder, so that its face is not shown and hidden again on the way,
+    // which would make each of its pictures look itself up anew.
+    view = TakeCardView();
     engine::SetParent(view, _playerUI.CardHolder(), false);
+    view->setVisible(true);
     view->Setup(card, _isRemote ? match->s_OpponentCardBack : match->s_LocalCardBack);
     view->setObjectName(QString::fromStdString((_isRemote ? "opponentCard." : "card.") + card.State().cardID));
     view->OnToggleSelect.Subscribe(this, &PlayerController::ToggleCard);
@@ -97,6 +100,11 @@ CardController& PlayerController::ViewOf(FightCard& card) {
             card.State().cardID, engine::FindInChildren<progression::GodBoxElement>(view), false);
     }
     return *view;
+}
+
+bool PlayerController::HasView(const FightCard& card) const {
+    const auto view = _views.find(&card);
+    return view != _views.end() && view->second;
 }
 
 int PlayerController::HandSize() const {

@@ -44,6 +44,7 @@ public:
     PlayerUIController& PlayerUI() const { return _playerUI; }
     /// The card on screen, made when it is first asked for.
     CardController& ViewOf(FightCard& card);
+    bool HasView(const FightCard& card) const;
 
     /// The draw pile of an offline fight.
     const Cards& LocalDeck() const { return _fighter->Deck; }

@@ -89,6 +89,14 @@ engine::Routine FightingStepController::ShowRoundBanner(int round) {
     _roundAnimComplete = false;
     _roundStartObject->setVisible(true);
     shell::PlaySFX(shell::AudioID::FightingRound);
+    // Meanwhile the opponent's cards, which it has just shown, get their views one a frame, and not all in the frame
+    // that lays them.
+    for (FightCard* card : _remotePlayer->Rules().CardsSelected()) {
+        if (_roundAnimComplete) break;
+        if (_remotePlayer->HasView(*card)) continue;
+        _remotePlayer->ViewOf(*card);
+        co_await engine::NextFrame();
+    }
     co_await engine::Until([this] { return _roundAnimComplete; });
     _roundStartObject->setVisible(false);
 }
