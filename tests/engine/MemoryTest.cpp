@@ -31,8 +31,12 @@ TEST(Memory, WhenShortThePicturesKeptAheadAreDecodedAgain) {
     const qint64 prefetched = DecodedPicture("Backdrop.Harbour", 0.25).cacheKey();
     EXPECT_EQ(DecodedPicture(key, 0.5).cacheKey(), decoded);
     EXPECT_EQ(DecodedPicture("Backdrop.Harbour", 0.25).cacheKey(), prefetched);
+    const QImage shown = DecodedPicture(key, 0.5);
+    const qint64 halved = Halvings(shown).front().cacheKey();
+    EXPECT_EQ(Halvings(shown).front().cacheKey(), halved);
 
     Runtime::Current().RelieveMemory();
+    EXPECT_NE(Halvings(shown).front().cacheKey(), halved);
     const QImage again = DecodedPicture(key, 0.5);
     EXPECT_NE(again.cacheKey(), decoded);
     EXPECT_EQ(again.size(), PictureSize(key) / 2);

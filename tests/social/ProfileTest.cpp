@@ -8,6 +8,7 @@
 #include "social/avatar/AvatarPictures.h"
 #include "social/name/PlayerNamePopUpModel.h"
 #include "support/BackendTap.h"
+#include "support/Controls.h"
 #include "tools/events/EventParams.h"
 #include "tools/events/EventsManager.h"
 #include "tools/scenes/TransitionManager.h"
@@ -67,6 +68,27 @@ TEST_F(Profile, ChoicesSurviveARestartAndReachOtherPlayers) {
     EXPECT_EQ(Progress().PublicProfile().SelectedStageRoom(), "FightStage.SorelDo");
     EXPECT_EQ(Progress().PublicProfile().SelectedQuote(), "Quote.Water");
     EXPECT_EQ(Progress().CurrentAvatar(), "Wren");
+}
+
+class ProfileOnAFourByThreeScreen : public SocialFixture {
+protected:
+    ProfileOnAFourByThreeScreen() : SocialFixture({1440, 1080}) {}
+};
+
+TEST_F(ProfileOnAFourByThreeScreen, TheThreeStagesStandInOneRow) {
+    Progress().AddFightRoom("Tournament");
+    Open("profile", "PlayerProfile");
+    game.Tap("tabStages");
+    game.Wait(1);
+    std::vector<std::string> stages;
+    std::set<double> rows;
+    for (const support::Control& control : support::TouchableControls()) {
+        if (!control.name.starts_with("item.FightStage.")) continue;
+        stages.push_back(control.name);
+        rows.insert(control.bounds.top());
+    }
+    EXPECT_EQ(stages.size(), 3) << fmt::format("{}", fmt::join(stages, " "));
+    EXPECT_EQ(rows.size(), 1);
 }
 
 TEST_F(Profile, TheAvatarsSeenStayUnmarkedAfterAKill) {

@@ -15,6 +15,8 @@ namespace social {
 /// A player named "ash", past the tutorial, on the home screen.
 class SocialFixture : public testing::Test {
 protected:
+    explicit SocialFixture(QSize window = {1920, 1080}) : game({.windowSize = window}) {}
+
     void SetUp() override { support::StartAsVeteran(game, "ash"); }
 
     static PhotonChatManager& Chat() { return *PhotonChatManager::Instance(); }

@@ -122,6 +122,16 @@ TEST_F(StoreScreen, AShortShelfOfBigTilesSpreadsAcrossTheScreen) {
     EXPECT_GT(right, engine::Stage::Size().width() - 400) << "no room is left for another tile";
 }
 
+TEST_F(StoreScreen, ASmallTileTurnedToItsDescriptionShowsItsFaceOnceBought) {
+    OpenStore(StoreCategories::Gacha);
+    game.Tap("info.pack.basic");
+    const auto* tile = support::VisibleItems("info.pack.basic").at(0)->parentItem();
+    ASSERT_TRUE(tile->property("showingInfo").toBool());
+    Buy("pack.basic");
+    support::FinishReveals(game);
+    EXPECT_FALSE(tile->property("showingInfo").toBool());
+}
+
 TEST_F(StoreScreen, SellsPacksCratesAndCurrencyAndIsUsableAfterEachReveal) {
     const int coins = Account().SoftCurrency();
     const int gems = Account().HardCurrency();

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr double kSecondsBetweenGivingBack = 60;
+
 struct LoadedScenes {
     struct Scene {
         std::string name;
@@ -39,8 +41,9 @@ QQuickItem* LoadNow(const std::string& name, LoadSceneMode mode) {
         const auto replaced = std::exchange(scenes, {});
         for (const auto& scene : replaced | std::views::reverse) DestroyImmediate(scene.root);
         // What the old scene held is free now, but the allocator would keep its pages for good: a long session
-        // would hold what its largest scenes ever needed.
-        GiveBackFreePages();
+        // would hold what its largest scenes ever needed. It takes a few milliseconds, which start-up and quick
+        // changes of scene are spared.
+        GiveBackFreePages(kSecondsBetweenGivingBack);
     }
     QQuickItem* root = InstantiateOnStage(name, {{"objectName", QString::fromStdString(name)}});
     // A root that asked to be kept while it woke is no scene's any more.

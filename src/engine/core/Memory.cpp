@@ -19,6 +19,7 @@ constexpr double kSecondsAfterRelief = 30;
 
 struct MemoryWatch {
     double nextReading = 0;
+    double lastGivenBack = 0;
 };
 
 /// The number of a line such as "MemAvailable:   123456 kB".
@@ -45,7 +46,10 @@ bool IsMemoryShort(std::string_view meminfo) {
     return total && available && *total > 0 && *available * 10 < *total;
 }
 
-void GiveBackFreePages() {
+void GiveBackFreePages(double seconds) {
+    auto& watch = PerRun<MemoryWatch>();
+    if (seconds > 0 && Time::RealTime() < watch.lastGivenBack + seconds) return;
+    watch.lastGivenBack = Time::RealTime();
     malloc_trim(0);
 }
 

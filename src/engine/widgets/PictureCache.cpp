@@ -32,8 +32,11 @@ struct KeptPictures {
     }
 
     void StartDecoding();
-    /// Every picture is decoded again when it is next shown; those that other threads decode still come in.
-    void GiveBack() { byRecipe.clear(); }
+    /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
+    void GiveBack() {
+        byRecipe.clear();
+        halvings.clear();
+    }
 
     // The halvings of a picture take a third of its bytes, and share the room.
     static constexpr qsizetype kBytes = 48 << 20;

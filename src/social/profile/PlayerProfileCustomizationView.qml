@@ -16,16 +16,20 @@ PlayerProfileCustomization {
     readonly property var tiles: cardBacks.visible ? cardBacks : stages.visible ? stages : frames.visible ? frames : null
     readonly property size room: Qt.size(width - 2 * Theme.gap, height - 230 - 3 * Theme.gap)
 
-    // The largest tile of a designed size, up to 1.6 times it, that lets `count` of them show at once.
+    // The largest tile of a designed size, up to 1.6 times it, that lets `count` of them show at once. Rows that are
+    // all full come first, as long as they leave the tiles their designed size: three stages are not two and one.
     function fitted(designed, count) {
         const gap = Theme.gapSmall
         let scale = 1
+        let full = 0
         for (let columns = 1; columns <= count; ++columns) {
             const rows = Math.ceil(count / columns)
-            scale = Math.max(scale, Math.min((room.width - (columns - 1) * gap) / columns / designed.width,
-                                             (room.height - rows * gap) / rows / designed.height))
+            const fits = Math.min((room.width - (columns - 1) * gap) / columns / designed.width,
+                                  (room.height - rows * gap) / rows / designed.height)
+            scale = Math.max(scale, fits)
+            if (count % columns === 0) full = Math.max(full, fits)
         }
-        scale = Math.min(scale, 1.6)
+        scale = Math.min(full >= 1 ? full : scale, 1.6)
         return Qt.size(Math.floor(designed.width * scale), Math.floor(designed.height * scale))
     }
     // As many tiles to a row as keeps the rows even.

@@ -154,9 +154,11 @@ void StoreItem::PayWithCurrency() {
     _myInfo->Purchase();
 }
 
-// After a success the overlay stays until the grant's reward screen takes it away.
+// After a success the overlay stays until the grant's reward screen takes it away, and a tile that was turned over to
+// its description shows its face again.
 void StoreItem::OnPurchaseComplete(bool success) {
     SetBusy(success);
+    if (success && _showingInfo) ToggleInfo(false);
     if (success && _myInfo->IsDailyItem()) {
         player::VZProfile::Instance()->OnDailyStoreItemBought(_myInfo->BackendItemID());
         _locked = true;
