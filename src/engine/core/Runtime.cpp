@@ -35,6 +35,7 @@ Runtime::Runtime(const Options& options)
     : _qml(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()) {
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
+    ShareHeapsBetweenThreads();
     _window->setColor(Qt::black);
     _window->resize(options.windowSize);
     _stage = new Stage(*_window, options.drawn);
