@@ -99,7 +99,11 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void Picture::Redraw() {
-    if (!isVisible() || !Stage::IsDrawn()) return;
+    if (!isVisible() || !Stage::IsDrawn()) {
+        // What it asked for may be gone by the time it is shown again.
+        _prefetched = {};
+        return;
+    }
     polish();
     // The pictures of a new screen are decoded side by side, and its polish collects them.
     if (_key.isEmpty() || size().isEmpty()) return;
