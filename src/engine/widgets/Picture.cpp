@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
 #include "engine/widgets/PictureCache.h"
 
@@ -106,6 +107,19 @@ void Picture::Redraw() {
     }
     polish();
     // The pictures of a new screen are decoded side by side, and its polish collects them.
+    Wish();
+}
+
+void Picture::DecodeAhead(QQuickItem* root) {
+    if (!Stage::IsDrawn()) return;
+    for (Picture* picture : FindAllInChildren<Picture>(root)) {
+        picture->Wish();
+        // Shown, it looks again, in case what was made is gone by then.
+        picture->_prefetched = {};
+    }
+}
+
+void Picture::Wish() {
     if (_key.isEmpty() || size().isEmpty()) return;
     const double share = ShareShown();
     std::optional<Rounding> rounding;
