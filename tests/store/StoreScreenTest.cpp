@@ -73,6 +73,7 @@ TEST_F(StoreWithOddStock, LeavesOutItemsOfAClassWithoutAShelf) {
 TEST_F(StoreWithOddStock, OpensOnItsHomePageWhenTheAskedTabHasNothing) {
     OpenStore(StoreCategories::Customization);
     EXPECT_TRUE(game.IsShown("stall.Gacha"));
+    EXPECT_FALSE(game.IsShown("stall.Customization"));
     EXPECT_FALSE(game.IsShown("tab.Customization"));
     EXPECT_TRUE(game.IsShown("tab.Currency"));
 }

@@ -55,6 +55,9 @@ Shelf ItemsOnOffer() {
 }  // namespace
 
 engine::Routine StoreSceneController::InitializeScene() {
+    // The page that is asked for is laid out while the balances go up, so that its pictures are decoded meanwhile.
+    _currentCategory = Model()->openOnCategory;
+    emit currentCategoryChanged();
     // The backend checks each price against its own balance, so it must hear of every change first.
     co_await PlayFabManager::Instance()->UpdateCurrencies();
 
