@@ -1,5 +1,7 @@
 #include "fight/hud/FighterVitals.h"
 
+#include <utility>
+
 #include "fight/fighters/PlayerController.h"
 
 namespace fight {
@@ -15,11 +17,13 @@ void FighterVitals::Follow(PlayerController& player) {
 }
 
 void FighterVitals::Refresh(const Fighter& fighter) {
-    _health = fighter.HealthRemaining();
-    _initialHealth = fighter.InitialHealth();
-    _energy = fighter.EnergyAvailable();
-    _maxEnergy = fighter.Config().PlayerMaxEnergy;
-    emit changed();
+    const auto update = [this](int& field, int now, void (FighterVitals::*changed)()) {
+        if (std::exchange(field, now) != now) emit(this->*changed)();
+    };
+    update(_health, fighter.HealthRemaining(), &FighterVitals::healthChanged);
+    update(_initialHealth, fighter.InitialHealth(), &FighterVitals::initialHealthChanged);
+    update(_energy, fighter.EnergyAvailable(), &FighterVitals::energyChanged);
+    update(_maxEnergy, fighter.Config().PlayerMaxEnergy, &FighterVitals::maxEnergyChanged);
 }
 
 }  // namespace fight

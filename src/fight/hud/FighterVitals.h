@@ -11,16 +11,21 @@ class PlayerController;
 class FighterVitals : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int health MEMBER _health NOTIFY changed)
-    Q_PROPERTY(int initialHealth MEMBER _initialHealth NOTIFY changed)
-    Q_PROPERTY(int energy MEMBER _energy NOTIFY changed)
-    Q_PROPERTY(int maxEnergy MEMBER _maxEnergy NOTIFY changed)
+    // Each has a signal of its own: a blow must not re-evaluate the energy bar's bindings, nor spent energy the
+    // health's.
+    Q_PROPERTY(int health MEMBER _health NOTIFY healthChanged)
+    Q_PROPERTY(int initialHealth MEMBER _initialHealth NOTIFY initialHealthChanged)
+    Q_PROPERTY(int energy MEMBER _energy NOTIFY energyChanged)
+    Q_PROPERTY(int maxEnergy MEMBER _maxEnergy NOTIFY maxEnergyChanged)
 
 public:
     void Follow(PlayerController& player);
 
 signals:
-    void changed();
+    void healthChanged();
+    void initialHealthChanged();
+    void energyChanged();
+    void maxEnergyChanged();
     void healthMoved(int delta);
 
 private:
