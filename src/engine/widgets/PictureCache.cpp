@@ -125,6 +125,13 @@ void Keep(const std::string& recipe, const QImage& image) {
     PerRun<KeptPictures>().byRecipe.insert(recipe, new QImage(image), image.sizeInBytes());
 }
 
+/// Keeps what was made of a decoded picture beside it, and gives the picture.
+QImage Collect(const KeptPictures::Made& made) {
+    for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
+    for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
+    return made.picture;
+}
+
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
     if (const QImage* kept = PerRun<KeptPictures>().byRecipe.object(recipe)) return *kept;
     const QImage image = make();
@@ -224,11 +231,17 @@ void PrefetchPicture(const void* item, const QString& key, double share, std::op
 }
 
 void KeptPictures::StartDecoding() {
-    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
-    std::erase_if(decoding, [](const auto& underway) {
-        return underway.second.frame + 1 < Time::FrameCount() &&
-               underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    // A picture that was not asked for in the frame after it was wanted is kept like any other: its item may have
+    // been hidden before it was laid out, and be shown again later.
+    for (auto underway = decoding.begin(); underway != decoding.end();) {
+        if (underway->second.frame + 1 < Time::FrameCount() &&
+            underway->second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (Made made = underway->second.made.get(); !made.picture.isNull()) Keep(underway->first, Collect(made));
+            underway = decoding.erase(underway);
+        } else {
+            ++underway;
+        }
+    }
     // The items that show one picture in different tints and roundings share its decoding.
     struct Job {
         Decoding plan;
@@ -277,17 +290,19 @@ QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
     return Kept(plan->recipe, [&] {
-        auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe);
+        auto& kept = PerRun<KeptPictures>();
+        // What was wanted after the frame's decodings started, as by an item that its layout sizes, goes to the
+        // decoding threads with the rest rather than being decoded here alone.
+        if (!kept.wanted.empty() && !kept.decoding.contains(plan->recipe)) kept.StartDecoding();
+        auto started = kept.decoding.extract(plan->recipe);
         if (!started) {
             const QImage image = Decode(*plan);
             if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
             return image;
         }
-        const auto made = started.mapped().made.get();
-        if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
-        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
-        return made.picture;
+        const QImage image = Collect(started.mapped().made.get());
+        if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        return image;
     });
 }
 
