@@ -27,8 +27,8 @@ TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const QImage here = DecodedPicture(key, 0.4);
-    PrefetchPicture(&game, key, 0.2);
-    PrefetchPicture(&here, "NoSuchPicture", 0.2);
+    PrefetchPicture(key, 0.2);
+    PrefetchPicture("NoSuchPicture", 0.2);
     game.Step();
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
@@ -54,8 +54,8 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Harbour";
     const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 255, 255), true}};
-    PrefetchPicture(&game, key, 0.1, tints[0]);
-    PrefetchPicture(&tints, key, 0.1, tints[1]);
+    PrefetchPicture(key, 0.1, tints[0]);
+    PrefetchPicture(key, 0.1, tints[1]);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     const QImage copy = decoded.copy();  // Tinted here, as it is no picture that was decoded.
@@ -92,8 +92,8 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const Tint tint{qRgb(90, 200, 255), false};
-    PrefetchPicture(&game, key, 0.1);
-    PrefetchPicture(&tint, key, 0.1, tint);
+    PrefetchPicture(key, 0.1);
+    PrefetchPicture(key, 0.1, tint);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     for (const QImage& made : {decoded, TintedPicture(decoded, tint.colour, tint.greyed)}) {
@@ -109,7 +109,7 @@ TEST(Pictures, RoundedAndTintedOnAnotherThreadAreTheSame) {
     const QString key = "Backdrop.Lake";
     const Rounding rounding{{40, 20, 300, 200}, {90, 60}, 12};
     const Tint tint{qRgb(255, 128, 0), false};
-    PrefetchPicture(&game, key, 0.2, tint, false, rounding);
+    PrefetchPicture(key, 0.2, tint, false, rounding);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.2);
     const QImage copy = decoded.copy();  // Rounded and tinted here, as it is no picture that was decoded.

@@ -114,7 +114,7 @@ void Picture::Redraw() {
         _prefetched = std::move(shown);
         // A rounded picture is tinted once its corners are cut.
         const auto tint = _radius > 0 && !rounding ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
-        PrefetchPicture(this, _key, share, tint, _radius <= 0, rounding);
+        PrefetchPicture(_key, share, tint, _radius <= 0, rounding);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtGui/private/qrhi_p.h>
 #include <array>
 #include <future>
+#include <mutex>
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
@@ -24,14 +25,24 @@ constexpr int kDecoders = 3;
 // Backdrops are never shown much smaller than they are, and are cheaper to draw without halvings.
 constexpr int kWidestHalved = 1280;
 
+/// What to decode of a picture, and at what size.
+struct Decoding {
+    std::filesystem::path file;
+    QSize size;  // Invalid for the whole picture.
+    std::string recipe;
+};
+
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
-        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { StartDecoding(); });
+        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { ForgetUnwanted(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
 
-    void StartDecoding();
+    struct Finish;
+    /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it.
+    void StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
+    void ForgetUnwanted();
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -44,21 +55,28 @@ struct KeptPictures {
     QCache<qint64, std::vector<QImage>> halvings{kBytes / 4};
     /// By key: a picture looks its size up each time it is shown or resized.
     QHash<QString, QSize> sizes;
-    struct Wish {
-        QString key;
-        double share;
-        std::optional<Tint> tint;
-        bool drawnAsMade;
-        std::optional<Rounding> rounding;
-    };
     /// What is made of a decoded picture beside it: cut to a rounding first, when there is one, then tinted.
     struct Finish {
         std::optional<Rounding> rounding;
         std::optional<Tint> tint;
         bool operator==(const Finish&) const = default;
     };
-    /// What each item last asked for in this frame, started together once the frame has laid its items out.
-    std::map<const void*, Wish> wanted;
+    /// What the items that show one picture want of it. They may still add to it while it is decoded, until the
+    /// decoding thread has made the last of it.
+    struct Order {
+        std::mutex lock;
+        std::vector<Finish> finishes;
+        bool halvesPicture = false;
+        bool taken = false;
+
+        /// Once it is too late, the polish of the item that wanted more makes it.
+        void Add(const std::optional<Finish>& finish, bool halves) {
+            const std::scoped_lock hold(lock);
+            if (taken) return;
+            if (finish && std::ranges::find(finishes, *finish) == finishes.end()) finishes.push_back(*finish);
+            halvesPicture = halvesPicture || halves;
+        }
+    };
     /// A decoded picture, what was made of it with it by recipe, and the halvings of those that are drawn.
     struct Made {
         QImage picture;
@@ -66,10 +84,11 @@ struct KeptPictures {
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
     };
     struct Underway {
+        std::shared_ptr<Order> order;
         std::future<Made> made;
         std::int64_t frame;
     };
-    /// Pictures that other threads decode for this frame's polish, by recipe.
+    /// Pictures that other threads decode for a polish to come, by recipe.
     std::map<std::string, Underway> decoding;
     QThreadPool decoders;
     QObject owner;
@@ -175,13 +194,6 @@ QImage Tinted(const QImage& image, const Tint& tint) {
     return tinted;
 }
 
-/// What to decode of a picture, and at what size.
-struct Decoding {
-    std::filesystem::path file;
-    QSize size;  // Invalid for the whole picture.
-    std::string recipe;
-};
-
 std::optional<Decoding> Plan(const QString& key, double share) {
     const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
     if (!file) return std::nullopt;
@@ -217,60 +229,78 @@ QSize DecodedPictureSize(const QString& key, double share) {
     return !plan ? QSize() : plan->size.isValid() ? plan->size : PictureSize(key);
 }
 
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
+void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
                      std::optional<Rounding> rounding) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
-    PerRun<KeptPictures>().wanted[item] = {key, share, tint, drawnAsMade, rounding};
+    const auto plan = Plan(key, share);
+    if (!plan) return;
+    const KeptPictures::Finish finish{rounding, tint};
+    const bool finished = finish.rounding || finish.tint;
+    PerRun<KeptPictures>().StartDecoding(*plan, finished ? std::optional(finish) : std::nullopt,
+                                         drawnAsMade && !finished);
 }
 
-void KeptPictures::StartDecoding() {
+void KeptPictures::ForgetUnwanted() {
     // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
     std::erase_if(decoding, [](const auto& underway) {
         return underway.second.frame + 1 < Time::FrameCount() &&
                underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+}
+
+void KeptPictures::StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture) {
+    // Looking a kept picture up keeps it longer, until its item is polished.
+    if (byRecipe.object(plan.recipe)) return;
     // The items that show one picture in different tints and roundings share its decoding.
-    struct Job {
-        Decoding plan;
-        std::vector<Finish> finishes;
-        bool halvesPicture = false;
-    };
-    std::map<std::string, Job> jobs;
-    for (const auto& [item, wish] : std::exchange(wanted, {})) {
-        const auto plan = Plan(wish.key, wish.share);
-        // Looking a kept picture up keeps it longer, until its item is polished.
-        if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
-        Job& job = jobs.try_emplace(plan->recipe, Job{*plan}).first->second;
-        const Finish finish{wish.rounding, wish.tint};
-        if ((finish.rounding || finish.tint) && std::ranges::find(job.finishes, finish) == job.finishes.end()) {
-            job.finishes.push_back(finish);
-        }
-        job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint && !wish.rounding);
+    if (const auto underway = decoding.find(plan.recipe); underway != decoding.end()) {
+        underway->second.order->Add(finish, halvesPicture);
+        return;
     }
-    for (auto& [recipe, job] : jobs) {
-        auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job)] {
-            Made made{Decode(job.plan), {}, {}};
-            if (made.picture.isNull()) return made;
-            if (job.halvesPicture) made.halved.emplace_back(made.picture, Halve(made.picture));
-            for (const auto& [rounding, tint] : job.finishes) {
-                QImage finished = made.picture;
-                if (rounding) {
-                    QImage rounded = Rounded(finished, *rounding);
-                    made.finished.emplace_back(RoundingRecipe(finished, *rounding), rounded);
-                    finished = std::move(rounded);
+    auto order = std::make_shared<Order>();
+    order->Add(finish, halvesPicture);
+    auto task = std::make_shared<std::packaged_task<Made()>>([plan, order] {
+        Made made{Decode(plan), {}, {}};
+        // Items may still want more of it while this makes what they wanted; the order closes when nothing is left.
+        bool halved = false;
+        for (std::size_t done = 0;;) {
+            std::optional<Finish> next;
+            bool halves = false;
+            {
+                const std::scoped_lock hold(order->lock);
+                if (made.picture.isNull()) {
+                    order->taken = true;
+                    break;
                 }
-                if (tint) {
-                    QImage tinted = Tinted(finished, *tint);
-                    made.finished.emplace_back(TintRecipe(finished, *tint), tinted);
-                    finished = std::move(tinted);
+                if (order->halvesPicture && !halved) {
+                    halves = halved = true;
+                } else if (done < order->finishes.size()) {
+                    next = order->finishes[done++];
+                } else {
+                    order->taken = true;
+                    break;
                 }
-                made.halved.emplace_back(finished, Halve(finished));
             }
-            return made;
-        });
-        decoding.emplace(recipe, Underway{task->get_future(), Time::FrameCount()});
-        decoders.start([task] { (*task)(); });
-    }
+            if (halves) {
+                made.halved.emplace_back(made.picture, Halve(made.picture));
+                continue;
+            }
+            QImage finished = made.picture;
+            if (next->rounding) {
+                QImage rounded = Rounded(finished, *next->rounding);
+                made.finished.emplace_back(RoundingRecipe(finished, *next->rounding), rounded);
+                finished = std::move(rounded);
+            }
+            if (next->tint) {
+                QImage tinted = Tinted(finished, *next->tint);
+                made.finished.emplace_back(TintRecipe(finished, *next->tint), tinted);
+                finished = std::move(tinted);
+            }
+            made.halved.emplace_back(finished, Halve(finished));
+        }
+        return made;
+    });
+    decoding.emplace(plan.recipe, Underway{std::move(order), task->get_future(), Time::FrameCount()});
+    decoders.start([task] { (*task)(); });
 }
 
 QImage DecodedPicture(const QString& key, double share) {

@@ -32,12 +32,11 @@ struct Rounding {
 
 /// The size of what DecodedPicture gives for the key and share, known before it is decoded. Empty for an unknown key.
 QSize DecodedPictureSize(const QString& key, double share = 1);
-/// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
-/// made are laid out, so that the pictures of a new screen are decoded side by side, and what RoundedPicture with
-/// `rounding` and then TintedPicture with `tint` would make of it, with the Halvings of what is drawn: that, or the
-/// picture itself when it is `drawnAsMade`. Only `item`'s last wish counts.
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {},
-                     bool drawnAsMade = true, std::optional<Rounding> rounding = {});
+/// Has what DecodedPicture would give decoded on another thread, from now, with what RoundedPicture with `rounding` and
+/// then TintedPicture with `tint` would make of it, and the Halvings of what is drawn: that, or the picture itself when
+/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made.
+void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {}, bool drawnAsMade = true,
+                     std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
