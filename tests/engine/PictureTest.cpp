@@ -8,9 +8,9 @@ namespace {
 
 TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
     const support::Driver game{{.start = false}};
-    const QString key = "Backdrop.Harbour";
+    const QString key = "staff_image_large_Brannoch";
     const QSize whole = PictureSize(key);
-    ASSERT_EQ(whole, QSize(1920, 1080));
+    ASSERT_EQ(whole, QSize(768, 1024));
     const std::pair<double, QSize> cases[] = {
         {2, whole},       {1, whole},        {0.51, whole},       {0.5, whole / 2},
         {0.3, whole / 2}, {0.25, whole / 4}, {0.001, whole / 16},
@@ -21,6 +21,21 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
     }
     EXPECT_TRUE(DecodedPicture("NoSuchPicture", 0.5).isNull());
     EXPECT_TRUE(DecodedPictureSize("NoSuchPicture", 0.5).isEmpty());
+}
+
+TEST(Pictures, DrawnWithoutHalvingsAreDecodedNoLargerThanTheyShow) {
+    const support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Harbour";
+    const QSize whole = PictureSize(key);
+    ASSERT_EQ(whole, QSize(1920, 1080));
+    ASSERT_FALSE(IsHalved(whole));
+    const std::pair<double, QSize> cases[] = {
+        {2, whole}, {1, whole}, {2.0 / 3, {1280, 720}}, {0.51, {980, 551}}, {0.5, whole / 2}, {0.3, whole / 2},
+    };
+    for (const auto& [share, size] : cases) {
+        EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
+        EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    }
 }
 
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {

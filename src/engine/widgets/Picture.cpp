@@ -136,7 +136,9 @@ double Picture::ShareShown() const {
     const double down = height() / whole.height();
     const double shown = _fit == Contain ? std::min(across, down) : std::max(across, down);
     const Stage& stage = *Stage::Root();
-    return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * kSharpnessToSpare;
+    // A backdrop, drawn whole and without halvings, stands behind a screen: it neither bounces nor zooms.
+    const double spare = IsHalved(whole.toSize()) || _radius > 0 ? kSharpnessToSpare : 1;
+    return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * spare;
 }
 
 QImage Picture::SourceImage() const {

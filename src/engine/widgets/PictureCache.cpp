@@ -96,11 +96,13 @@ struct KeptPictures {
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
 constexpr int kMostHalvings = 4;
+// So that a share which is a whole number of pixels but for rounding does not make the picture a pixel larger.
+constexpr double kRoundingSlack = 1e-6;
 
 /// Safe on any thread.
 std::vector<QImage> Halve(const QImage& image) {
     std::vector<QImage> halvings;
-    if (image.width() > kWidestHalved || std::max(image.width(), image.height()) < 2) return halvings;
+    if (!IsHalved(image.size())) return halvings;
     // Premultiplied, so that a transparent pixel lends its neighbours no colour.
     QImage above = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int level = 1; std::max(above.width(), above.height()) > 1; ++level) {
@@ -202,6 +204,12 @@ std::optional<Decoding> Plan(const QString& key, double share) {
     while (halvings < kMostHalvings && share * (2 << halvings) <= 1 && whole.width() >> (halvings + 1) > 0 &&
            whole.height() >> (halvings + 1) > 0) {
         ++halvings;
+    }
+    // What is drawn without halvings is drawn from the picture itself, so it is not decoded larger than it shows.
+    if (halvings == 0 && share < 1 && !IsHalved(whole)) {
+        const QSize shown(static_cast<int>(std::ceil(whole.width() * share - kRoundingSlack)),
+                          static_cast<int>(std::ceil(whole.height() * share - kRoundingSlack)));
+        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height())};
     }
     return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
                     fmt::format("{} /{}", file->string(), 1 << halvings)};
@@ -330,6 +338,10 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
     const Rounding rounding{source, size, radius};
     return Kept(RoundingRecipe(image, rounding), [&] { return Rounded(image, rounding); });
+}
+
+bool IsHalved(QSize size) {
+    return size.width() <= kWidestHalved && std::max(size.width(), size.height()) > 1;
 }
 
 std::vector<QImage> Halvings(const QImage& image) {

@@ -13,7 +13,8 @@ namespace engine {
 /// The size of the key's file, read once. Empty for an unknown key or a damaged file.
 QSize PictureSize(const QString& key);
 /// The decoded picture of a key, kept while there is room: at full size, or halved as often as still leaves at least
-/// `share` of each of its sides. Null for an unknown key or a damaged file.
+/// `share` of each of its sides; one that is not IsHalved is decoded at `share` of them where no halving fits. Null for
+/// an unknown key or a damaged file.
 QImage DecodedPicture(const QString& key, double share = 1);
 /// A change of a picture's colours: each channel scaled by the colour's, after greying when `greyed`.
 struct Tint {
@@ -42,6 +43,9 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius);
 
+/// Whether pictures of `size` are drawn smaller through Halvings. Backdrops, which are never shown much smaller than
+/// they are, and single pixels are not; what DecodedPicture gives of them is no larger than they show.
+bool IsHalved(QSize size);
 /// The smaller levels of a texture of `image`, for drawing it smaller than it is: each half the one before, at least a
 /// pixel across, down to one pixel. Empty for a picture that is drawn without them, as a backdrop is. Made on the
 /// decoding threads for what they decode and tint, and kept likewise.
