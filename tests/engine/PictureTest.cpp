@@ -79,6 +79,19 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     }
 }
 
+TEST(Pictures, KeptAreTintedOnAnotherThreadAsHere) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const QImage kept = DecodedPicture(key, 0.2);
+    const Tint tint{qRgb(90, 200, 255), true};
+    PrefetchPicture(key, 0.2, tint);
+    PrefetchPicture(key, 0.2, tint);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.2);
+    EXPECT_EQ(decoded.cacheKey(), kept.cacheKey());
+    EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(kept.copy(), tint.colour, tint.greyed));
+}
+
 TEST(Pictures, AreHalvedDownToAPixelAveragingWhatTheyCover) {
     const support::Driver game{{.start = false}};
     QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);

@@ -129,6 +129,10 @@ Rounding Picture::RoundingOf(const QRectF& target, const QRectF& part) const {
     return {part.toRect(), target.size().toSize().expandedTo({1, 1}), qRound(_radius)};
 }
 
+bool Picture::IsBackdrop() const {
+    return !_key.isEmpty() && _radius <= 0 && !IsHalved(PictureSize(_key));
+}
+
 double Picture::ShareShown() const {
     const QSizeF whole = PictureSize(_key);
     if (whole.isEmpty()) return 1;
@@ -136,8 +140,7 @@ double Picture::ShareShown() const {
     const double down = height() / whole.height();
     const double shown = _fit == Contain ? std::min(across, down) : std::max(across, down);
     const Stage& stage = *Stage::Root();
-    // A backdrop, drawn whole and without halvings, stands behind a screen: it neither bounces nor zooms.
-    const double spare = IsHalved(whole.toSize()) || _radius > 0 ? kSharpnessToSpare : 1;
+    const double spare = IsBackdrop() ? 1 : kSharpnessToSpare;
     return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * spare;
 }
 
@@ -169,7 +172,7 @@ void Picture::updatePolish() {
     }
     if (_mirror) _source = {_source.right(), _source.y(), -_source.width(), _source.height()};
     _image = TintedPicture(_image, _tint.rgb(), _greyed);
-    _halvings = Halvings(_image);
+    if (!IsBackdrop()) _halvings = Halvings(_image);
 }
 
 QPolygonF Picture::FilledFan() const {

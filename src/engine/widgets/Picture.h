@@ -65,6 +65,9 @@ protected:
 private:
     void WriteKey(const QString& key);
     void Redraw();
+    /// A picture too large to be halved, drawn whole: it stands behind a screen and neither bounces nor zooms, so it is
+    /// decoded at the size that it shows and drawn without halvings.
+    bool IsBackdrop() const;
     /// The largest share of the picture's resolution that the item shows on the window.
     double ShareShown() const;
     QImage SourceImage() const;

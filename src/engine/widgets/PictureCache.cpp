@@ -30,6 +30,7 @@ struct Decoding {
     std::filesystem::path file;
     QSize size;  // Invalid for the whole picture.
     std::string recipe;
+    bool halved;  // Whether what is drawn of it uncut is drawn through halvings.
 };
 
 struct KeptPictures {
@@ -40,9 +41,13 @@ struct KeptPictures {
     }
 
     struct Finish;
-    /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it.
+    /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it; or only that,
+    /// from the picture, once it is decoded.
     void StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
     void ForgetUnwanted();
+    /// Whether what `finish` makes of `picture` is kept, with its halvings when it has them. Looking it up keeps it
+    /// longer.
+    bool IsMade(const QImage& picture, const Finish& finish, bool halved);
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -67,14 +72,17 @@ struct KeptPictures {
         std::mutex lock;
         std::vector<Finish> finishes;
         bool halvesPicture = false;
-        bool taken = false;
+        /// Set once the last of it has been made; the picture, from which more can then be made.
+        std::optional<QImage> taken;
 
-        /// Once it is too late, the polish of the item that wanted more makes it.
-        void Add(const std::optional<Finish>& finish, bool halves) {
+        /// False when it is too late for what was not asked for yet.
+        bool Add(const std::optional<Finish>& finish, bool halves) {
             const std::scoped_lock hold(lock);
-            if (taken) return;
-            if (finish && std::ranges::find(finishes, *finish) == finishes.end()) finishes.push_back(*finish);
+            const bool known = !finish || std::ranges::find(finishes, *finish) != finishes.end();
+            if (taken) return known && (!halves || halvesPicture);
+            if (!known) finishes.push_back(*finish);
             halvesPicture = halvesPicture || halves;
+            return true;
         }
     };
     /// A decoded picture, what was made of it with it by recipe, and the halvings of those that are drawn.
@@ -84,8 +92,10 @@ struct KeptPictures {
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
     };
     struct Underway {
+        /// The last, to which more can be added until it is taken.
         std::shared_ptr<Order> order;
-        std::future<Made> made;
+        /// The first decodes the picture, or gives the one that is kept; any others make what was wanted later.
+        std::vector<std::future<Made>> made;
         std::int64_t frame;
     };
     /// Pictures that other threads decode for a polish to come, by recipe.
@@ -209,10 +219,10 @@ std::optional<Decoding> Plan(const QString& key, double share) {
     if (halvings == 0 && share < 1 && !IsHalved(whole)) {
         const QSize shown(static_cast<int>(std::ceil(whole.width() * share - kRoundingSlack)),
                           static_cast<int>(std::ceil(whole.height() * share - kRoundingSlack)));
-        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height())};
+        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height()), false};
     }
     return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
-                    fmt::format("{} /{}", file->string(), 1 << halvings)};
+                    fmt::format("{} /{}", file->string(), 1 << halvings), IsHalved(whole)};
 }
 
 /// Safe on any thread. Null for a damaged file.
@@ -252,80 +262,106 @@ void KeptPictures::ForgetUnwanted() {
     // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
     std::erase_if(decoding, [](const auto& underway) {
         return underway.second.frame + 1 < Time::FrameCount() &&
-               underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+               std::ranges::all_of(underway.second.made, [](const std::future<Made>& made) {
+                   return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+               });
     });
 }
 
+/// Safe on any thread. Makes what `order` asks of `picture`, and what is added to it meanwhile, then takes it.
+KeptPictures::Made MakeOrder(const Decoding& plan, QImage picture, KeptPictures::Order& order) {
+    KeptPictures::Made made{std::move(picture), {}, {}};
+    bool halved = false;
+    for (std::size_t done = 0;;) {
+        std::optional<KeptPictures::Finish> next;
+        bool halves = false;
+        {
+            const std::scoped_lock hold(order.lock);
+            if (!made.picture.isNull() && plan.halved && order.halvesPicture && !halved) {
+                halves = halved = true;
+            } else if (!made.picture.isNull() && done < order.finishes.size()) {
+                next = order.finishes[done++];
+            } else {
+                order.taken = made.picture;
+                break;
+            }
+        }
+        if (halves) {
+            made.halved.emplace_back(made.picture, Halve(made.picture));
+            continue;
+        }
+        QImage finished = made.picture;
+        if (next->rounding) {
+            QImage rounded = Rounded(finished, *next->rounding);
+            made.finished.emplace_back(RoundingRecipe(finished, *next->rounding), rounded);
+            finished = std::move(rounded);
+        }
+        if (next->tint) {
+            QImage tinted = Tinted(finished, *next->tint);
+            made.finished.emplace_back(TintRecipe(finished, *next->tint), tinted);
+            finished = std::move(tinted);
+        }
+        if (plan.halved || next->rounding) made.halved.emplace_back(finished, Halve(finished));
+    }
+    return made;
+}
+
+bool KeptPictures::IsMade(const QImage& picture, const Finish& finish, bool halved) {
+    const QImage* made = &picture;
+    if (finish.rounding && !(made = byRecipe.object(RoundingRecipe(picture, *finish.rounding)))) return false;
+    if (finish.tint && !(made = byRecipe.object(TintRecipe(*made, *finish.tint)))) return false;
+    return !(halved || finish.rounding) || halvings.object(made->cacheKey());
+}
+
 void KeptPictures::StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture) {
-    // Looking a kept picture up keeps it longer, until its item is polished.
-    if (byRecipe.object(plan.recipe)) return;
+    const auto start = [&](Underway& underway, std::function<QImage()> picture) {
+        auto order = std::make_shared<Order>();
+        order->Add(finish, halvesPicture);
+        auto task = std::make_shared<std::packaged_task<Made()>>(
+            [plan, order, picture = std::move(picture)] { return MakeOrder(plan, picture(), *order); });
+        underway.order = std::move(order);
+        underway.made.push_back(task->get_future());
+        decoders.start([task] { (*task)(); });
+    };
     // The items that show one picture in different tints and roundings share its decoding.
     if (const auto underway = decoding.find(plan.recipe); underway != decoding.end()) {
-        underway->second.order->Add(finish, halvesPicture);
+        const std::shared_ptr<Order> order = underway->second.order;
+        if (!order->Add(finish, halvesPicture)) start(underway->second, [order] { return *order->taken; });
         return;
     }
-    auto order = std::make_shared<Order>();
-    order->Add(finish, halvesPicture);
-    auto task = std::make_shared<std::packaged_task<Made()>>([plan, order] {
-        Made made{Decode(plan), {}, {}};
-        // Items may still want more of it while this makes what they wanted; the order closes when nothing is left.
-        bool halved = false;
-        for (std::size_t done = 0;;) {
-            std::optional<Finish> next;
-            bool halves = false;
-            {
-                const std::scoped_lock hold(order->lock);
-                if (made.picture.isNull()) {
-                    order->taken = true;
-                    break;
-                }
-                if (order->halvesPicture && !halved) {
-                    halves = halved = true;
-                } else if (done < order->finishes.size()) {
-                    next = order->finishes[done++];
-                } else {
-                    order->taken = true;
-                    break;
-                }
-            }
-            if (halves) {
-                made.halved.emplace_back(made.picture, Halve(made.picture));
-                continue;
-            }
-            QImage finished = made.picture;
-            if (next->rounding) {
-                QImage rounded = Rounded(finished, *next->rounding);
-                made.finished.emplace_back(RoundingRecipe(finished, *next->rounding), rounded);
-                finished = std::move(rounded);
-            }
-            if (next->tint) {
-                QImage tinted = Tinted(finished, *next->tint);
-                made.finished.emplace_back(TintRecipe(finished, *next->tint), tinted);
-                finished = std::move(tinted);
-            }
-            made.halved.emplace_back(finished, Halve(finished));
+    // Looking a kept picture up keeps it longer, until its item is polished.
+    if (const QImage* kept = byRecipe.object(plan.recipe)) {
+        if (finish ? IsMade(*kept, *finish, plan.halved)
+                   : !plan.halved || !halvesPicture || halvings.object(kept->cacheKey())) {
+            return;
         }
-        return made;
-    });
-    decoding.emplace(plan.recipe, Underway{std::move(order), task->get_future(), Time::FrameCount()});
-    decoders.start([task] { (*task)(); });
+        start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
+              [picture = *kept] { return picture; });
+        return;
+    }
+    start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
+          [plan] { return Decode(plan); });
 }
 
 QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
-    return Kept(plan->recipe, [&] {
-        auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe);
-        if (!started) {
-            const QImage image = Decode(*plan);
-            if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-            return image;
+    if (auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe)) {
+        QImage picture;
+        for (auto& underway : started.mapped().made) {
+            const auto made = underway.get();
+            if (picture.isNull()) picture = made.picture;
+            for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
+            for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
         }
-        const auto made = started.mapped().made.get();
-        if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
-        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
-        return made.picture;
+        if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        Keep(plan->recipe, picture);
+        return picture;
+    }
+    return Kept(plan->recipe, [&] {
+        const QImage image = Decode(*plan);
+        if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        return image;
     });
 }
 
