@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "engine/widgets/PictureCache.h"
 #include "support/Driver.h"
@@ -48,6 +49,22 @@ TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
     EXPECT_EQ(there.format(), here.format());
+}
+
+TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
+    support::Driver game{{.start = false}};
+    const QString key = "Icon.close";
+    const Tint tint{qRgb(90, 200, 255), false};
+    PrefetchPicture(key, 1, tint);
+    game.Step();
+    // Long enough for it to be decoded; then nobody asks for it while it is wanted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.Step(3);
+    // Anything that is decoded from here on is newer than this.
+    const QImage newest(1, 1, QImage::Format_RGB32);
+    const QImage decoded = DecodedPicture(key, 1);
+    EXPECT_LT(decoded.cacheKey(), newest.cacheKey());
+    EXPECT_LT(TintedPicture(decoded, tint.colour, tint.greyed).cacheKey(), newest.cacheKey());
 }
 
 TEST(Pictures, AreTintedChannelByChannelAfterGreying) {

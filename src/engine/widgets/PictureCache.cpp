@@ -36,7 +36,7 @@ struct Decoding {
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
-        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { ForgetUnwanted(); });
+        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { KeepUncollected(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
 
@@ -44,7 +44,7 @@ struct KeptPictures {
     /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it; or only that,
     /// from the picture, once it is decoded.
     void StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
-    void ForgetUnwanted();
+    void KeepUncollected();
     /// Whether what `finish` makes of `picture` is kept, with its halvings when it has them. Looking it up keeps it
     /// longer.
     bool IsMade(const QImage& picture, const Finish& finish, bool halved);
@@ -156,6 +156,18 @@ void Keep(const std::string& recipe, const QImage& image) {
     PerRun<KeptPictures>().byRecipe.insert(recipe, new QImage(image), image.sizeInBytes());
 }
 
+/// Keeps what was made of a decoded picture beside it, and gives the picture.
+QImage Collect(std::vector<std::future<KeptPictures::Made>>& underway) {
+    QImage picture;
+    for (auto& one : underway) {
+        const KeptPictures::Made made = one.get();
+        if (picture.isNull()) picture = made.picture;
+        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
+        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
+    }
+    return picture;
+}
+
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
     if (const QImage* kept = PerRun<KeptPictures>().byRecipe.object(recipe)) return *kept;
     const QImage image = make();
@@ -258,14 +270,21 @@ void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint,
                                          drawnAsMade && !finished);
 }
 
-void KeptPictures::ForgetUnwanted() {
-    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
-    std::erase_if(decoding, [](const auto& underway) {
-        return underway.second.frame + 1 < Time::FrameCount() &&
-               std::ranges::all_of(underway.second.made, [](const std::future<Made>& made) {
-                   return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-               });
-    });
+void KeptPictures::KeepUncollected() {
+    // A picture that was not asked for in the frame after it was wanted is kept like any other: its item may have
+    // been hidden before it was laid out, and be shown again later.
+    for (auto underway = decoding.begin(); underway != decoding.end();) {
+        auto& made = underway->second.made;
+        if (underway->second.frame + 1 < Time::FrameCount() &&
+            std::ranges::all_of(made, [](const std::future<Made>& one) {
+                return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            })) {
+            if (const QImage picture = Collect(made); !picture.isNull()) Keep(underway->first, picture);
+            underway = decoding.erase(underway);
+        } else {
+            ++underway;
+        }
+    }
 }
 
 /// Safe on any thread. Makes what `order` asks of `picture`, and what is added to it meanwhile, then takes it.
@@ -347,13 +366,7 @@ QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
     if (auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe)) {
-        QImage picture;
-        for (auto& underway : started.mapped().made) {
-            const auto made = underway.get();
-            if (picture.isNull()) picture = made.picture;
-            for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
-            for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
-        }
+        const QImage picture = Collect(started.mapped().made);
         if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
         Keep(plan->recipe, picture);
         return picture;

@@ -35,7 +35,8 @@ struct Rounding {
 QSize DecodedPictureSize(const QString& key, double share = 1);
 /// Has what DecodedPicture would give decoded on another thread, from now, with what RoundedPicture with `rounding` and
 /// then TintedPicture with `tint` would make of it, and the Halvings of what is drawn: that, or the picture itself when
-/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made.
+/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made. What no
+/// item collects, as when its item is hidden first, is kept like any other picture.
 void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {}, bool drawnAsMade = true,
                      std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
