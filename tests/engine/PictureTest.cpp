@@ -1,3 +1,4 @@
+#include <array>
 #include <gmock/gmock.h>
 
 #include "engine/widgets/PictureCache.h"
@@ -33,6 +34,24 @@ TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
     EXPECT_EQ(there.format(), here.format());
+}
+
+TEST(Pictures, WishedForByAScreenLeftAtOnceAreDecodedWhenNextAsked) {
+    support::Driver game{{.start = false}};
+    // More than the threads can decode before the wishes go stale, two frames later.
+    const std::array keys = {"Backdrop.Arena",  "Backdrop.Foundry",  "Backdrop.Harbour", "Backdrop.Lake",
+                             "Backdrop.Market", "Backdrop.Rooftops", "Backdrop.Study"};
+    std::array<int, keys.size()> items{};
+    for (std::size_t item = 0; item < keys.size(); ++item) {
+        PrefetchPicture(&items[item], keys[item], 1, Tint{qRgb(255, 0, 0), false});
+    }
+    game.Step(3);
+    for (const char* key : keys) {
+        const QImage decoded = DecodedPicture(key, 1);
+        ASSERT_FALSE(decoded.isNull()) << key;
+        EXPECT_EQ(decoded.size(), PictureSize(key)) << key;
+        EXPECT_EQ(TintedPicture(decoded, qRgb(255, 0, 0), false).pixel(0, 0) & 0x00ffff, 0u) << key;
+    }
 }
 
 TEST(Pictures, AreTintedChannelByChannelAfterGreying) {

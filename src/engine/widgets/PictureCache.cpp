@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QtGui/private/qrhi_p.h>
 #include <array>
+#include <atomic>
 #include <future>
 #include <spdlog/spdlog.h>
 
@@ -64,10 +65,14 @@ struct KeptPictures {
         QImage picture;
         std::vector<std::pair<std::string, QImage>> finished;
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
+        /// Not decoded, as it was no longer wanted when a thread came to it.
+        bool skipped = false;
     };
     struct Underway {
         std::future<Made> made;
         std::int64_t frame;
+        /// Set once it is no longer wanted, for a thread that has not yet come to it.
+        std::shared_ptr<std::atomic<bool>> unwanted = std::make_shared<std::atomic<bool>>(false);
     };
     /// Pictures that other threads decode for this frame's polish, by recipe.
     std::map<std::string, Underway> decoding;
@@ -224,10 +229,13 @@ void PrefetchPicture(const void* item, const QString& key, double share, std::op
 }
 
 void KeptPictures::StartDecoding() {
-    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size.
+    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size. One that no
+    // thread has come to yet is not decoded at all: a screen left before its pictures arrive would otherwise have the
+    // threads make, and hold, all of them.
     std::erase_if(decoding, [](const auto& underway) {
-        return underway.second.frame + 1 < Time::FrameCount() &&
-               underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (underway.second.frame + 1 >= Time::FrameCount()) return false;
+        underway.second.unwanted->store(true);
+        return underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     // The items that show one picture in different tints and roundings share its decoding.
     struct Job {
@@ -248,7 +256,9 @@ void KeptPictures::StartDecoding() {
         job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint && !wish.rounding);
     }
     for (auto& [recipe, job] : jobs) {
-        auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job)] {
+        Underway underway{{}, Time::FrameCount()};
+        auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job), unwanted = underway.unwanted] {
+            if (unwanted->load()) return Made{.skipped = true};
             Made made{Decode(job.plan), {}, {}};
             if (made.picture.isNull()) return made;
             if (job.halvesPicture) made.halved.emplace_back(made.picture, Halve(made.picture));
@@ -268,7 +278,8 @@ void KeptPictures::StartDecoding() {
             }
             return made;
         });
-        decoding.emplace(recipe, Underway{task->get_future(), Time::FrameCount()});
+        underway.made = task->get_future();
+        decoding.emplace(recipe, std::move(underway));
         decoders.start([task] { (*task)(); });
     }
 }
@@ -278,12 +289,12 @@ QImage DecodedPicture(const QString& key, double share) {
     if (!plan) return {};
     return Kept(plan->recipe, [&] {
         auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe);
-        if (!started) {
+        auto made = started ? started.mapped().made.get() : KeptPictures::Made{.skipped = true};
+        if (made.skipped) {
             const QImage image = Decode(*plan);
             if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
             return image;
         }
-        const auto made = started.mapped().made.get();
         if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
         for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
         for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
