@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "building/catalogue/RoomType.h"
+#include "engine/assets/Scenes.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
@@ -161,6 +162,19 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Whether the pop-up's scene is loaded and would show in the next drawing: it, and whatever holds it, visible and not
+/// wholly transparent, and so is something of its own. A scene that waits, transparent, for its data is not drawn yet.
+bool IsOnShow(const std::string& popUp) {
+    const QQuickItem* root = engine::Scenes::Find(popUp);
+    if (!root) return false;
+    for (const QQuickItem* item = root; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return false;
+    }
+    const auto children = root->childItems();
+    return std::ranges::any_of(children,
+                               [](const QQuickItem* child) { return child->isVisible() && child->opacity() > 0; });
+}
+
 /// How long a pop-up took to its first drawn frame.
 struct Opening {
     std::string popUp;
@@ -182,7 +196,7 @@ Opening TimeOpening(support::Driver& game, const std::string& control, const std
         game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
         requested = Clock::now();
     }
-    game.DrawUntil([&] { return game.HasScene(popUp); }, popUp, 10);
+    game.DrawUntil([&] { return IsOnShow(popUp); }, popUp, 10);
     const Opening opening{popUp + " (" + where + ")", MillisecondsSince(requested), MillisecondsSince(tapped)};
     std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", opening.popUp,
                              opening.fromRequest, opening.fromTap);

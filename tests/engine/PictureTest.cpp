@@ -1,5 +1,6 @@
 #include <array>
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "engine/widgets/PictureCache.h"
 #include "support/Driver.h"
@@ -52,6 +53,22 @@ TEST(Pictures, WishedForByAScreenLeftAtOnceAreDecodedWhenNextAsked) {
         EXPECT_EQ(decoded.size(), PictureSize(key)) << key;
         EXPECT_EQ(TintedPicture(decoded, qRgb(255, 0, 0), false).pixel(0, 0) & 0x00ffff, 0u) << key;
     }
+}
+
+TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
+    support::Driver game{{.start = false}};
+    const QString key = "Icon.close";
+    const Tint tint{qRgb(90, 200, 255), false};
+    PrefetchPicture(&game, key, 1, tint);
+    game.Step();
+    // Long enough for it to be decoded; then nobody asks for it while it is wanted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.Step(3);
+    // Anything that is decoded from here on is newer than this.
+    const QImage newest(1, 1, QImage::Format_RGB32);
+    const QImage decoded = DecodedPicture(key, 1);
+    EXPECT_LT(decoded.cacheKey(), newest.cacheKey());
+    EXPECT_LT(TintedPicture(decoded, tint.colour, tint.greyed).cacheKey(), newest.cacheKey());
 }
 
 TEST(Pictures, AreTintedChannelByChannelAfterGreying) {

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Objects.h"
 #include "engine/widgets/Button.h"
 #include "fight/cards/CompleteCardState.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
+#include "progression/deck/DeckCardsHandler.h"
 #include "progression/deck/DeckManagementSceneModel.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
 
 namespace progression {
@@ -60,6 +63,47 @@ TEST_F(DeckEditor, ASwappedCardIsSavedAndDealtAfterARestart) {
     support::ReturnHome(game);
     EXPECT_THAT(MatchDeck(), Contains(player::CardState("Cross", CardClass::class2, 0)));
     EXPECT_THAT(MatchDeck(), Not(Contains(player::CardState("Jab", CardClass::class1, 0))));
+}
+
+TEST_F(DeckEditor, ListsTheDeckInItsOrderAndAddsToALineStillToBeListed) {
+    const auto shown = [](const player::DeckCardState& line) {
+        return fmt::format("{}.{} x{}", line.cardID, static_cast<int>(line.cardClass), line.amount);
+    };
+    const auto rows = [&] {
+        std::vector<std::string> listed;
+        for (const DeckCardItem* row :
+             engine::FindAllInChildren<DeckCardItem>(tools::SceneFlowHandler::GetLastScene()->Root)) {
+            if (row->isVisible()) listed.push_back(shown(row->Line()));
+        }
+        return listed;
+    };
+    std::vector<player::DeckCardState> deck = player::VZProfile::FindOwnedStaff("Marisol")->StaffDeck();
+    const auto listing = [&] {
+        std::vector<std::string> lines;
+        std::ranges::transform(deck, std::back_inserter(lines), shown);
+        return lines;
+    };
+    Open("Tobiah");
+    game.Tap("student.Marisol");
+    const std::vector<std::string> first = rows();
+    ASSERT_LT(first.size(), deck.size()) << "the rows below the list come in the frames after";
+    const std::vector<std::string> whole = listing();
+    EXPECT_EQ(first, std::vector(whole.begin(), whole.begin() + static_cast<long>(first.size())));
+
+    // A copy of a card whose row is still to come goes to that row.
+    const player::DeckCardState removed = deck.front();
+    game.Tap(fmt::format("deck.{}.{}", removed.cardID, static_cast<int>(removed.cardClass)));
+    const auto added = std::ranges::find_if(deck.rbegin(), deck.rend(), [&](const player::DeckCardState& line) {
+        return line.cardClass == removed.cardClass && line.cardID != removed.cardID;
+    });
+    ASSERT_GE(added.base() - deck.begin(), static_cast<long>(rows().size()) + 1);
+    engine::FindAllInChildren<DeckCardsHandler>(tools::SceneFlowHandler::GetLastScene()->Root)
+        .at(0)
+        ->AddCard(added->cardID, added->cardClass);
+    ++added->amount;
+    deck.erase(deck.begin());
+    game.Wait(1);
+    EXPECT_EQ(rows(), listing());
 }
 
 TEST_F(DeckEditor, AsksBeforeChangesAreDropped) {

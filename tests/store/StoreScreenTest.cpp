@@ -1,3 +1,5 @@
+#include <set>
+
 #include "StoreFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
@@ -51,6 +53,7 @@ protected:
                                                                 {"currency.coins.large", "Uncategorized"}};
             for (protocol::Json& item : answer["Catalog"]) {
                 if (classes.contains(item["ItemId"])) item["ItemClass"] = classes.at(item["ItemId"]);
+                if (item["ItemClass"] == "Customization") item["ItemClass"] = "None";
             }
         });
         StoreFixture::SetUp();
@@ -65,6 +68,37 @@ TEST_F(StoreWithOddStock, LeavesOutItemsOfAClassWithoutAShelf) {
         EXPECT_FALSE(game.IsShown(std::string("buy.currency.coins.") + coins)) << coins;
     }
     EXPECT_TRUE(game.IsShown("buy.currency.gems.small"));
+}
+
+TEST_F(StoreWithOddStock, OpensOnItsHomePageWhenTheAskedTabHasNothing) {
+    OpenStore(StoreCategories::Customization);
+    EXPECT_TRUE(game.IsShown("stall.Gacha"));
+    EXPECT_FALSE(game.IsShown("stall.Customization"));
+    EXPECT_FALSE(game.IsShown("tab.Customization"));
+    EXPECT_TRUE(game.IsShown("tab.Currency"));
+}
+
+TEST_F(StoreScreen, MakesTheTilesOfATabOnlyWhenItIsFirstShown) {
+    const auto tiles = [] {
+        std::set<std::string> made;
+        for (const StoreItem* tile :
+             engine::FindAllInChildren<StoreItem>(tools::SceneFlowHandler::GetLastScene()->Root))
+            made.insert(tile->property("itemID").toString().toStdString());
+        return made;
+    };
+    OpenStore(StoreCategories::Home);
+    const std::set<std::string> sideTiles = tiles();
+    EXPECT_EQ(sideTiles.size(), 2) << "the featured offer and the season pass";
+    EXPECT_FALSE(sideTiles.contains("pack.gold"));
+
+    game.Tap("tab.Gacha");
+    EXPECT_TRUE(game.IsShown("buy.pack.gold"));
+    const std::size_t withPacks = tiles().size();
+    game.Tap("tab.Currency");
+    game.Tap("tab.Gacha");
+    EXPECT_GT(tiles().size(), withPacks) << "the currencies joined the packs";
+    EXPECT_TRUE(tiles().contains("currency.coins.small"));
+    EXPECT_EQ(support::VisibleItems("buy.pack.gold").size(), 1) << "a tab shown again makes nothing twice";
 }
 
 TEST_F(StoreScreen, ListsByPositionThenCurrencyThenAmountAndEveryTabOpens) {

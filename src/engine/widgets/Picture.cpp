@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
 #include "engine/widgets/PictureCache.h"
 
@@ -99,9 +100,26 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void Picture::Redraw() {
-    if (!isVisible() || !Stage::IsDrawn()) return;
+    if (!isVisible() || !Stage::IsDrawn()) {
+        // What it asked for may be gone by the time it is shown again.
+        _prefetched = {};
+        return;
+    }
     polish();
     // The pictures of a new screen are decoded side by side, and its polish collects them.
+    Wish();
+}
+
+void Picture::DecodeAhead(QQuickItem* root) {
+    if (!Stage::IsDrawn()) return;
+    for (Picture* picture : FindAllInChildren<Picture>(root)) {
+        picture->Wish();
+        // Shown, it looks again, in case what was made is gone by then.
+        picture->_prefetched = {};
+    }
+}
+
+void Picture::Wish() {
     if (_key.isEmpty() || size().isEmpty()) return;
     const double share = ShareShown();
     std::optional<Rounding> rounding;

@@ -53,6 +53,9 @@ public:
     void SetFillAmount(float amount);
     void SetFillMethod(Fill method) { setProperty("fillMethod", method); }
     void SetActive(bool active) { setVisible(active); }
+    /// Has the pictures in `root` and under it decoded as if they were shown, for an item that is hidden now and is
+    /// soon shown.
+    static void DecodeAhead(QQuickItem* root);
 
 signals:
     void changed();
@@ -65,6 +68,8 @@ protected:
 private:
     void WriteKey(const QString& key);
     void Redraw();
+    /// Asks for the decoding of what it shows at its size, unless it has asked for that already.
+    void Wish();
     /// The largest share of the picture's resolution that the item shows on the window.
     double ShareShown() const;
     QImage SourceImage() const;

@@ -130,6 +130,13 @@ void Keep(const std::string& recipe, const QImage& image) {
     PerRun<KeptPictures>().byRecipe.insert(recipe, new QImage(image), image.sizeInBytes());
 }
 
+/// Keeps what was made of a decoded picture beside it, and gives the picture.
+QImage Collect(const KeptPictures::Made& made) {
+    for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
+    for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
+    return made.picture;
+}
+
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
     if (const QImage* kept = PerRun<KeptPictures>().byRecipe.object(recipe)) return *kept;
     const QImage image = make();
@@ -229,14 +236,19 @@ void PrefetchPicture(const void* item, const QString& key, double share, std::op
 }
 
 void KeptPictures::StartDecoding() {
-    // A picture that was not asked for in the frame after it was wanted is no longer wanted at that size. One that no
-    // thread has come to yet is not decoded at all: a screen left before its pictures arrive would otherwise have the
-    // threads make, and hold, all of them.
-    std::erase_if(decoding, [](const auto& underway) {
-        if (underway.second.frame + 1 >= Time::FrameCount()) return false;
-        underway.second.unwanted->store(true);
-        return underway.second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    // A picture that was not asked for in the frame after it was wanted is kept like any other: its item may have
+    // been hidden before it was laid out, and be shown again later. One that no thread has come to by then is not
+    // decoded at all: a screen left before its pictures arrive would otherwise have the threads make all of them.
+    for (auto underway = decoding.begin(); underway != decoding.end();) {
+        if (underway->second.frame + 1 < Time::FrameCount()) underway->second.unwanted->store(true);
+        if (underway->second.frame + 1 < Time::FrameCount() &&
+            underway->second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (Made made = underway->second.made.get(); !made.picture.isNull()) Keep(underway->first, Collect(made));
+            underway = decoding.erase(underway);
+        } else {
+            ++underway;
+        }
+    }
     // The items that show one picture in different tints and roundings share its decoding.
     struct Job {
         Decoding plan;
@@ -247,7 +259,13 @@ void KeptPictures::StartDecoding() {
     for (const auto& [item, wish] : std::exchange(wanted, {})) {
         const auto plan = Plan(wish.key, wish.share);
         // Looking a kept picture up keeps it longer, until its item is polished.
-        if (!plan || byRecipe.object(plan->recipe) || decoding.contains(plan->recipe)) continue;
+        if (!plan || byRecipe.object(plan->recipe)) continue;
+        // Wished for again before a thread came to it: wanted after all.
+        if (const auto underway = decoding.find(plan->recipe); underway != decoding.end()) {
+            underway->second.frame = Time::FrameCount();
+            underway->second.unwanted->store(false);
+            continue;
+        }
         Job& job = jobs.try_emplace(plan->recipe, Job{*plan}).first->second;
         const Finish finish{wish.rounding, wish.tint};
         if ((finish.rounding || finish.tint) && std::ranges::find(job.finishes, finish) == job.finishes.end()) {
@@ -288,17 +306,22 @@ QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
     return Kept(plan->recipe, [&] {
-        auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe);
+        auto& kept = PerRun<KeptPictures>();
+        // What was wanted after the frame's decodings started, as by an item that its layout sizes, goes to the
+        // decoding threads with the rest rather than being decoded here alone.
+        if (!kept.wanted.empty() && !kept.decoding.contains(plan->recipe)) kept.StartDecoding();
+        auto started = kept.decoding.extract(plan->recipe);
+        // Wanted after all, if no thread has come to it yet.
+        if (started) started.mapped().unwanted->store(false);
         auto made = started ? started.mapped().made.get() : KeptPictures::Made{.skipped = true};
         if (made.skipped) {
             const QImage image = Decode(*plan);
             if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
             return image;
         }
-        if (made.picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
-        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
-        return made.picture;
+        const QImage image = Collect(made);
+        if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        return image;
     });
 }
 

@@ -35,7 +35,9 @@ QSize DecodedPictureSize(const QString& key, double share = 1);
 /// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
 /// made are laid out, so that the pictures of a new screen are decoded side by side, and what RoundedPicture with
 /// `rounding` and then TintedPicture with `tint` would make of it, with the Halvings of what is drawn: that, or the
-/// picture itself when it is `drawnAsMade`. Only `item`'s last wish counts.
+/// picture itself when it is `drawnAsMade`. Only `item`'s last wish counts. A wish made later, as by an item that the
+/// polish lays out, starts when the polish first collects a picture. What no item collects, as when its item is hidden
+/// first, is kept like any other picture.
 void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {},
                      bool drawnAsMade = true, std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.

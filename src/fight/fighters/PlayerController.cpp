@@ -1,6 +1,7 @@
 #include "fight/fighters/PlayerController.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/widgets/Picture.h"
 #include "fight/fighters/CardController.h"
 #include "fight/fighters/FightLink.h"
 #include "fight/hud/PlayerBuffIndicatorsHandler.h"
@@ -86,11 +87,13 @@ CardController& PlayerController::ViewOf(FightCard& card) {
 
     const auto* match = MatchmakingManager::Instance();
     // It is shown only once it is in the hidden holder, so that its face is not shown and hidden again on the way,
-    // which would make each of its pictures look itself up anew.
+    // which would make each of its pictures look itself up anew. They are decoded meanwhile, for a view that is only
+    // shown later, as the opponent's are.
     view = TakeCardView();
     engine::SetParent(view, _playerUI.CardHolder(), false);
     view->setVisible(true);
     view->Setup(card, _isRemote ? match->s_OpponentCardBack : match->s_LocalCardBack);
+    engine::Picture::DecodeAhead(view);
     view->setObjectName(QString::fromStdString((_isRemote ? "opponentCard." : "card.") + card.State().cardID));
     view->OnToggleSelect.Subscribe(this, &PlayerController::ToggleCard);
     view->OnSwipeCard.Subscribe(this, &PlayerController::SwipeCard);

@@ -105,8 +105,9 @@ void FightingStepController::LayCardsFaceDown(PlayerController& player, const QQ
     int index = 0;
     for (FightCard* card : player.Rules().CardsSelected()) {
         CardController& view = player.ViewOf(*card);
-        view.MoveTo(SlotOf(row, index++), 0);
+        // Turned first, so that its face is not shown for a moment.
         view.ShowBack(true);
+        view.MoveTo(SlotOf(row, index++), 0);
     }
 }
 

@@ -38,9 +38,28 @@ void DeckCardsHandler::Setup(std::shared_ptr<player::StaffState> staff) {
     _deck = WorkingDeck(shell::GameConfig::CardsConfig().DeckConfiguration, _currentStaff->StaffDeck());
 
     std::ranges::for_each(std::exchange(_rows, {}), DiscardRow);
-    for (const player::DeckCardState& line : _deck.GetLines()) AddRow(line);
+    // The rows that the list shows are made now, and those below it one a frame, so that the editor's first frame
+    // neither makes nor decodes what it does not show.
+    _rowsToMake = _deck.GetLines();
+    std::ranges::reverse(_rowsToMake);
+    while (!_rowsToMake.empty() && (_rowParent->height() <= _container->height() || _container->height() <= 0)) {
+        MakeNextRow();
+    }
     _container->SetVerticalNormalizedPosition(0);
     emit countsChanged();
+}
+
+void DeckCardsHandler::Update() {
+    if (!_rowsToMake.empty()) MakeNextRow();
+}
+
+void DeckCardsHandler::MakeNextRow() {
+    AddRow(_rowsToMake.back());
+    _rowsToMake.pop_back();
+}
+
+void DeckCardsHandler::MakeAllRows() {
+    while (!_rowsToMake.empty()) MakeNextRow();
 }
 
 DeckCardItem* DeckCardsHandler::AddRow(const player::DeckCardState& line) {
@@ -57,6 +76,7 @@ void DeckCardsHandler::AddCard(const std::string& cardID, fight::CardClass cardC
         return;
     }
 
+    MakeAllRows();
     const player::DeckCardState line{cardID, cardClass, _deck.CopiesOf(cardID, cardClass)};
     const auto known = std::ranges::find_if(_rows, [&](const DeckCardItem* row) {
         return row->Line().cardID == cardID && row->Line().cardClass == cardClass;

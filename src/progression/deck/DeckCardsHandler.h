@@ -41,7 +41,12 @@ public:
 signals:
     void countsChanged();
 
+protected:
+    void Update() override;
+
 private:
+    void MakeNextRow();
+    void MakeAllRows();
     DeckCardItem* AddRow(const player::DeckCardState& line);
     void OnRemoveCard(DeckCardItem* row);
 
@@ -58,6 +63,8 @@ private:
     std::shared_ptr<player::StaffState> _currentStaff;
     WorkingDeck _deck;
     std::vector<DeckCardItem*> _rows;
+    /// The lines whose rows are still to be made, the last line first.
+    std::vector<player::DeckCardState> _rowsToMake;
 };
 
 }  // namespace progression

@@ -55,6 +55,9 @@ Shelf ItemsOnOffer() {
 }  // namespace
 
 engine::Routine StoreSceneController::InitializeScene() {
+    // The page that is asked for is laid out while the balances go up, so that its pictures are decoded meanwhile.
+    _currentCategory = Model()->openOnCategory;
+    emit currentCategoryChanged();
     // The backend checks each price against its own balance, so it must hear of every change first.
     co_await PlayFabManager::Instance()->UpdateCurrencies();
 
@@ -66,11 +69,16 @@ engine::Routine StoreSceneController::InitializeScene() {
     ConfigureSeasonPassItem();
     _vipEnabled = shell::GameConfig::SeasonPass().VIP_enabled;
     _instantiatedItems = {_featuredItem, _seasonPassItem};
-    for (const auto& info : ItemsOnOffer()) {
-        AddTile(info);
+    // A tab's tiles are made when it is first shown: making them all would hold up the screen's first frame.
+    for (auto& info : ItemsOnOffer()) {
+        if (_itemsContainers.contains(info->Category().value())) {
+            _tilesToMake[info->Category().value()].push_back(std::move(info));
+        } else {
+            spdlog::warn("Store: {} is not offered: its class has no section", info->BackendItemID());
+        }
     }
     for (const StoreSection* section : sections) {
-        if (!section->IsEmpty()) {
+        if (HasTiles(*section->Category())) {
             _tabs << QString::fromStdString(protocol::EnumName(*section->Category()));
         }
     }
@@ -80,9 +88,21 @@ engine::Routine StoreSceneController::InitializeScene() {
         HideViewsBelow();
     }
     player::PlayerProfile::Instance()->ClearRegisteredStoreNotifications();
-    const auto wanted = _itemsContainers.find(Model()->openOnCategory);
-    DisplayCategory(wanted == _itemsContainers.end() || wanted->second->IsEmpty() ? StoreCategories::Home
-                                                                                  : wanted->first);
+    const StoreCategories wanted = Model()->openOnCategory;
+    DisplayCategory(HasTiles(wanted) ? wanted : StoreCategories::Home);
+}
+
+bool StoreSceneController::HasTiles(StoreCategories category) const {
+    const auto section = _itemsContainers.find(category);
+    return (section != _itemsContainers.end() && !section->second->IsEmpty()) || _tilesToMake.contains(category);
+}
+
+void StoreSceneController::MakeTiles(StoreCategories category) {
+    if (const auto shelf = _tilesToMake.extract(category)) {
+        for (const auto& info : shelf.mapped()) {
+            AddTile(info);
+        }
+    }
 }
 
 void StoreSceneController::PostInitialization() {
@@ -92,10 +112,6 @@ void StoreSceneController::PostInitialization() {
 
 void StoreSceneController::AddTile(const std::shared_ptr<PlayFabStoreInfo>& info) {
     const auto section = _itemsContainers.find(info->Category().value());
-    if (section == _itemsContainers.end()) {
-        spdlog::warn("Store: {} is not offered: its class has no section", info->BackendItemID());
-        return;
-    }
     const bool big = info->ItemSize() == StoreItemSize::Big;
     auto* tile =
         engine::Instantiate<StoreItem>(big ? _bigStoreItemTemplate : _smallStoreItemTemplate,
@@ -148,6 +164,7 @@ void StoreSceneController::ConfigureSeasonPassItem() {
 }
 
 void StoreSceneController::DisplayCategory(StoreCategories category) {
+    MakeTiles(category);
     _currentCategory = category;
     ShowSideTile();
     emit currentCategoryChanged();

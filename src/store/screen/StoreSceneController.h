@@ -14,7 +14,8 @@ namespace store {
 class PlayFabStoreInfo;
 class StoreSection;
 
-/// The store: a home page, a tab per category and the featured offer. Its tiles are made anew at every opening.
+/// The store: a home page, a tab per category and the featured offer. Its tiles are made anew at every opening, each
+/// tab's as it is first shown.
 class StoreSceneController : public tools::SceneControllerOf<StoreSceneModel>, public tools::IFocusableSceneController {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +48,8 @@ signals:
 private:
     void RefreshFeatureItem();
     void ConfigureSeasonPassItem();
+    bool HasTiles(StoreCategories category) const;
+    void MakeTiles(StoreCategories category);
     void AddTile(const std::shared_ptr<PlayFabStoreInfo>& info);
     void InitTile(StoreItem& tile, std::shared_ptr<PlayFabStoreInfo> info, std::function<void()> expired = {});
     void ShowSideTile();
@@ -60,6 +63,7 @@ private:
     StoreItem* _starterPackItem = nullptr;
     std::vector<StoreItem*> _instantiatedItems;
     std::map<StoreCategories, StoreSection*> _itemsContainers;
+    std::map<StoreCategories, std::vector<std::shared_ptr<PlayFabStoreInfo>>> _tilesToMake;
     std::vector<QPointer<QQuickItem>> _hiddenViews;
 
     StoreCategories _currentCategory = StoreCategories::Offer;

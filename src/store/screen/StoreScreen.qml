@@ -77,12 +77,14 @@ StoreSceneController {
 
                 readonly property size cell: Qt.size((parent.width - 2 * spacing) / 3, (parent.height - spacing) / 2)
 
+                // Laid out before the tabs are known, so that their pictures are decoded beside the backdrop's.
                 Repeater {
-                    model: store.tabs.filter(name => name !== "VIP")
+                    model: Object.keys(store.looks).filter(name => name !== "VIP")
 
                     StoreStall {
                         objectName: "stall." + modelData
                         width: home.cell.width; height: home.cell.height
+                        visible: !store.ready || store.tabs.includes(modelData)
                         look: store.looks[modelData]
                         textKey: "Store.Tab." + modelData
                         onTapped: store.DisplayCategory(modelData)
