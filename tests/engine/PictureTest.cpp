@@ -1,4 +1,3 @@
-#include <array>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -10,9 +9,9 @@ namespace {
 
 TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
     const support::Driver game{{.start = false}};
-    const QString key = "Backdrop.Harbour";
+    const QString key = "staff_image_large_Brannoch";
     const QSize whole = PictureSize(key);
-    ASSERT_EQ(whole, QSize(1920, 1080));
+    ASSERT_EQ(whole, QSize(768, 1024));
     const std::pair<double, QSize> cases[] = {
         {2, whole},       {1, whole},        {0.51, whole},       {0.5, whole / 2},
         {0.3, whole / 2}, {0.25, whole / 4}, {0.001, whole / 16},
@@ -25,41 +24,38 @@ TEST(Pictures, AreDecodedHalvedAsOftenAsStillShowsTheirShare) {
     EXPECT_TRUE(DecodedPictureSize("NoSuchPicture", 0.5).isEmpty());
 }
 
+TEST(Pictures, DrawnWithoutHalvingsAreDecodedNoLargerThanTheyShow) {
+    const support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Harbour";
+    const QSize whole = PictureSize(key);
+    ASSERT_EQ(whole, QSize(1920, 1080));
+    ASSERT_FALSE(IsHalved(whole));
+    const std::pair<double, QSize> cases[] = {
+        {2, whole}, {1, whole}, {2.0 / 3, {1280, 720}}, {0.51, {980, 551}}, {0.5, whole / 2}, {0.3, whole / 2},
+    };
+    for (const auto& [share, size] : cases) {
+        EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
+        EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    }
+}
+
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const QImage here = DecodedPicture(key, 0.4);
-    PrefetchPicture(&game, key, 0.2);
-    PrefetchPicture(&here, "NoSuchPicture", 0.2);
+    PrefetchPicture(key, 0.2);
+    PrefetchPicture("NoSuchPicture", 0.2);
     game.Step();
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
     EXPECT_EQ(there.format(), here.format());
 }
 
-TEST(Pictures, WishedForByAScreenLeftAtOnceAreDecodedWhenNextAsked) {
-    support::Driver game{{.start = false}};
-    // More than the threads can decode before the wishes go stale, two frames later.
-    const std::array keys = {"Backdrop.Arena",  "Backdrop.Foundry",  "Backdrop.Harbour", "Backdrop.Lake",
-                             "Backdrop.Market", "Backdrop.Rooftops", "Backdrop.Study"};
-    std::array<int, keys.size()> items{};
-    for (std::size_t item = 0; item < keys.size(); ++item) {
-        PrefetchPicture(&items[item], keys[item], 1, Tint{qRgb(255, 0, 0), false});
-    }
-    game.Step(3);
-    for (const char* key : keys) {
-        const QImage decoded = DecodedPicture(key, 1);
-        ASSERT_FALSE(decoded.isNull()) << key;
-        EXPECT_EQ(decoded.size(), PictureSize(key)) << key;
-        EXPECT_EQ(TintedPicture(decoded, qRgb(255, 0, 0), false).pixel(0, 0) & 0x00ffff, 0u) << key;
-    }
-}
-
 TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
     support::Driver game{{.start = false}};
     const QString key = "Icon.close";
     const Tint tint{qRgb(90, 200, 255), false};
-    PrefetchPicture(&game, key, 1, tint);
+    PrefetchPicture(key, 1, tint);
     game.Step();
     // Long enough for it to be decoded; then nobody asks for it while it is wanted.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -90,14 +86,27 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Harbour";
     const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 255, 255), true}};
-    PrefetchPicture(&game, key, 0.1, tints[0]);
-    PrefetchPicture(&tints, key, 0.1, tints[1]);
+    PrefetchPicture(key, 0.1, tints[0]);
+    PrefetchPicture(key, 0.1, tints[1]);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     const QImage copy = decoded.copy();  // Tinted here, as it is no picture that was decoded.
     for (const Tint& tint : tints) {
         EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(copy, tint.colour, tint.greyed));
     }
+}
+
+TEST(Pictures, KeptAreTintedOnAnotherThreadAsHere) {
+    support::Driver game{{.start = false}};
+    const QString key = "Backdrop.Lake";
+    const QImage kept = DecodedPicture(key, 0.2);
+    const Tint tint{qRgb(90, 200, 255), true};
+    PrefetchPicture(key, 0.2, tint);
+    PrefetchPicture(key, 0.2, tint);
+    game.Step();
+    const QImage decoded = DecodedPicture(key, 0.2);
+    EXPECT_EQ(decoded.cacheKey(), kept.cacheKey());
+    EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(kept.copy(), tint.colour, tint.greyed));
 }
 
 TEST(Pictures, AreHalvedDownToAPixelAveragingWhatTheyCover) {
@@ -128,8 +137,8 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const Tint tint{qRgb(90, 200, 255), false};
-    PrefetchPicture(&game, key, 0.1);
-    PrefetchPicture(&tint, key, 0.1, tint);
+    PrefetchPicture(key, 0.1);
+    PrefetchPicture(key, 0.1, tint);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     for (const QImage& made : {decoded, TintedPicture(decoded, tint.colour, tint.greyed)}) {
@@ -145,7 +154,7 @@ TEST(Pictures, RoundedAndTintedOnAnotherThreadAreTheSame) {
     const QString key = "Backdrop.Lake";
     const Rounding rounding{{40, 20, 300, 200}, {90, 60}, 12};
     const Tint tint{qRgb(255, 128, 0), false};
-    PrefetchPicture(&game, key, 0.2, tint, false, rounding);
+    PrefetchPicture(key, 0.2, tint, false, rounding);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.2);
     const QImage copy = decoded.copy();  // Rounded and tinted here, as it is no picture that was decoded.

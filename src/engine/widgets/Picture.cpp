@@ -132,7 +132,7 @@ void Picture::Wish() {
         _prefetched = std::move(shown);
         // A rounded picture is tinted once its corners are cut.
         const auto tint = _radius > 0 && !rounding ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
-        PrefetchPicture(this, _key, share, tint, _radius <= 0, rounding);
+        PrefetchPicture(_key, share, tint, _radius <= 0, rounding);
     }
 }
 
@@ -147,6 +147,10 @@ Rounding Picture::RoundingOf(const QRectF& target, const QRectF& part) const {
     return {part.toRect(), target.size().toSize().expandedTo({1, 1}), qRound(_radius)};
 }
 
+bool Picture::IsBackdrop() const {
+    return !_key.isEmpty() && _radius <= 0 && !IsHalved(PictureSize(_key));
+}
+
 double Picture::ShareShown() const {
     const QSizeF whole = PictureSize(_key);
     if (whole.isEmpty()) return 1;
@@ -154,7 +158,8 @@ double Picture::ShareShown() const {
     const double down = height() / whole.height();
     const double shown = _fit == Contain ? std::min(across, down) : std::max(across, down);
     const Stage& stage = *Stage::Root();
-    return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * kSharpnessToSpare;
+    const double spare = IsBackdrop() ? 1 : kSharpnessToSpare;
+    return shown * stage.scale() * stage.window()->effectiveDevicePixelRatio() * spare;
 }
 
 QImage Picture::SourceImage() const {
@@ -185,7 +190,7 @@ void Picture::updatePolish() {
     }
     if (_mirror) _source = {_source.right(), _source.y(), -_source.width(), _source.height()};
     _image = TintedPicture(_image, _tint.rgb(), _greyed);
-    _halvings = Halvings(_image);
+    if (!IsBackdrop()) _halvings = Halvings(_image);
 }
 
 QPolygonF Picture::FilledFan() const {

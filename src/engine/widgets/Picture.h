@@ -70,6 +70,9 @@ private:
     void Redraw();
     /// Asks for the decoding of what it shows at its size, unless it has asked for that already.
     void Wish();
+    /// A picture too large to be halved, drawn whole: it stands behind a screen and neither bounces nor zooms, so it is
+    /// decoded at the size that it shows and drawn without halvings.
+    bool IsBackdrop() const;
     /// The largest share of the picture's resolution that the item shows on the window.
     double ShareShown() const;
     QImage SourceImage() const;

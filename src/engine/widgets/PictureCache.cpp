@@ -8,8 +8,8 @@
 #include <QThreadPool>
 #include <QtGui/private/qrhi_p.h>
 #include <array>
-#include <atomic>
 #include <future>
+#include <mutex>
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/Assets.h"
@@ -25,14 +25,29 @@ constexpr int kDecoders = 3;
 // Backdrops are never shown much smaller than they are, and are cheaper to draw without halvings.
 constexpr int kWidestHalved = 1280;
 
+/// What to decode of a picture, and at what size.
+struct Decoding {
+    std::filesystem::path file;
+    QSize size;  // Invalid for the whole picture.
+    std::string recipe;
+    bool halved;  // Whether what is drawn of it uncut is drawn through halvings.
+};
+
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
-        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { StartDecoding(); });
+        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { KeepUncollected(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
 
-    void StartDecoding();
+    struct Finish;
+    /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it; or only that,
+    /// from the picture, once it is decoded.
+    void StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
+    void KeepUncollected();
+    /// Whether what `finish` makes of `picture` is kept, with its halvings when it has them. Looking it up keeps it
+    /// longer.
+    bool IsMade(const QImage& picture, const Finish& finish, bool halved);
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -46,36 +61,45 @@ struct KeptPictures {
     QCache<qint64, std::vector<QImage>> halvings{kBytes / 4};
     /// By key: a picture looks its size up each time it is shown or resized.
     QHash<QString, QSize> sizes;
-    struct Wish {
-        QString key;
-        double share;
-        std::optional<Tint> tint;
-        bool drawnAsMade;
-        std::optional<Rounding> rounding;
-    };
     /// What is made of a decoded picture beside it: cut to a rounding first, when there is one, then tinted.
     struct Finish {
         std::optional<Rounding> rounding;
         std::optional<Tint> tint;
         bool operator==(const Finish&) const = default;
     };
-    /// What each item last asked for in this frame, started together once the frame has laid its items out.
-    std::map<const void*, Wish> wanted;
+    /// What the items that show one picture want of it. They may still add to it while it is decoded, until the
+    /// decoding thread has made the last of it.
+    struct Order {
+        std::mutex lock;
+        std::vector<Finish> finishes;
+        bool halvesPicture = false;
+        /// Set once the last of it has been made; the picture, from which more can then be made.
+        std::optional<QImage> taken;
+
+        /// False when it is too late for what was not asked for yet.
+        bool Add(const std::optional<Finish>& finish, bool halves) {
+            const std::scoped_lock hold(lock);
+            const bool known = !finish || std::ranges::find(finishes, *finish) != finishes.end();
+            if (taken) return known && (!halves || halvesPicture);
+            if (!known) finishes.push_back(*finish);
+            halvesPicture = halvesPicture || halves;
+            return true;
+        }
+    };
     /// A decoded picture, what was made of it with it by recipe, and the halvings of those that are drawn.
     struct Made {
         QImage picture;
         std::vector<std::pair<std::string, QImage>> finished;
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
-        /// Not decoded, as it was no longer wanted when a thread came to it.
-        bool skipped = false;
     };
     struct Underway {
-        std::future<Made> made;
+        /// The last, to which more can be added until it is taken.
+        std::shared_ptr<Order> order;
+        /// The first decodes the picture, or gives the one that is kept; any others make what was wanted later.
+        std::vector<std::future<Made>> made;
         std::int64_t frame;
-        /// Set once it is no longer wanted, for a thread that has not yet come to it.
-        std::shared_ptr<std::atomic<bool>> unwanted = std::make_shared<std::atomic<bool>>(false);
     };
-    /// Pictures that other threads decode for this frame's polish, by recipe.
+    /// Pictures that other threads decode for a polish to come, by recipe.
     std::map<std::string, Underway> decoding;
     QThreadPool decoders;
     QObject owner;
@@ -83,11 +107,13 @@ struct KeptPictures {
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
 constexpr int kMostHalvings = 4;
+// So that a share which is a whole number of pixels but for rounding does not make the picture a pixel larger.
+constexpr double kRoundingSlack = 1e-6;
 
 /// Safe on any thread.
 std::vector<QImage> Halve(const QImage& image) {
     std::vector<QImage> halvings;
-    if (image.width() > kWidestHalved || std::max(image.width(), image.height()) < 2) return halvings;
+    if (!IsHalved(image.size())) return halvings;
     // Premultiplied, so that a transparent pixel lends its neighbours no colour.
     QImage above = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int level = 1; std::max(above.width(), above.height()) > 1; ++level) {
@@ -132,10 +158,15 @@ void Keep(const std::string& recipe, const QImage& image) {
 }
 
 /// Keeps what was made of a decoded picture beside it, and gives the picture.
-QImage Collect(const KeptPictures::Made& made) {
-    for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
-    for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
-    return made.picture;
+QImage Collect(std::vector<std::future<KeptPictures::Made>>& underway) {
+    QImage picture;
+    for (auto& one : underway) {
+        const KeptPictures::Made made = one.get();
+        if (picture.isNull()) picture = made.picture;
+        for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
+        for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
+    }
+    return picture;
 }
 
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
@@ -188,13 +219,6 @@ QImage Tinted(const QImage& image, const Tint& tint) {
     return tinted;
 }
 
-/// What to decode of a picture, and at what size.
-struct Decoding {
-    std::filesystem::path file;
-    QSize size;  // Invalid for the whole picture.
-    std::string recipe;
-};
-
 std::optional<Decoding> Plan(const QString& key, double share) {
     const auto file = Assets::FileOf(AssetKind::Picture, key.toStdString());
     if (!file) return std::nullopt;
@@ -204,8 +228,14 @@ std::optional<Decoding> Plan(const QString& key, double share) {
            whole.height() >> (halvings + 1) > 0) {
         ++halvings;
     }
+    // What is drawn without halvings is drawn from the picture itself, so it is not decoded larger than it shows.
+    if (halvings == 0 && share < 1 && !IsHalved(whole)) {
+        const QSize shown(static_cast<int>(std::ceil(whole.width() * share - kRoundingSlack)),
+                          static_cast<int>(std::ceil(whole.height() * share - kRoundingSlack)));
+        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height()), false};
+    }
     return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
-                    fmt::format("{} /{}", file->string(), 1 << halvings)};
+                    fmt::format("{} /{}", file->string(), 1 << halvings), IsHalved(whole)};
 }
 
 /// Safe on any thread. Null for a damaged file.
@@ -230,97 +260,120 @@ QSize DecodedPictureSize(const QString& key, double share) {
     return !plan ? QSize() : plan->size.isValid() ? plan->size : PictureSize(key);
 }
 
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
+void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
                      std::optional<Rounding> rounding) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
-    PerRun<KeptPictures>().wanted[item] = {key, share, tint, drawnAsMade, rounding};
+    const auto plan = Plan(key, share);
+    if (!plan) return;
+    const KeptPictures::Finish finish{rounding, tint};
+    const bool finished = finish.rounding || finish.tint;
+    PerRun<KeptPictures>().StartDecoding(*plan, finished ? std::optional(finish) : std::nullopt,
+                                         drawnAsMade && !finished);
 }
 
-void KeptPictures::StartDecoding() {
+void KeptPictures::KeepUncollected() {
     // A picture that was not asked for in the frame after it was wanted is kept like any other: its item may have
-    // been hidden before it was laid out, and be shown again later. One that no thread has come to by then is not
-    // decoded at all: a screen left before its pictures arrive would otherwise have the threads make all of them.
+    // been hidden before it was laid out, and be shown again later.
     for (auto underway = decoding.begin(); underway != decoding.end();) {
-        if (underway->second.frame + 1 < Time::FrameCount()) underway->second.unwanted->store(true);
+        auto& made = underway->second.made;
         if (underway->second.frame + 1 < Time::FrameCount() &&
-            underway->second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            if (Made made = underway->second.made.get(); !made.picture.isNull()) Keep(underway->first, Collect(made));
+            std::ranges::all_of(made, [](const std::future<Made>& one) {
+                return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            })) {
+            if (const QImage picture = Collect(made); !picture.isNull()) Keep(underway->first, picture);
             underway = decoding.erase(underway);
         } else {
             ++underway;
         }
     }
-    // The items that show one picture in different tints and roundings share its decoding.
-    struct Job {
-        Decoding plan;
-        std::vector<Finish> finishes;
-        bool halvesPicture = false;
-    };
-    std::map<std::string, Job> jobs;
-    for (const auto& [item, wish] : std::exchange(wanted, {})) {
-        const auto plan = Plan(wish.key, wish.share);
-        // Looking a kept picture up keeps it longer, until its item is polished.
-        if (!plan || byRecipe.object(plan->recipe)) continue;
-        // Wished for again before a thread came to it: wanted after all.
-        if (const auto underway = decoding.find(plan->recipe); underway != decoding.end()) {
-            underway->second.frame = Time::FrameCount();
-            underway->second.unwanted->store(false);
+}
+
+/// Safe on any thread. Makes what `order` asks of `picture`, and what is added to it meanwhile, then takes it.
+KeptPictures::Made MakeOrder(const Decoding& plan, QImage picture, KeptPictures::Order& order) {
+    KeptPictures::Made made{std::move(picture), {}, {}};
+    bool halved = false;
+    for (std::size_t done = 0;;) {
+        std::optional<KeptPictures::Finish> next;
+        bool halves = false;
+        {
+            const std::scoped_lock hold(order.lock);
+            if (!made.picture.isNull() && plan.halved && order.halvesPicture && !halved) {
+                halves = halved = true;
+            } else if (!made.picture.isNull() && done < order.finishes.size()) {
+                next = order.finishes[done++];
+            } else {
+                order.taken = made.picture;
+                break;
+            }
+        }
+        if (halves) {
+            made.halved.emplace_back(made.picture, Halve(made.picture));
             continue;
         }
-        Job& job = jobs.try_emplace(plan->recipe, Job{*plan}).first->second;
-        const Finish finish{wish.rounding, wish.tint};
-        if ((finish.rounding || finish.tint) && std::ranges::find(job.finishes, finish) == job.finishes.end()) {
-            job.finishes.push_back(finish);
+        QImage finished = made.picture;
+        if (next->rounding) {
+            QImage rounded = Rounded(finished, *next->rounding);
+            made.finished.emplace_back(RoundingRecipe(finished, *next->rounding), rounded);
+            finished = std::move(rounded);
         }
-        job.halvesPicture = job.halvesPicture || (wish.drawnAsMade && !wish.tint && !wish.rounding);
+        if (next->tint) {
+            QImage tinted = Tinted(finished, *next->tint);
+            made.finished.emplace_back(TintRecipe(finished, *next->tint), tinted);
+            finished = std::move(tinted);
+        }
+        if (plan.halved || next->rounding) made.halved.emplace_back(finished, Halve(finished));
     }
-    for (auto& [recipe, job] : jobs) {
-        Underway underway{{}, Time::FrameCount()};
-        auto task = std::make_shared<std::packaged_task<Made()>>([job = std::move(job), unwanted = underway.unwanted] {
-            if (unwanted->load()) return Made{.skipped = true};
-            Made made{Decode(job.plan), {}, {}};
-            if (made.picture.isNull()) return made;
-            if (job.halvesPicture) made.halved.emplace_back(made.picture, Halve(made.picture));
-            for (const auto& [rounding, tint] : job.finishes) {
-                QImage finished = made.picture;
-                if (rounding) {
-                    QImage rounded = Rounded(finished, *rounding);
-                    made.finished.emplace_back(RoundingRecipe(finished, *rounding), rounded);
-                    finished = std::move(rounded);
-                }
-                if (tint) {
-                    QImage tinted = Tinted(finished, *tint);
-                    made.finished.emplace_back(TintRecipe(finished, *tint), tinted);
-                    finished = std::move(tinted);
-                }
-                made.halved.emplace_back(finished, Halve(finished));
-            }
-            return made;
-        });
-        underway.made = task->get_future();
-        decoding.emplace(recipe, std::move(underway));
+    return made;
+}
+
+bool KeptPictures::IsMade(const QImage& picture, const Finish& finish, bool halved) {
+    const QImage* made = &picture;
+    if (finish.rounding && !(made = byRecipe.object(RoundingRecipe(picture, *finish.rounding)))) return false;
+    if (finish.tint && !(made = byRecipe.object(TintRecipe(*made, *finish.tint)))) return false;
+    return !(halved || finish.rounding) || halvings.object(made->cacheKey());
+}
+
+void KeptPictures::StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture) {
+    const auto start = [&](Underway& underway, std::function<QImage()> picture) {
+        auto order = std::make_shared<Order>();
+        order->Add(finish, halvesPicture);
+        auto task = std::make_shared<std::packaged_task<Made()>>(
+            [plan, order, picture = std::move(picture)] { return MakeOrder(plan, picture(), *order); });
+        underway.order = std::move(order);
+        underway.made.push_back(task->get_future());
         decoders.start([task] { (*task)(); });
+    };
+    // The items that show one picture in different tints and roundings share its decoding.
+    if (const auto underway = decoding.find(plan.recipe); underway != decoding.end()) {
+        const std::shared_ptr<Order> order = underway->second.order;
+        if (!order->Add(finish, halvesPicture)) start(underway->second, [order] { return *order->taken; });
+        return;
     }
+    // Looking a kept picture up keeps it longer, until its item is polished.
+    if (const QImage* kept = byRecipe.object(plan.recipe)) {
+        if (finish ? IsMade(*kept, *finish, plan.halved)
+                   : !plan.halved || !halvesPicture || halvings.object(kept->cacheKey())) {
+            return;
+        }
+        start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
+              [picture = *kept] { return picture; });
+        return;
+    }
+    start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
+          [plan] { return Decode(plan); });
 }
 
 QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
+    if (auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe)) {
+        const QImage picture = Collect(started.mapped().made);
+        if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        Keep(plan->recipe, picture);
+        return picture;
+    }
     return Kept(plan->recipe, [&] {
-        auto& kept = PerRun<KeptPictures>();
-        // What was wanted after the frame's decodings started, as by an item that its layout sizes, goes to the
-        // decoding threads with the rest rather than being decoded here alone.
-        if (!kept.wanted.empty() && !kept.decoding.contains(plan->recipe)) kept.StartDecoding();
-        auto started = kept.decoding.extract(plan->recipe);
-        // Wanted after all, if no thread has come to it yet.
-        if (started) started.mapped().unwanted->store(false);
-        auto made = started ? started.mapped().made.get() : KeptPictures::Made{.skipped = true};
-        if (made.skipped) {
-            const QImage image = Decode(*plan);
-            if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-            return image;
-        }
-        const QImage image = Collect(made);
+        const QImage image = Decode(*plan);
         if (image.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
         return image;
     });
@@ -335,6 +388,10 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
     const Rounding rounding{source, size, radius};
     return Kept(RoundingRecipe(image, rounding), [&] { return Rounded(image, rounding); });
+}
+
+bool IsHalved(QSize size) {
+    return size.width() <= kWidestHalved && std::max(size.width(), size.height()) > 1;
 }
 
 std::vector<QImage> Halvings(const QImage& image) {

@@ -13,7 +13,8 @@ namespace engine {
 /// The size of the key's file, read once. Empty for an unknown key or a damaged file.
 QSize PictureSize(const QString& key);
 /// The decoded picture of a key, kept while there is room: at full size, or halved as often as still leaves at least
-/// `share` of each of its sides. Null for an unknown key or a damaged file.
+/// `share` of each of its sides; one that is not IsHalved is decoded at `share` of them where no halving fits. Null for
+/// an unknown key or a damaged file.
 QImage DecodedPicture(const QString& key, double share = 1);
 /// A change of a picture's colours: each channel scaled by the colour's, after greying when `greyed`.
 struct Tint {
@@ -32,19 +33,20 @@ struct Rounding {
 
 /// The size of what DecodedPicture gives for the key and share, known before it is decoded. Empty for an unknown key.
 QSize DecodedPictureSize(const QString& key, double share = 1);
-/// Has what DecodedPicture would give decoded on another thread, from the end of this frame, when the items that it
-/// made are laid out, so that the pictures of a new screen are decoded side by side, and what RoundedPicture with
-/// `rounding` and then TintedPicture with `tint` would make of it, with the Halvings of what is drawn: that, or the
-/// picture itself when it is `drawnAsMade`. Only `item`'s last wish counts. A wish made later, as by an item that the
-/// polish lays out, starts when the polish first collects a picture. What no item collects, as when its item is hidden
-/// first, is kept like any other picture.
-void PrefetchPicture(const void* item, const QString& key, double share, std::optional<Tint> tint = {},
-                     bool drawnAsMade = true, std::optional<Rounding> rounding = {});
+/// Has what DecodedPicture would give decoded on another thread, from now, with what RoundedPicture with `rounding` and
+/// then TintedPicture with `tint` would make of it, and the Halvings of what is drawn: that, or the picture itself when
+/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made. What no
+/// item collects, as when its item is hidden first, is kept like any other picture.
+void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {}, bool drawnAsMade = true,
+                     std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius);
 
+/// Whether pictures of `size` are drawn smaller through Halvings. Backdrops, which are never shown much smaller than
+/// they are, and single pixels are not; what DecodedPicture gives of them is no larger than they show.
+bool IsHalved(QSize size);
 /// The smaller levels of a texture of `image`, for drawing it smaller than it is: each half the one before, at least a
 /// pixel across, down to one pixel. Empty for a picture that is drawn without them, as a backdrop is. Made on the
 /// decoding threads for what they decode and tint, and kept likewise.

@@ -66,6 +66,8 @@ engine::Routine FightingStepController::ResolveCards(int round) {
     } else {
         co_await CountEmptyRound();
     }
+    // The first slot's cards move in from the next frame, which would otherwise also lay every card.
+    co_await engine::NextFrame();
     for (int slot = 0; slot < slotCount; ++slot) {
         co_await RevealSlot(slot);
         co_await FightMoveHandShake();
