@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Runtime.h"
 #include "engine/widgets/PictureCache.h"
@@ -41,6 +42,23 @@ TEST(Memory, WhenShortThePicturesKeptAheadAreDecodedAgain) {
     EXPECT_NE(again.cacheKey(), decoded);
     EXPECT_EQ(again.size(), PictureSize(key) / 2);
     EXPECT_NE(DecodedPicture("Backdrop.Harbour", 0.25).cacheKey(), prefetched);
+}
+
+TEST(Memory, TemplatesArePreparedOneAFrameAndWhenShortThoseNotYetUsedGo) {
+    support::Driver game{{.start = false}};
+    const QObject owner;
+    Assets::PrepareTemplates(&owner, {"StoreScreen", "DeckManagerScreen"});
+    EXPECT_FALSE(Assets::IsCompiled("StoreScreen")) << "in the frame that asked";
+    game.Step();
+    EXPECT_TRUE(Assets::IsCompiled("StoreScreen"));
+    EXPECT_FALSE(Assets::IsCompiled("DeckManagerScreen"));
+    game.Step(2);
+    const QQmlComponent* used = Assets::Template("DeckManagerScreen");
+
+    Runtime::Current().RelieveMemory();
+    EXPECT_FALSE(Assets::IsCompiled("StoreScreen"));
+    EXPECT_EQ(Assets::Template("DeckManagerScreen"), used) << "what was made of stays for the run";
+    EXPECT_NE(Assets::Template("StoreScreen"), nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,31 @@ TEST_F(StoreWithOddStock, OpensOnItsHomePageWhenTheAskedTabHasNothing) {
     EXPECT_TRUE(game.IsShown("tab.Currency"));
 }
 
+class StoreAwaitingBalances : public StoreFixture {
+protected:
+    void SetUp() override {
+        backend.Attach();
+        StoreFixture::SetUp();
+    }
+
+    support::BackendTap backend;
+};
+
+TEST_F(StoreAwaitingBalances, ShowsItsPageWhileTheBalancesGoUpAndSellsOnlyOnceTheyAreAnswered) {
+    Account().ModifyHardCurrency(5);
+    backend.Hold("GetUserInventory");
+    OpenStore(StoreCategories::Gacha);
+    EXPECT_TRUE(game.IsShown("buy.pack.gold"));
+    for (const char* control : {"buy.pack.gold", "tab.Currency", "back"}) {
+        EXPECT_FALSE(game.CanTap(control)) << control;
+    }
+    EXPECT_EQ(backend.Sent("AddUserVirtualCurrency").size(), 1) << "the change went up before anything showed";
+
+    backend.Restore();
+    game.Tap("buy.pack.gold");
+    EXPECT_TRUE(game.IsShown("confirm.pack.gold"));
+}
+
 TEST_F(StoreScreen, MakesTheTilesOfATabOnlyWhenItIsFirstShown) {
     const auto tiles = [] {
         std::set<std::string> made;

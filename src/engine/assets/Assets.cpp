@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Runtime.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,30 @@ struct Catalogue {
     std::map<AssetKind, Shelf> shelves;
     std::map<std::string, std::set<std::string>, std::less<>> keysByLabel;
 };
+
+/// Templates compiled before anything was made of them, which are let go of when memory runs short.
+struct PreparedAhead {
+    PreparedAhead() {
+        Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { LetGo(); });
+    }
+
+    void LetGo() {
+        for (const std::string& key : std::exchange(unused, {})) {
+            if (Asset* asset = PerRun<Catalogue>().Find(AssetKind::Template, key)) delete asset->compiled.data();
+        }
+        Runtime::Current().Qml().trimComponentCache();
+    }
+
+    QObject owner;
+    std::set<std::string, std::less<>> unused;
+};
+
+Routine CompileOneAFrame(std::vector<std::string> keys) {
+    for (const std::string& key : keys) {
+        co_await NextFrame();
+        if (!Assets::IsCompiled(key) && Assets::Template(key)) PerRun<PreparedAhead>().unused.insert(key);
+    }
+}
 
 AssetKind KindOfFolder(const fs::path& name) {
     if (name == "pictures") return AssetKind::Picture;
@@ -136,6 +161,9 @@ QQmlComponent* Assets::Template(std::string_view key) {
         spdlog::error("Missing template \"{}\"", key);
         return nullptr;
     }
+    if (auto& unused = PerRun<PreparedAhead>().unused; !unused.empty()) {
+        if (const auto prepared = unused.find(key); prepared != unused.end()) unused.erase(prepared);
+    }
     if (!asset->compiled) {
         QQmlEngine& qml = Runtime::Current().Qml();
         asset->compiled = new QQmlComponent(&qml, QUrl::fromLocalFile(QString::fromStdString(asset->file)), &qml);
@@ -143,6 +171,15 @@ QQmlComponent* Assets::Template(std::string_view key) {
     if (asset->compiled->isReady()) return asset->compiled;
     spdlog::error("The template \"{}\" is faulty: {}", key, asset->compiled->errorString().toStdString());
     return nullptr;
+}
+
+bool Assets::IsCompiled(std::string_view key) {
+    const Asset* asset = PerRun<Catalogue>().Find(AssetKind::Template, key);
+    return asset && asset->compiled;
+}
+
+void Assets::PrepareTemplates(const QObject* owner, std::vector<std::string> keys) {
+    StartRoutine(owner, CompileOneAFrame(std::move(keys)));
 }
 
 QVariantMap Assets::TemplateProperties(std::string_view key) {

@@ -54,6 +54,10 @@ public:
 
     /// The template's compiled document, kept for the run. Null, with an error log, when it is unknown or faulty.
     static QQmlComponent* Template(std::string_view key);
+    static bool IsCompiled(std::string_view key);
+    /// Compiles the templates, one a frame from the next, so that the first made of each, such as a pop-up that the
+    /// screen shown can open, need not wait for it. Those that nothing was made of yet go when memory runs short.
+    static void PrepareTemplates(const QObject* owner, std::vector<std::string> keys);
     static QVariantMap TemplateProperties(std::string_view key);
 };
 

@@ -1,5 +1,7 @@
 #include "shell/hud/MainHUDManager.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/routines/Routine.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/deck/DeckManagementSceneModel.h"
 #include "progression/missions/MissionsManager.h"
@@ -12,9 +14,20 @@
 #include "tools/scenes/TransitionManager.h"
 
 namespace shell {
+namespace {
+
+// Long enough for the screen below to settle, so that its own first frames are not held up.
+constexpr double kSecondsBeforePreparing = 1;
+
+}  // namespace
 
 void MainHUDManager::Awake() {
     AllowReplacement();
+    // So that the first opening of each does not wait while its document is compiled.
+    engine::InvokeAfter(this, kSecondsBeforePreparing, [this] {
+        engine::Assets::PrepareTemplates(this, {protocol::EnumName(tools::SceneIdentifier::StoreScreen),
+                                                protocol::EnumName(tools::SceneIdentifier::DeckManagerScreen)});
+    });
     if (_seasonPassBtn) {
         const auto& seasonPass = GameConfig::SeasonPass();
         _seasonPassBtn->setVisible(!progression::MissionsManager::Instance()->IsInFirstChapter() &&

@@ -55,11 +55,9 @@ Shelf ItemsOnOffer() {
 }  // namespace
 
 engine::Routine StoreSceneController::InitializeScene() {
-    // The page that is asked for is laid out while the balances go up, so that its pictures are decoded meanwhile.
-    _currentCategory = Model()->openOnCategory;
-    emit currentCategoryChanged();
-    // The backend checks each price against its own balance, so it must hear of every change first.
-    co_await PlayFabManager::Instance()->UpdateCurrencies();
+    // The backend checks each price against its own balance, so it must hear of every change first. Nothing that
+    // changes hands depends on the answer: the store is laid out and drawn meanwhile, and takes no tap until then.
+    const engine::RoutineHandle balances = StartCoroutine(PlayFabManager::Instance()->UpdateCurrencies());
 
     const std::vector<StoreSection*> sections = engine::FindAllInChildren<StoreSection>(this);
     for (StoreSection* section : sections) {
@@ -87,9 +85,13 @@ engine::Routine StoreSceneController::InitializeScene() {
     if (Model()->toggleCameras) {
         HideViewsBelow();
     }
-    player::PlayerProfile::Instance()->ClearRegisteredStoreNotifications();
     const StoreCategories wanted = Model()->openOnCategory;
     DisplayCategory(HasTiles(wanted) ? wanted : StoreCategories::Home);
+    _shown = true;
+    emit changed();
+
+    co_await balances;
+    player::PlayerProfile::Instance()->ClearRegisteredStoreNotifications();
 }
 
 bool StoreSceneController::HasTiles(StoreCategories category) const {

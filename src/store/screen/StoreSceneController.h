@@ -23,6 +23,8 @@ class StoreSceneController : public tools::SceneControllerOf<StoreSceneModel>, p
     Q_PROPERTY(QQmlComponent* smallStoreItemTemplate MEMBER _smallStoreItemTemplate REQUIRED)
     Q_PROPERTY(store::StoreItem* featuredItem MEMBER _featuredItem REQUIRED)
     Q_PROPERTY(store::StoreItem* seasonPassItem MEMBER _seasonPassItem REQUIRED)
+    /// Shown once laid out; ready, and so tappable, once the backend has the balances.
+    Q_PROPERTY(bool shown MEMBER _shown NOTIFY changed)
     Q_PROPERTY(bool ready MEMBER _ready NOTIFY changed)
     Q_PROPERTY(bool vipEnabled MEMBER _vipEnabled NOTIFY changed)
     /// Categories go by name. `tabs` holds those that have tiles.
@@ -68,6 +70,7 @@ private:
 
     StoreCategories _currentCategory = StoreCategories::Offer;
     QStringList _tabs;
+    bool _shown = false;
     bool _ready = false;
     bool _vipEnabled = false;
     bool _displayFeaturedItem = false;

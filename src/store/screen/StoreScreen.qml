@@ -17,7 +17,7 @@ StoreSceneController {
     readonly property color shelfTone: looks[currentCategory]?.tone ?? Theme.panelLight
 
     anchors.fill: parent
-    opacity: ready ? 1 : 0
+    opacity: shown ? 1 : 0
     enabled: ready
     featuredItem: featured
     seasonPassItem: seasonPass
@@ -77,14 +77,13 @@ StoreSceneController {
 
                 readonly property size cell: Qt.size((parent.width - 2 * spacing) / 3, (parent.height - spacing) / 2)
 
-                // Laid out before the tabs are known, so that their pictures are decoded beside the backdrop's.
                 Repeater {
                     model: Object.keys(store.looks).filter(name => name !== "VIP")
 
                     StoreStall {
                         objectName: "stall." + modelData
                         width: home.cell.width; height: home.cell.height
-                        visible: !store.ready || store.tabs.includes(modelData)
+                        visible: store.tabs.includes(modelData)
                         look: store.looks[modelData]
                         textKey: "Store.Tab." + modelData
                         onTapped: store.DisplayCategory(modelData)

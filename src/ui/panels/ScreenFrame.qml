@@ -19,7 +19,8 @@ Item {
     signal back()
 
     anchors.fill: parent
-    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+    // A fade starts in the frame after the screen is made, so one from nothing would spend that frame drawing none of it.
+    NumberAnimation on opacity { from: 0.25; to: 1; duration: Theme.quick }
 
     Backdrop { id: backdrop }
     Rectangle {
