@@ -54,8 +54,9 @@ struct KeptPictures {
         halvings.clear();
     }
 
-    // The halvings of a picture take a third of its bytes, and share the room.
-    static constexpr qsizetype kBytes = 48 << 20;
+    // The halvings of a picture take a third of its bytes, and share the room. What the screens show is held by their
+    // items on top of it, as are the device's copies on a CPU rasteriser, and what is decoded ahead fills it.
+    static constexpr qsizetype kBytes = 36 << 20;
     QCache<std::string, QImage> byRecipe{kBytes / 4 * 3};
     QCache<qint64, std::vector<QImage>> halvings{kBytes / 4};
     /// By key: a picture looks its size up each time it is shown or resized.
