@@ -5,11 +5,13 @@
 #include "player/progress/VZProfile.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/rewards/RewardsBundle.h"
+#include "progression/season_pass/SeasonPassItem.h"
 #include "progression/season_pass/SeasonPassRewardsConfig.h"
 #include "shell/config/GameConfig.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/time/TimeManager.h"
 
 namespace progression {
@@ -69,6 +71,52 @@ TEST_F(Calendars, OneDayCanBeClaimedEachDateAndTheNextCycleFollows) {
     EXPECT_EQ(Profile().CurrentDailyCycle(), 1);
     EXPECT_EQ(Profile().CurrentDailyReward(), 1);
     EXPECT_EQ(support::AnalyticsEvents("daily_reward_cycle_ended").size(), 1u);
+}
+
+TEST_F(Calendars, ThePassDressesTheDaysInSightFirstAndTheRestInTheirPlaces) {
+    // The caption of a day's look, or nothing while the day has none.
+    const auto captionOf = [](const SeasonPassItem* day) -> std::string {
+        QList<QQuickItem*> below = day->childItems();
+        while (!below.empty()) {
+            const QQuickItem* item = below.takeLast();
+            if (const QVariant caption = item->property("caption"); caption.isValid())
+                return caption.toString().toStdString();
+            below.append(item->childItems());
+        }
+        return {};
+    };
+    const auto days = [] {
+        std::vector<SeasonPassItem*> found =
+            engine::FindAllInChildren<SeasonPassItem>(tools::SceneFlowHandler::GetLastScene()->Root);
+        std::erase_if(found, [](const SeasonPassItem* day) { return day->property("isFinal").toBool(); });
+        std::ranges::sort(found, {}, [](const SeasonPassItem* day) { return day->mapToScene({}).x(); });
+        return found;
+    };
+    // The days' row lies in the list's content.
+    const auto inSight = [](const SeasonPassItem* day) {
+        const QQuickItem* list = day->parentItem()->parentItem()->parentItem();
+        return day->mapRectToScene(day->boundingRect()).intersects(list->mapRectToScene(list->boundingRect()));
+    };
+
+    ASSERT_TRUE(Manager().TryToDisplaySeasonPass(true));
+    game.Until([&] { return game.HasScene("SeasonPassScreen"); });
+    const std::vector<SeasonPassItem*> first = days();
+    ASSERT_GT(first.size(), 20u);
+    const auto dressed =
+        std::ranges::count_if(first, [&](const SeasonPassItem* day) { return !captionOf(day).empty(); });
+    EXPECT_LT(dressed, static_cast<long>(first.size()) / 2) << "the days out of sight come in the frames after";
+    const SeasonPassItem* today = first.at(Manager().DaysPassed());
+    EXPECT_TRUE(inSight(today)) << "the pass opens at today";
+    EXPECT_EQ(captionOf(today), "Day 5");
+
+    game.Wait(1);
+    const std::vector<SeasonPassItem*> all = days();
+    ASSERT_EQ(all.size(), first.size());
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        EXPECT_EQ(all[index]->property("dayNumber").toInt(), static_cast<int>(index) + 1);
+        EXPECT_EQ(captionOf(all[index]), fmt::format("Day {}", index + 1));
+    }
+    EXPECT_TRUE(inSight(today));
 }
 
 TEST_F(Calendars, APassBoughtInMidSeasonGivesThePastDaysAndLastsToTheFinalReward) {

@@ -13,15 +13,21 @@ SeasonPassSceneView {
     daysContainer: row
     finalDay: finalReward
     dayTemplate: SeasonPassItem {
-        id: item
+        id: seasonDay
         objectName: "day" + dayNumber
         width: special ? 260 : 224
         height: 380
         Accessible.role: Accessible.Button
         Accessible.name: dayText
 
-        DayTile { day: item; tone: view.tone; claimable: current && view.bought; captionShift: view.bought ? 0 : -20 }
-        Icon { x: parent.width - 48; y: 16; size: 34; visible: !view.bought; name: "lock"; tint: Theme.textDim }
+        Loader {
+            anchors.fill: parent
+            active: seasonDay.dressed
+            sourceComponent: Item {
+                DayTile { day: seasonDay; tone: view.tone; claimable: current && view.bought; captionShift: view.bought ? 0 : -20 }
+                Icon { x: parent.width - 48; y: 16; size: 34; visible: !view.bought; name: "lock"; tint: Theme.textDim }
+            }
+        }
     }
 
     ScreenFrame {

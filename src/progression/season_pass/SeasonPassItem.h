@@ -11,6 +11,8 @@ class SeasonPassItem : public DailyRewardItemBase {
     /// The final reward, which stays locked while an earlier day is missing.
     Q_PROPERTY(bool isFinal MEMBER _isFinal NOTIFY lockChanged)
     Q_PROPERTY(bool locked MEMBER _locked NOTIFY lockChanged)
+    /// Whether its look is made. The screen makes the looks of the days in sight first and the rest one a frame.
+    Q_PROPERTY(bool dressed MEMBER _dressed NOTIFY dressedChanged)
 
 public:
     engine::Event<> OnPressLostItem;
@@ -22,6 +24,7 @@ public:
 
 signals:
     void lockChanged();
+    void dressedChanged();
 
 protected:
     void Awake() override;
@@ -32,6 +35,7 @@ protected:
 private:
     bool _isFinal = false;
     bool _locked = false;
+    bool _dressed = false;
 };
 
 }  // namespace progression

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QtQuick/private/qquickpositioners_p.h>
+#include <algorithm>
+#include <span>
 
 #include "engine/assets/Assets.h"
 #include "player/progress/VZProfile.h"
@@ -78,6 +80,33 @@ void SeasonPassSceneView::CreateDays() {
 
     if (auto* row = qobject_cast<QQuickBasePositioner*>(_daysContainer)) row->forceLayout();
     _scrollRect->ScrollTo(_rewardsPresenters[std::min(DailyRewardManager::Instance()->DaysPassed(), last - 1)]);
+    DressDaysInSight();
+}
+
+void SeasonPassSceneView::DressDaysInSight() {
+    // The days in sight get their looks now, and the rest one a frame, nearest first, so that the screen's first
+    // frame neither makes nor decodes the days it does not show.
+    const QRectF sight = _scrollRect->boundingRect();
+    const auto placeOf = [this](const SeasonPassItem* day) {
+        return day->mapRectToItem(_scrollRect, day->boundingRect());
+    };
+    _daysToDress.clear();
+    for (SeasonPassItem* day : std::span(_rewardsPresenters).first(_rewardsPresenters.size() - 1)) {
+        if (sight.isEmpty() || placeOf(day).intersects(sight)) {
+            day->setProperty("dressed", true);
+        } else {
+            _daysToDress.push_back(day);
+        }
+    }
+    std::ranges::sort(_daysToDress, std::ranges::greater(), [&](const SeasonPassItem* day) {
+        return std::abs(placeOf(day).center().x() - sight.center().x());
+    });
+}
+
+void SeasonPassSceneView::Update() {
+    if (_daysToDress.empty()) return;
+    _daysToDress.back()->setProperty("dressed", true);
+    _daysToDress.pop_back();
 }
 
 void SeasonPassSceneView::RefreshDays() {

@@ -43,9 +43,13 @@ public:
 signals:
     void changed();
 
+protected:
+    void Update() override;
+
 private:
     void DescribeSeason();
     void CreateDays();
+    void DressDaysInSight();
     void RefreshDays();
     void OnSeasonPassBought();
     void ShowSeasonPassItemInfo(int dayIndex);
@@ -58,6 +62,8 @@ private:
 
     const SeasonPassRewardData* _seasonPass = nullptr;
     std::vector<SeasonPassItem*> _rewardsPresenters;
+    /// The days whose looks are still to be made, the last to be made first.
+    std::vector<SeasonPassItem*> _daysToDress;
     QString _seasonName;
     QString _startingDate;
     QString _endingDate;
