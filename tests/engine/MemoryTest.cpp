@@ -26,7 +26,7 @@ TEST(Memory, RunsShortWhenLessThanATenthIsAvailable) {
 TEST(Memory, WhenShortThePicturesKeptAheadAreDecodedAgain) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
-    PrefetchPicture("Backdrop.Harbour", 0.25);
+    const PictureWish wish = PrefetchPicture("Backdrop.Harbour", 0.25);
     game.Step();
     const qint64 decoded = DecodedPicture(key, 0.5).cacheKey();
     const qint64 prefetched = DecodedPicture("Backdrop.Harbour", 0.25).cacheKey();

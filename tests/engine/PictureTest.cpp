@@ -1,3 +1,4 @@
+#include <array>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -43,8 +44,7 @@ TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const QImage here = DecodedPicture(key, 0.4);
-    PrefetchPicture(key, 0.2);
-    PrefetchPicture("NoSuchPicture", 0.2);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.2), PrefetchPicture("NoSuchPicture", 0.2)};
     game.Step();
     const QImage there = DecodedPicture(key, 0.2);
     EXPECT_EQ(there.size(), here.size() / 2);
@@ -55,7 +55,7 @@ TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
     support::Driver game{{.start = false}};
     const QString key = "Icon.close";
     const Tint tint{qRgb(90, 200, 255), false};
-    PrefetchPicture(key, 1, tint);
+    const PictureWish wish = PrefetchPicture(key, 1, tint);
     game.Step();
     // Long enough for it to be decoded; then nobody asks for it while it is wanted.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -65,6 +65,49 @@ TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
     const QImage decoded = DecodedPicture(key, 1);
     EXPECT_LT(decoded.cacheKey(), newest.cacheKey());
     EXPECT_LT(TintedPicture(decoded, tint.colour, tint.greyed).cacheKey(), newest.cacheKey());
+}
+
+TEST(Pictures, WishedForAndLeftBeforeAThreadCameToThemAreNotDecoded) {
+    support::Driver game{{.start = false}};
+    // More than the threads come to before the wishes go.
+    const std::array keys = {"Backdrop.Arena",  "Backdrop.Foundry",  "Backdrop.Harbour", "Backdrop.Lake",
+                             "Backdrop.Market", "Backdrop.Rooftops", "Backdrop.Study"};
+    const Tint tint{qRgb(255, 0, 0), false};
+    std::vector<PictureWish> wishes;
+    for (const char* key : keys) wishes.push_back(PrefetchPicture(key, 1, tint));
+    wishes.clear();
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.Step(3);
+    // Anything that is decoded from here on is newer than this.
+    const QImage newest(1, 1, QImage::Format_RGB32);
+    EXPECT_GT(DecodedPicture(keys.back(), 1).cacheKey(), newest.cacheKey()) << "decoded though unwanted";
+    // Those not decoded are decoded when they are asked for, and those that were are kept.
+    for (const char* key : keys) {
+        const QImage decoded = DecodedPicture(key, 1);
+        ASSERT_EQ(decoded.size(), PictureSize(key)) << key;
+        EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed).pixel(0, 0) & 0x00ffff, 0u) << key;
+    }
+}
+
+TEST(Pictures, KeptAndWishedForStayUntilCollectedWhateverComesMeanwhile) {
+    support::Driver game{{.start = false}};
+    const QString key = "Icon.close";
+    const Tint tint{qRgb(90, 200, 255), false};
+    const QImage kept = DecodedPicture(key, 1);
+    const QImage tinted = TintedPicture(kept, tint.colour, tint.greyed);
+    const qint64 halved = Halvings(tinted).front().cacheKey();
+    const PictureWish wish = PrefetchPicture(key, 1, tint);
+    // A new screen's other pictures, more than the room holds.
+    for (const char* other : {"Backdrop.Arena", "Backdrop.Foundry", "Backdrop.Harbour", "Backdrop.Lake",
+                              "Backdrop.Market", "Backdrop.Rooftops"}) {
+        ASSERT_FALSE(DecodedPicture(other, 1).isNull());
+    }
+    const QImage collected = DecodedPicture(key, 1);
+    EXPECT_EQ(collected.cacheKey(), kept.cacheKey());
+    const QImage shown = TintedPicture(collected, tint.colour, tint.greyed);
+    EXPECT_EQ(shown.cacheKey(), tinted.cacheKey());
+    EXPECT_EQ(Halvings(shown).front().cacheKey(), halved);
 }
 
 TEST(Pictures, AreTintedChannelByChannelAfterGreying) {
@@ -86,8 +129,7 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Harbour";
     const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 255, 255), true}};
-    PrefetchPicture(key, 0.1, tints[0]);
-    PrefetchPicture(key, 0.1, tints[1]);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.1, tints[0]), PrefetchPicture(key, 0.1, tints[1])};
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     const QImage copy = decoded.copy();  // Tinted here, as it is no picture that was decoded.
@@ -101,8 +143,7 @@ TEST(Pictures, KeptAreTintedOnAnotherThreadAsHere) {
     const QString key = "Backdrop.Lake";
     const QImage kept = DecodedPicture(key, 0.2);
     const Tint tint{qRgb(90, 200, 255), true};
-    PrefetchPicture(key, 0.2, tint);
-    PrefetchPicture(key, 0.2, tint);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.2, tint), PrefetchPicture(key, 0.2, tint)};
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.2);
     EXPECT_EQ(decoded.cacheKey(), kept.cacheKey());
@@ -137,8 +178,7 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
     const Tint tint{qRgb(90, 200, 255), false};
-    PrefetchPicture(key, 0.1);
-    PrefetchPicture(key, 0.1, tint);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.1), PrefetchPicture(key, 0.1, tint)};
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.1);
     for (const QImage& made : {decoded, TintedPicture(decoded, tint.colour, tint.greyed)}) {
@@ -154,7 +194,7 @@ TEST(Pictures, RoundedAndTintedOnAnotherThreadAreTheSame) {
     const QString key = "Backdrop.Lake";
     const Rounding rounding{{40, 20, 300, 200}, {90, 60}, 12};
     const Tint tint{qRgb(255, 128, 0), false};
-    PrefetchPicture(key, 0.2, tint, false, rounding);
+    const PictureWish wish = PrefetchPicture(key, 0.2, tint, false, rounding);
     game.Step();
     const QImage decoded = DecodedPicture(key, 0.2);
     const QImage copy = decoded.copy();  // Rounded and tinted here, as it is no picture that was decoded.

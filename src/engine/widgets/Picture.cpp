@@ -101,8 +101,14 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::Redraw() {
     if (!isVisible() || !Stage::IsDrawn()) {
-        // What it asked for may be gone by the time it is shown again.
+        // What it asked for may be gone by the time it is shown again, and what it showed is let go meanwhile.
         _prefetched = {};
+        _wish.reset();
+        if (!_image.isNull()) {
+            _image = {};
+            _halvings.clear();
+            update();
+        }
         return;
     }
     polish();
@@ -132,7 +138,7 @@ void Picture::Wish() {
         _prefetched = std::move(shown);
         // A rounded picture is tinted once its corners are cut.
         const auto tint = _radius > 0 && !rounding ? std::nullopt : std::optional(Tint{_tint.rgb(), _greyed});
-        PrefetchPicture(_key, share, tint, _radius <= 0, rounding);
+        _wish = PrefetchPicture(_key, share, tint, _radius <= 0, rounding);
     }
 }
 

@@ -54,7 +54,7 @@ public:
     void SetFillMethod(Fill method) { setProperty("fillMethod", method); }
     void SetActive(bool active) { setVisible(active); }
     /// Has the pictures in `root` and under it decoded as if they were shown, for an item that is hidden now and is
-    /// soon shown.
+    /// soon shown. They stay wanted until they are shown, or change while hidden.
     static void DecodeAhead(QQuickItem* root);
 
 signals:
@@ -85,6 +85,7 @@ private:
     QString _key;
     // The key, share, tint and rounding of the last decode started.
     std::tuple<QString, double, QRgb, bool, std::optional<Rounding>> _prefetched;
+    PictureWish _wish;
     QImage _ownImage;
     QImage _image;  // As it is drawn, with its halvings,
     std::vector<QImage> _halvings;

@@ -42,12 +42,13 @@ struct KeptPictures {
 
     struct Finish;
     /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it; or only that,
-    /// from the picture, once it is decoded.
-    void StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
+    /// from the picture, once it is decoded. What is kept of it already is held until it is collected.
+    PictureWish StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture);
     void KeepUncollected();
-    /// Whether what `finish` makes of `picture` is kept, with its halvings when it has them. Looking it up keeps it
-    /// longer.
-    bool IsMade(const QImage& picture, const Finish& finish, bool halved);
+    struct Made;
+    /// What `finish` makes of `picture`, with its halvings when it has them, if all of it is kept. Looking it up keeps
+    /// it longer.
+    std::optional<Made> MadeOf(const QImage& picture, const Finish& finish, bool halved);
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -73,17 +74,25 @@ struct KeptPictures {
         std::mutex lock;
         std::vector<Finish> finishes;
         bool halvesPicture = false;
-        /// Set once the last of it has been made; the picture, from which more can then be made.
+        /// Set once the last of it has been made; the picture, from which more can then be made. Null when nobody
+        /// wanted it any more by the time a thread came to it.
         std::optional<QImage> taken;
+        /// The wishes of the items that want it.
+        std::vector<std::weak_ptr<const void>> wishes;
 
         /// False when it is too late for what was not asked for yet.
-        bool Add(const std::optional<Finish>& finish, bool halves) {
+        bool Add(const std::optional<Finish>& finish, bool halves, const PictureWish& wish) {
             const std::scoped_lock hold(lock);
             const bool known = !finish || std::ranges::find(finishes, *finish) != finishes.end();
-            if (taken) return known && (!halves || halvesPicture);
+            if (taken) return !taken->isNull() && known && (!halves || halvesPicture);
             if (!known) finishes.push_back(*finish);
             halvesPicture = halvesPicture || halves;
+            wishes.emplace_back(wish);
             return true;
+        }
+        /// Called with the lock held.
+        bool IsWanted() const {
+            return std::ranges::any_of(wishes, [](const auto& wish) { return !wish.expired(); });
         }
     };
     /// A decoded picture, what was made of it with it by recipe, and the halvings of those that are drawn.
@@ -93,11 +102,13 @@ struct KeptPictures {
         std::vector<std::pair<QImage, std::vector<QImage>>> halved;
     };
     struct Underway {
-        /// The last, to which more can be added until it is taken.
+        /// The last, to which more can be added until it is taken. None for a picture that was kept already.
         std::shared_ptr<Order> order;
         /// The first decodes the picture, or gives the one that is kept; any others make what was wanted later.
         std::vector<std::future<Made>> made;
         std::int64_t frame;
+        /// The picture, when it was kept already.
+        QImage kept;
     };
     /// Pictures that other threads decode for a polish to come, by recipe.
     std::map<std::string, Underway> decoding;
@@ -260,15 +271,15 @@ QSize DecodedPictureSize(const QString& key, double share) {
     return !plan ? QSize() : plan->size.isValid() ? plan->size : PictureSize(key);
 }
 
-void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
-                     std::optional<Rounding> rounding) {
+PictureWish PrefetchPicture(const QString& key, double share, std::optional<Tint> tint, bool drawnAsMade,
+                            std::optional<Rounding> rounding) {
     if (tint && tint->colour == qRgb(255, 255, 255) && !tint->greyed) tint.reset();
     const auto plan = Plan(key, share);
-    if (!plan) return;
+    if (!plan) return {};
     const KeptPictures::Finish finish{rounding, tint};
     const bool finished = finish.rounding || finish.tint;
-    PerRun<KeptPictures>().StartDecoding(*plan, finished ? std::optional(finish) : std::nullopt,
-                                         drawnAsMade && !finished);
+    return PerRun<KeptPictures>().StartDecoding(*plan, finished ? std::optional(finish) : std::nullopt,
+                                                drawnAsMade && !finished);
 }
 
 void KeptPictures::KeepUncollected() {
@@ -289,8 +300,16 @@ void KeptPictures::KeepUncollected() {
 }
 
 /// Safe on any thread. Makes what `order` asks of `picture`, and what is added to it meanwhile, then takes it.
-KeptPictures::Made MakeOrder(const Decoding& plan, QImage picture, KeptPictures::Order& order) {
-    KeptPictures::Made made{std::move(picture), {}, {}};
+KeptPictures::Made MakeOrder(const Decoding& plan, const std::function<QImage()>& picture, KeptPictures::Order& order) {
+    {
+        // A screen that was left before a thread came to its pictures does not have them made.
+        const std::scoped_lock hold(order.lock);
+        if (!order.IsWanted()) {
+            order.taken = QImage();
+            return {};
+        }
+    }
+    KeptPictures::Made made{picture(), {}, {}};
     bool halved = false;
     for (std::size_t done = 0;;) {
         std::optional<KeptPictures::Finish> next;
@@ -326,51 +345,89 @@ KeptPictures::Made MakeOrder(const Decoding& plan, QImage picture, KeptPictures:
     return made;
 }
 
-bool KeptPictures::IsMade(const QImage& picture, const Finish& finish, bool halved) {
-    const QImage* made = &picture;
-    if (finish.rounding && !(made = byRecipe.object(RoundingRecipe(picture, *finish.rounding)))) return false;
-    if (finish.tint && !(made = byRecipe.object(TintRecipe(*made, *finish.tint)))) return false;
-    return !(halved || finish.rounding) || halvings.object(made->cacheKey());
+std::optional<KeptPictures::Made> KeptPictures::MadeOf(const QImage& picture, const Finish& finish, bool halved) {
+    Made made{picture, {}, {}};
+    const QImage* last = &picture;
+    const auto find = [&](const std::string& recipe) {
+        if ((last = byRecipe.object(recipe))) made.finished.emplace_back(recipe, *last);
+        return last;
+    };
+    if (finish.rounding && !find(RoundingRecipe(picture, *finish.rounding))) return std::nullopt;
+    if (finish.tint && !find(TintRecipe(*last, *finish.tint))) return std::nullopt;
+    if (halved || finish.rounding) {
+        const auto* kept = halvings.object(last->cacheKey());
+        if (!kept) return std::nullopt;
+        made.halved.emplace_back(*last, *kept);
+    }
+    return made;
 }
 
-void KeptPictures::StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture) {
+PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optional<Finish>& finish, bool halvesPicture) {
+    auto wish = std::make_shared<const bool>();
     const auto start = [&](Underway& underway, std::function<QImage()> picture) {
         auto order = std::make_shared<Order>();
-        order->Add(finish, halvesPicture);
+        order->Add(finish, halvesPicture, wish);
         auto task = std::make_shared<std::packaged_task<Made()>>(
-            [plan, order, picture = std::move(picture)] { return MakeOrder(plan, picture(), *order); });
+            [plan, order, picture = std::move(picture)] { return MakeOrder(plan, picture, *order); });
         underway.order = std::move(order);
         underway.made.push_back(task->get_future());
         decoders.start([task] { (*task)(); });
     };
+    // A kept picture is held until its item is polished, with what is made of it, so that the pictures that a new
+    // screen collects first cannot push it out of the room and have it decoded again on the game's thread. What is not
+    // made of it yet is made on a decoding thread.
+    const auto holdOrMake = [&](Underway& underway) {
+        const QImage& kept = underway.kept;
+        auto made = finish ? MadeOf(kept, *finish, plan.halved) : std::optional<Made>(Made{kept, {}, {}});
+        if (made && !finish && plan.halved && halvesPicture) {
+            if (const auto* halved = halvings.object(kept.cacheKey())) {
+                made->halved.emplace_back(kept, *halved);
+            } else {
+                made.reset();
+            }
+        }
+        if (!made) return start(underway, [kept] { return kept; });
+        std::promise<Made> ready;
+        ready.set_value(*std::move(made));
+        underway.made.push_back(ready.get_future());
+    };
     // The items that show one picture in different tints and roundings share its decoding.
     if (const auto underway = decoding.find(plan.recipe); underway != decoding.end()) {
         const std::shared_ptr<Order> order = underway->second.order;
-        if (!order->Add(finish, halvesPicture)) start(underway->second, [order] { return *order->taken; });
-        return;
-    }
-    // Looking a kept picture up keeps it longer, until its item is polished.
-    if (const QImage* kept = byRecipe.object(plan.recipe)) {
-        if (finish ? IsMade(*kept, *finish, plan.halved)
-                   : !plan.halved || !halvesPicture || halvings.object(kept->cacheKey())) {
-            return;
+        if (!order) {
+            holdOrMake(underway->second);
+        } else if (!order->Add(finish, halvesPicture, wish)) {
+            // Made already, or not decoded, as nobody wanted it any more when a thread came to it.
+            start(underway->second, [order, plan] {
+                const QImage picture = *order->taken;
+                return picture.isNull() ? Decode(plan) : picture;
+            });
         }
-        start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
-              [picture = *kept] { return picture; });
-        return;
+        return wish;
     }
-    start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount()}).first->second,
-          [plan] { return Decode(plan); });
+    const QImage* kept = byRecipe.object(plan.recipe);
+    if (!kept) {
+        start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), {}}).first->second,
+              [plan] { return Decode(plan); });
+        return wish;
+    }
+    holdOrMake(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), *kept}).first->second);
+    return wish;
 }
 
 QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
     if (auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe)) {
+        const auto& order = started.mapped().order;
         const QImage picture = Collect(started.mapped().made);
-        if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
-        Keep(plan->recipe, picture);
-        return picture;
+        // One that nobody wanted any more when a thread came to it was not decoded.
+        const bool decoded = !order || !order->taken || !order->taken->isNull();
+        if (decoded || !picture.isNull()) {
+            if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+            Keep(plan->recipe, picture);
+            return picture;
+        }
     }
     return Kept(plan->recipe, [&] {
         const QImage image = Decode(*plan);

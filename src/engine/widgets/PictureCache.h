@@ -33,12 +33,16 @@ struct Rounding {
 
 /// The size of what DecodedPicture gives for the key and share, known before it is decoded. Empty for an unknown key.
 QSize DecodedPictureSize(const QString& key, double share = 1);
+/// Held while what PrefetchPicture asked for is still wanted.
+using PictureWish = std::shared_ptr<const void>;
 /// Has what DecodedPicture would give decoded on another thread, from now, with what RoundedPicture with `rounding` and
 /// then TintedPicture with `tint` would make of it, and the Halvings of what is drawn: that, or the picture itself when
-/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made. What no
-/// item collects, as when its item is hidden first, is kept like any other picture.
-void PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {}, bool drawnAsMade = true,
-                     std::optional<Rounding> rounding = {});
+/// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made. A picture
+/// whose wishes have all gone before a thread comes to it is not decoded; one that no item collects once it is made,
+/// as when its item is hidden first, is kept like any other picture. One that is kept already is held until it is
+/// collected, or until the frame after next.
+[[nodiscard]] PictureWish PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {},
+                                          bool drawnAsMade = true, std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners; kept likewise.
