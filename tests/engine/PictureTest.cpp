@@ -90,6 +90,14 @@ TEST(Pictures, WishedForAndLeftBeforeAThreadCameToThemAreNotDecoded) {
     }
 }
 
+/// A new screen's other pictures, more than the room holds.
+void FillTheRoom() {
+    for (const char* other : {"Backdrop.Arena", "Backdrop.Foundry", "Backdrop.Harbour", "Backdrop.Lake",
+                              "Backdrop.Market", "Backdrop.Rooftops"}) {
+        ASSERT_FALSE(DecodedPicture(other, 1).isNull());
+    }
+}
+
 TEST(Pictures, KeptAndWishedForStayUntilCollectedWhateverComesMeanwhile) {
     support::Driver game{{.start = false}};
     const QString key = "Icon.close";
@@ -98,16 +106,31 @@ TEST(Pictures, KeptAndWishedForStayUntilCollectedWhateverComesMeanwhile) {
     const QImage tinted = TintedPicture(kept, tint.colour, tint.greyed);
     const qint64 halved = Halvings(tinted).front().cacheKey();
     const PictureWish wish = PrefetchPicture(key, 1, tint);
-    // A new screen's other pictures, more than the room holds.
-    for (const char* other : {"Backdrop.Arena", "Backdrop.Foundry", "Backdrop.Harbour", "Backdrop.Lake",
-                              "Backdrop.Market", "Backdrop.Rooftops"}) {
-        ASSERT_FALSE(DecodedPicture(other, 1).isNull());
-    }
+    FillTheRoom();
     const QImage collected = DecodedPicture(key, 1);
     EXPECT_EQ(collected.cacheKey(), kept.cacheKey());
     const QImage shown = TintedPicture(collected, tint.colour, tint.greyed);
     EXPECT_EQ(shown.cacheKey(), tinted.cacheKey());
     EXPECT_EQ(Halvings(shown).front().cacheKey(), halved);
+}
+
+TEST(Pictures, DecodedForSeveralItemsStayForTheLastOfThemWhateverComesMeanwhile) {
+    support::Driver game{{.start = false}};
+    const QString key = "Icon.close";
+    const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 128, 0), true}};
+    const PictureWish wishes[] = {PrefetchPicture(key, 1, tints[0]), PrefetchPicture(key, 1, tints[1])};
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Anything that is made from here on is newer than this.
+    const QImage newest(1, 1, QImage::Format_RGB32);
+    const QImage first = DecodedPicture(key, 1);
+    EXPECT_LT(TintedPicture(first, tints[0].colour, tints[0].greyed).cacheKey(), newest.cacheKey());
+    FillTheRoom();
+    const QImage second = DecodedPicture(key, 1);
+    EXPECT_EQ(second.cacheKey(), first.cacheKey());
+    const QImage shown = TintedPicture(second, tints[1].colour, tints[1].greyed);
+    EXPECT_LT(shown.cacheKey(), newest.cacheKey()) << "tinted again on this thread";
+    EXPECT_LT(Halvings(shown).front().cacheKey(), newest.cacheKey());
 }
 
 TEST(Pictures, AreTintedChannelByChannelAfterGreying) {

@@ -53,6 +53,7 @@ struct KeptPictures {
     void GiveBack() {
         byRecipe.clear();
         halvings.clear();
+        std::erase_if(decoding, [](const auto& underway) { return !underway.second.order; });
     }
 
     // The halvings of a picture take a third of its bytes, and share the room. What the screens show is held by their
@@ -168,16 +169,19 @@ void Keep(const std::string& recipe, const QImage& image) {
     PerRun<KeptPictures>().byRecipe.insert(recipe, new QImage(image), image.sizeInBytes());
 }
 
-/// Keeps what was made of a decoded picture beside it, and gives the picture.
-QImage Collect(std::vector<std::future<KeptPictures::Made>>& underway) {
-    QImage picture;
+/// Keeps what was made of a decoded picture beside it, and gives all of it.
+KeptPictures::Made Collect(std::vector<std::future<KeptPictures::Made>>& underway) {
+    KeptPictures::Made all;
     for (auto& one : underway) {
-        const KeptPictures::Made made = one.get();
-        if (picture.isNull()) picture = made.picture;
+        KeptPictures::Made made = one.get();
+        if (all.picture.isNull()) all.picture = made.picture;
         for (const auto& [recipe, finished] : made.finished) Keep(recipe, finished);
         for (const auto& [image, halvings] : made.halved) KeepHalvings(image, halvings);
+        std::ranges::move(made.finished, std::back_inserter(all.finished));
+        std::ranges::move(made.halved, std::back_inserter(all.halved));
     }
-    return picture;
+    underway.clear();
+    return all;
 }
 
 QImage Kept(const std::string& recipe, const std::function<QImage()>& make) {
@@ -291,7 +295,7 @@ void KeptPictures::KeepUncollected() {
             std::ranges::all_of(made, [](const std::future<Made>& one) {
                 return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             })) {
-            if (const QImage picture = Collect(made); !picture.isNull()) Keep(underway->first, picture);
+            if (const QImage picture = Collect(made).picture; !picture.isNull()) Keep(underway->first, picture);
             underway = decoding.erase(underway);
         } else {
             ++underway;
@@ -393,6 +397,8 @@ PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optiona
     };
     // The items that show one picture in different tints and roundings share its decoding.
     if (const auto underway = decoding.find(plan.recipe); underway != decoding.end()) {
+        // Wanted again: it is held for this frame's polish too.
+        underway->second.frame = Time::FrameCount();
         const std::shared_ptr<Order> order = underway->second.order;
         if (!order) {
             holdOrMake(underway->second);
@@ -418,13 +424,26 @@ PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optiona
 QImage DecodedPicture(const QString& key, double share) {
     const auto plan = Plan(key, share);
     if (!plan) return {};
-    if (auto started = PerRun<KeptPictures>().decoding.extract(plan->recipe)) {
-        const auto& order = started.mapped().order;
-        const QImage picture = Collect(started.mapped().made);
+    auto& kept = PerRun<KeptPictures>();
+    if (const auto started = kept.decoding.find(plan->recipe); started != kept.decoding.end()) {
+        KeptPictures::Underway& underway = started->second;
+        KeptPictures::Made made = Collect(underway.made);
+        const QImage picture = made.picture;
         // One that nobody wanted any more when a thread came to it was not decoded.
-        const bool decoded = !order || !order->taken || !order->taken->isNull();
-        if (decoded || !picture.isNull()) {
-            if (picture.isNull()) spdlog::error("The picture {} cannot be read", plan->file.string());
+        const bool decoded = !underway.order || !underway.order->taken || !underway.order->taken->isNull();
+        if (!picture.isNull()) {
+            Keep(plan->recipe, picture);
+            // Held like a kept one for the other items that show it, which may collect it later in the frame.
+            underway.order.reset();
+            underway.kept = picture;
+            std::promise<KeptPictures::Made> ready;
+            ready.set_value(std::move(made));
+            underway.made.push_back(ready.get_future());
+            return picture;
+        }
+        kept.decoding.erase(started);
+        if (decoded) {
+            spdlog::error("The picture {} cannot be read", plan->file.string());
             Keep(plan->recipe, picture);
             return picture;
         }

@@ -39,8 +39,8 @@ using PictureWish = std::shared_ptr<const void>;
 /// then TintedPicture with `tint` would make of it, and the Halvings of what is drawn: that, or the picture itself when
 /// it is `drawnAsMade`. So the pictures of a new screen are decoded while the rest of it is still being made. A picture
 /// whose wishes have all gone before a thread comes to it is not decoded; one that no item collects once it is made,
-/// as when its item is hidden first, is kept like any other picture. One that is kept already is held until it is
-/// collected, or until the frame after next.
+/// as when its item is hidden first, is kept like any other picture. What is made, or kept already, for a wish is held
+/// until the frame after next for every item that shows it, whatever else comes into the room meanwhile.
 [[nodiscard]] PictureWish PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {},
                                           bool drawnAsMade = true, std::optional<Rounding> rounding = {});
 /// `image` with its colours changed; kept likewise.
