@@ -1,6 +1,7 @@
 #include "engine/widgets/PictureCache.h"
 
 #include <QCache>
+#include <QColorSpace>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -8,9 +9,12 @@
 #include <QThreadPool>
 #include <QtGui/private/qrhi_p.h>
 #include <array>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <spdlog/spdlog.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
@@ -33,12 +37,54 @@ struct Decoding {
     bool halved;  // Whether what is drawn of it uncut is drawn through halvings.
 };
 
+/// Pages that a picture had, given back on a decoding thread while there are any, so that the game's thread does not
+/// wait for the system to take them.
+struct Unmapping {
+    struct Pages {
+        void* start;
+        std::size_t length;
+    };
+    std::mutex lock;
+    std::vector<Pages> waiting;
+    QThreadPool* threads = nullptr;
+
+    /// Never destroyed: the last pictures may go after everything else.
+    static Unmapping& Instance() {
+        static auto* unmapping = new Unmapping;
+        return *unmapping;
+    }
+    void GiveBack(Pages pages) {
+        std::unique_lock hold(lock);
+        if (!threads) {
+            hold.unlock();
+            munmap(pages.start, pages.length);
+            return;
+        }
+        waiting.push_back(pages);
+        if (waiting.size() == 1) threads->start([this] { GiveBackWaiting(); });
+    }
+    void GiveBackWaiting() {
+        std::vector<Pages> taken;
+        {
+            const std::scoped_lock hold(lock);
+            taken.swap(waiting);
+        }
+        for (const Pages& pages : taken) munmap(pages.start, pages.length);
+    }
+    void SetThreads(QThreadPool* pool) {
+        const std::scoped_lock hold(lock);
+        threads = pool;
+    }
+};
+
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
+        Unmapping::Instance().SetThreads(&decoders);
         Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { KeepUncollected(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
+    ~KeptPictures() { Unmapping::Instance().SetThreads(nullptr); }
 
     struct Finish;
     /// Has the picture decoded on another thread from now, and what is wanted of it made there beside it; or only that,
@@ -119,6 +165,30 @@ struct KeptPictures {
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
 constexpr int kMostHalvings = 4;
+// Pictures of at least this many bytes have pages of their own.
+constexpr qsizetype kSmallestOwnPages = 64 << 10;
+
+/// `image` in pages of its own, which go back to the system as soon as the last copy of it goes. Kept pictures come and
+/// go in the order that screens want them, and in the heap the holes that they left between longer-lived blocks would
+/// stay resident. Safe on any thread.
+QImage OwnPages(const QImage& image) {
+    if (image.sizeInBytes() < kSmallestOwnPages) return image;
+    static const std::size_t page = sysconf(_SC_PAGESIZE);
+    const std::size_t length = (image.sizeInBytes() + page - 1) / page * page;
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return image;
+    std::memcpy(start, image.constBits(), image.sizeInBytes());
+    QImage owned(
+        static_cast<uchar*>(start), image.width(), image.height(), image.bytesPerLine(), image.format(),
+        [](void* pages) {
+            Unmapping::Instance().GiveBack(*static_cast<Unmapping::Pages*>(pages));
+            delete static_cast<Unmapping::Pages*>(pages);
+        },
+        new Unmapping::Pages{start, length});
+    owned.setColorSpace(image.colorSpace());
+    owned.setDevicePixelRatio(image.devicePixelRatio());
+    return owned;
+}
 // So that a share which is a whole number of pixels but for rounding does not make the picture a pixel larger.
 constexpr double kRoundingSlack = 1e-6;
 
@@ -156,6 +226,7 @@ std::vector<QImage> Halve(const QImage& image) {
     if (!image.hasAlphaChannel()) {
         for (QImage& halving : halvings) halving.reinterpretAsFormat(QImage::Format_RGB32);
     }
+    for (QImage& halving : halvings) halving = OwnPages(halving);
     return halvings;
 }
 
@@ -212,7 +283,7 @@ QImage Rounded(const QImage& image, const Rounding& rounding) {
         image.copy(rounding.source).scaled(rounding.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.drawRoundedRect(rounded.rect(), rounding.radius, rounding.radius);
     painter.end();
-    return rounded;
+    return OwnPages(rounded);
 }
 
 /// Safe on any thread.
@@ -231,7 +302,7 @@ QImage Tinted(const QImage& image, const Tint& tint) {
         *pixel =
             (*pixel & 0xff000000) | scaled[0][from >> 16 & 255] | scaled[1][from >> 8 & 255] | scaled[2][from & 255];
     }
-    return tinted;
+    return OwnPages(tinted);
 }
 
 std::optional<Decoding> Plan(const QString& key, double share) {
@@ -258,7 +329,8 @@ QImage Decode(const Decoding& plan) {
     QImageReader reader(QString::fromStdString(plan.file));
     if (plan.size.isValid()) reader.setScaledSize(plan.size);
     const QImage image = reader.read();
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return OwnPages(
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
 }
 
 }  // namespace
