@@ -233,21 +233,27 @@ struct Opening {
     double fromTap = 0;
 };
 
-/// Taps the control that opens the pop-up, over a screen that has been drawn already, and draws until it shows.
+/// Taps the control that opens the pop-up, over a screen that has been drawn already, and draws until it shows. The
+/// frame in which the tap lands is drawn, as a player's is, so a pop-up made in it can show in it; after it every
+/// `drawsOneFrameIn`th frame played is drawn again.
 Opening TimeOpening(support::Driver& game, const std::string& control, const std::string& popUp,
-                    const std::string& where) {
+                    const std::string& where, int drawsOneFrameIn = 0) {
     // Else the first pop-up would also pay for the first drawing of the screen below it.
     int drawn = 0;
     game.DrawUntil([&] { return ++drawn == 3; }, "the screen below " + popUp);
+    // Down in one frame and up in the next, which asks for the pop-up.
+    game.Press(game.Find(control).point);
     const auto tapped = Clock::now();
     auto requested = tapped;
-    game.Tap(control);
+    game.DrawWhilePlaying(1);
+    game.Release();
+    game.DrawWhilePlaying(drawsOneFrameIn);
     // Big buttons bounce before they ask for their pop-up.
     if (!tools::TransitionManager::IsWorking() && !game.HasScene(popUp)) {
         game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
         requested = Clock::now();
     }
-    game.DrawUntil([&] { return IsOnShow(popUp); }, popUp, 10);
+    if (!IsOnShow(popUp)) game.DrawUntil([&] { return IsOnShow(popUp); }, popUp, 10);
     const Opening opening{popUp + " (" + where + ")", MillisecondsSince(requested), MillisecondsSince(tapped)};
     std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", opening.popUp,
                              opening.fromRequest, opening.fromTap);
@@ -256,7 +262,7 @@ Opening TimeOpening(support::Driver& game, const std::string& control, const std
 
 /// Opens each pop-up from the place that `goThere` leads back to, and closes it again.
 void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const std::string& where,
-                  const std::function<void()>& goThere, std::vector<Opening>& openings) {
+                  const std::function<void()>& goThere, std::vector<Opening>& openings, int drawsOneFrameIn = 0) {
     for (const auto& [controls, popUp] : popUps) {
         goThere();
         for (std::size_t control = 0; control + 1 < controls.size(); ++control) {
@@ -265,7 +271,7 @@ void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const
         // A menu that the controls before it open slides in.
         for (int glance = 0; glance < 20 && !game.CanTap(controls.back()); ++glance) game.Wait(0.1);
         if (game.CanTap(controls.back())) {
-            openings.push_back(TimeOpening(game, controls.back(), popUp, where));
+            openings.push_back(TimeOpening(game, controls.back(), popUp, where, drawsOneFrameIn));
             game.Wait(1);
         } else {
             std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << " (" << where << ")\n";
@@ -381,7 +387,7 @@ void MeasureGrowth(support::Driver& game) {
             between.push_back(kHomePopUps[next++ % kHomePopUps.size()]);
         }
         TimeOpenings(
-            game, between, "home", [&] { support::GoHome(game); }, unreported);
+            game, between, "home", [&] { support::GoHome(game); }, unreported, kGrowthDrawsOneFrameIn);
         if (fight == 10) atTheTenth = ResidentMegabytes("VmRSS");
     }
     game.DrawWhilePlaying(0);
