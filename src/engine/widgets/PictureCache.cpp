@@ -367,7 +367,10 @@ void KeptPictures::KeepUncollected() {
             std::ranges::all_of(made, [](const std::future<Made>& one) {
                 return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             })) {
-            if (const QImage picture = Collect(made).picture; !picture.isNull()) Keep(underway->first, picture);
+            // What was only held was kept already, and is not made any more recent by letting it go.
+            if (underway->second.order) {
+                if (const QImage picture = Collect(made).picture; !picture.isNull()) Keep(underway->first, picture);
+            }
             underway = decoding.erase(underway);
         } else {
             ++underway;
