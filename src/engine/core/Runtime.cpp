@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <ctime>
 #include <spdlog/spdlog.h>
@@ -36,6 +37,7 @@ Runtime::Runtime(const Options& options)
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
     ShareHeapsBetweenThreads();
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     _window->setColor(Qt::black);
     _window->resize(options.windowSize);
     _stage = new Stage(*_window, options.drawn);

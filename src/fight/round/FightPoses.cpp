@@ -9,6 +9,12 @@ const AnimationSegment* FightPoses::GetAnimationSegment(const FightCard& card) {
     return shell::GameConfig::AnimationsConfig().FindFightMove(card.Data().AnimationID());
 }
 
+void FightPoses::LoadAhead(const FightCard& card) const {
+    if (const AnimationSegment* segment = GetAnimationSegment(card); segment && local && remote) {
+        AnimationHandler::LoadAhead(*segment, {local->staffBodyType, remote->staffBodyType});
+    }
+}
+
 void FightPoses::Play(const AnimationSegment& segment, bool localLeads) const {
     handler->SetSegmentUsingStaffData(segment, localLeads ? local : remote, localLeads ? remote : local, localLeads);
 }

@@ -55,6 +55,10 @@ engine::Routine FightingStepController::ResolveCards(int round) {
     Fighter& local = _localPlayer->Rules();
     Fighter& remote = _remotePlayer->Rules();
     local.DamageDoneInRound = remote.DamageDoneInRound = 0;
+    // Read while the banner shows, so that no blow waits for its movement.
+    for (const Fighter* fighter : {&local, &remote}) {
+        for (const FightCard* card : fighter->CardsSelected()) _poses.LoadAhead(*card);
+    }
     co_await ShowRoundBanner(round);
     LayCardsFaceDown(*_localPlayer, _localPlayCards);
     LayCardsFaceDown(*_remotePlayer, _remotePlayCards);
