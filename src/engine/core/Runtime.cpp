@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touches.h"
 #include "engine/routines/Scheduler.h"
@@ -37,7 +38,7 @@ Runtime::Runtime(const Options& options)
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
     ShareHeapsBetweenThreads();
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    KeepThreads(*QThreadPool::globalInstance());
     _window->setColor(Qt::black);
     _window->resize(options.windowSize);
     _stage = new Stage(*_window, options.drawn);

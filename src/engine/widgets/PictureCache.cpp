@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ struct Decoding {
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
+        KeepThreads(decoders);
         Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { KeepUncollected(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });
     }
