@@ -30,7 +30,8 @@ int FramesIn(double seconds) {
 /// otherwise have to make again in the next frame, as it never does on a player's device.
 void AwaitIdlePool() {
     const QThreadPool& pool = *QThreadPool::globalInstance();
-    while (pool.activeThreadCount() > 0) QThread::yieldCurrentThread();
+    // A pause and not a spin, which would take a core from the threads that it waits for, and from drawing.
+    while (pool.activeThreadCount() > 0) QThread::usleep(50);
 }
 
 }  // namespace
