@@ -26,6 +26,14 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::ceil(seconds / Driver::kFrame - 1e-6));
 }
 
+/// Waits until the global pool has nothing to do. Unlike its waitForDone, this keeps its threads, which the game would
+/// otherwise have to make again in the next frame, as it never does on a player's device.
+void AwaitIdlePool() {
+    const QThreadPool& pool = *QThreadPool::globalInstance();
+    // A pause and not a spin, which would take a core from the threads that it waits for, and from drawing.
+    while (pool.activeThreadCount() > 0) QThread::usleep(50);
+}
+
 }  // namespace
 
 /// Runs QML's animations and timers on the driver's clock.
@@ -120,7 +128,7 @@ void Driver::Frame(double seconds) {
     // What the server answers may ask it for more.
     if (_options.waitsForBackground) {
         do {
-            QThreadPool::globalInstance()->waitForDone();
+            AwaitIdlePool();
         } while (app::EmbeddedLink::Current() && app::EmbeddedLink::Current()->AwaitAnswers());
     }
     QCoreApplication::processEvents();

@@ -1,7 +1,10 @@
 #include "engine/clips/Clip.h"
 
+#include <QThreadPool>
+#include <future>
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/meshes/PackedFile.h"
 
@@ -15,14 +18,17 @@ struct ClipHeader {
     float frameRate, loopStart;
 };
 
+constexpr auto kTag = "VZC1";
+
 struct LoadedClips {
     std::map<std::string, std::shared_ptr<const Clip>> byKey;
+    /// What a pool thread reads for a Load to come.
+    std::map<std::string, std::future<std::shared_ptr<const Clip>>> reading;
 };
 
 }  // namespace
 
-Clip::Clip(const std::string& key) {
-    PackedFile file(key, "VZC1");
+Clip::Clip(PackedFile file) {
     const auto header = file.Read<ClipHeader>();
     if (header.frames < 2 || !(header.frameRate > 0)) throw std::runtime_error("it has no length");
     _channels = header.channels;
@@ -36,13 +42,36 @@ Clip::Clip(const std::string& key) {
 }
 
 std::shared_ptr<const Clip> Clip::Load(const std::string& key) {
-    auto& clip = PerRun<LoadedClips>().byKey[key];
+    auto& loaded = PerRun<LoadedClips>();
+    auto& clip = loaded.byKey[key];
     try {
-        if (!clip) clip = std::make_shared<const Clip>(Clip(key));
+        // Waits for it if it is still being read: it would take as long here.
+        if (auto read = loaded.reading.extract(key)) clip = read.mapped().get();
+        if (!clip) clip = std::make_shared<const Clip>(Clip(PackedFile(key, kTag)));
     } catch (const std::runtime_error& error) {
         spdlog::error("The clip \"{}\" cannot be read: {}", key, error.what());
     }
     return clip;
+}
+
+void Clip::LoadAhead(const std::vector<std::string>& keys) {
+    using Reading = std::packaged_task<std::shared_ptr<const Clip>()>;
+    auto& loaded = PerRun<LoadedClips>();
+    auto batch = std::make_shared<std::vector<Reading>>();
+    for (const std::string& key : keys) {
+        if (key.empty() || loaded.byKey.contains(key) || loaded.reading.contains(key)) continue;
+        // A clip that is not there is told of by its Load.
+        const auto file = Assets::FileOf(AssetKind::Other, key);
+        if (!file) continue;
+        auto& reading = batch->emplace_back(
+            [file = *file] { return std::make_shared<const Clip>(Clip(PackedFile::OfFile(file, kTag))); });
+        loaded.reading.emplace(key, reading.get_future());
+    }
+    // One task for them all: a frame that asks for several starts one.
+    if (!batch->empty())
+        QThreadPool::globalInstance()->start([batch] {
+            for (Reading& reading : *batch) reading();
+        });
 }
 
 Clip::Moment Clip::At(float seconds) const {

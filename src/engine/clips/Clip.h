@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class PackedFile;
+
 /// Evenly timed frames of numbers from content/clips, as art/people/clip.py writes them. What the numbers mean is
 /// up to the reader: see Pose and CameraShot.
 class Clip {
@@ -23,6 +25,8 @@ public:
 
     /// Kept for the run. Null, with an error log, when the file is missing or damaged.
     static std::shared_ptr<const Clip> Load(const std::string& key);
+    /// Reads those clips on a pool thread, so that a Load of them to come finds them ready. Empty keys are passed over.
+    static void LoadAhead(const std::vector<std::string>& keys);
 
     float Length() const { return static_cast<float>(_marks.size() - 1) / _frameRate; }
     bool Loops() const { return _loopStart.has_value(); }
@@ -35,7 +39,7 @@ private:
         std::uint8_t isCut;  // The clip jumps to this frame.
     };
 
-    explicit Clip(const std::string& key);
+    explicit Clip(PackedFile file);
 
     std::size_t _channels = 0;
     float _frameRate = 0;

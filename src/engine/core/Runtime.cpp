@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <ctime>
 #include <spdlog/spdlog.h>
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touches.h"
 #include "engine/routines/Scheduler.h"
@@ -36,6 +38,7 @@ Runtime::Runtime(const Options& options)
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
     ShareHeapsBetweenThreads();
+    KeepThreads(*QThreadPool::globalInstance());
     _window->setColor(Qt::black);
     _window->resize(options.windowSize);
     _stage = new Stage(*_window, options.drawn);

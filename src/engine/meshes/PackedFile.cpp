@@ -9,7 +9,17 @@ namespace engine {
 PackedFile::PackedFile(std::string_view key, std::string_view tag) {
     const auto path = Assets::FileOf(AssetKind::Other, key);
     if (!path) throw std::runtime_error("there is no such file");
-    QFile file(QString::fromStdString(*path));
+    Open(*path, tag);
+}
+
+PackedFile PackedFile::OfFile(const std::filesystem::path& file, std::string_view tag) {
+    PackedFile packed;
+    packed.Open(file, tag);
+    return packed;
+}
+
+void PackedFile::Open(const std::filesystem::path& path, std::string_view tag) {
+    QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
     if (file.read(std::ssize(tag)).toStdString() != tag) throw std::runtime_error("it is another kind of file");
     _body = qUncompress(file.readAll());

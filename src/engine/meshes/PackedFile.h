@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace engine {
 class PackedFile {
 public:
     PackedFile(std::string_view key, std::string_view tag);
+    /// The same for a file that is already found. Safe on any thread.
+    static PackedFile OfFile(const std::filesystem::path& file, std::string_view tag);
 
     template <class Record>
     std::vector<Record> Read(std::size_t count) {
@@ -28,6 +31,8 @@ public:
     }
 
 private:
+    PackedFile() = default;
+    void Open(const std::filesystem::path& file, std::string_view tag);
     const char* Take(std::size_t bytes);
 
     QByteArray _body;

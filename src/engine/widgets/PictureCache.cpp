@@ -19,6 +19,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ struct Unmapping {
 struct KeptPictures {
     KeptPictures() {
         decoders.setMaxThreadCount(kDecoders);
+        KeepThreads(decoders);
         Unmapping::Instance().SetThreads(&decoders);
         Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { KeepUncollected(); });
         Runtime::Current().OnMemoryPressure.Subscribe(&owner, [this] { GiveBack(); });

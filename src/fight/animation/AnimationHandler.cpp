@@ -69,6 +69,15 @@ void AnimationHandler::SetSegmentUsingStaffData(const AnimationSegment& segment,
                player1Wins, play, std::move(onEnded));
 }
 
+std::vector<std::string> AnimationHandler::ClipsOf(const AnimationSegment& segment,
+                                                   std::initializer_list<player::StaffBodyType> bodyTypes) {
+    std::vector<std::string> clips = segment.cameraClipsPlayer1;
+    for (const player::StaffBodyType bodyType : bodyTypes) {
+        for (const bool performs : {true, false}) clips.push_back(segment.GetAnimationClip(performs, bodyType));
+    }
+    return clips;
+}
+
 void AnimationHandler::InvokeTimedEvent(std::function<void()> callback, float seconds) {
     if (seconds < 0) {
         _onSegmentEnded.push_back(std::move(callback));

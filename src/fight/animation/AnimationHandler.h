@@ -46,6 +46,9 @@ public:
     void SetSegmentUsingStaffData(const AnimationSegment& segment, const player::StaffData* role1,
                                   const player::StaffData* role2, bool player1Wins, bool play = true,
                                   std::function<void()> onEnded = {});
+    /// The clips that setting the segment reads, for students of those body types in either role.
+    static std::vector<std::string> ClipsOf(const AnimationSegment& segment,
+                                            std::initializer_list<player::StaffBodyType> bodyTypes);
     /// Runs `callback` after `seconds` of game time or, when that is negative, at the current segment's end.
     void InvokeTimedEvent(std::function<void()> callback, float seconds);
 

@@ -45,14 +45,14 @@ void CardController::Setup(FightCard& card, const std::string& cardBack) {
     setPosition({});
     HandIndex = 0;
     _pressedTooLong = false;
-    _turn = 0;
-    _pull = {};
+    // A view from the pool is mostly as its last card left it: only what differs re-evaluates its bindings.
+    if (std::exchange(_turn, 0) != 0) emit turnChanged();
+    if (std::exchange(_pull, QPointF()) != QPointF()) emit pullChanged();
+    const bool lookDiffers = _look != Look::Plain || _highlightColor != QColor(Qt::white) || _hasSpecialityCombo;
     _look = Look::Plain;
     _highlightColor = Qt::white;
     _hasColorCombo = _hasSpecialityCombo = false;
-    emit turnChanged();
-    emit pullChanged();
-    emit lookChanged();
+    if (lookDiffers) emit lookChanged();
     _card = &card;
     _cardUI->Setup(card, cardBack);
 }

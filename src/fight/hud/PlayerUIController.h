@@ -36,7 +36,8 @@ class PlayerUIController : public engine::Component {
     Q_PROPERTY(tools::PathParticles* cardsToHealth MEMBER _cardsToHealth REQUIRED)
     /// Without it the counters of the moves give nothing away.
     Q_PROPERTY(bool showCurrentAmount MEMBER _showCurrentAmount NOTIFY countersChanged)
-    Q_PROPERTY(int deckCount MEMBER _deckCount NOTIFY countersChanged)
+    /// Apart from the counters, which are made anew for each read: a card drawn must not re-evaluate them.
+    Q_PROPERTY(int deckCount MEMBER _deckCount NOTIFY deckCountChanged)
     /// For punch, kick and grapple: a map of "text" and "fill".
     Q_PROPERTY(QVariantList counters READ Counters NOTIFY countersChanged)
     /// The icons of the student's speciality combo.
@@ -58,6 +59,7 @@ public:
 
 signals:
     void countersChanged();
+    void deckCountChanged();
     void specialityChanged();
     void highlightedChanged();
 

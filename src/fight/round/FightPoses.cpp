@@ -1,5 +1,9 @@
 #include "fight/round/FightPoses.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/clips/Clip.h"
 #include "fight/rules/FightCard.h"
 #include "shell/config/GameConfig.h"
 
@@ -7,6 +11,18 @@ namespace fight {
 
 const AnimationSegment* FightPoses::GetAnimationSegment(const FightCard& card) {
     return shell::GameConfig::AnimationsConfig().FindFightMove(card.Data().AnimationID());
+}
+
+void FightPoses::LoadAhead(const std::vector<const FightCard*>& cards) const {
+    if (!local || !remote) return;
+    std::vector<std::string> clips;
+    for (const FightCard* card : cards) {
+        if (const AnimationSegment* segment = GetAnimationSegment(*card)) {
+            std::ranges::copy(AnimationHandler::ClipsOf(*segment, {local->staffBodyType, remote->staffBodyType}),
+                              std::back_inserter(clips));
+        }
+    }
+    engine::Clip::LoadAhead(clips);
 }
 
 void FightPoses::Play(const AnimationSegment& segment, bool localLeads) const {

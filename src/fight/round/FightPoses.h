@@ -17,6 +17,8 @@ struct FightPoses {
     /// The movement of a card, or null.
     static const AnimationSegment* GetAnimationSegment(const FightCard& card);
 
+    /// Reads the movements of those cards ahead, for either fighter to lead, with one task on a pool thread.
+    void LoadAhead(const std::vector<const FightCard*>& cards) const;
     void Play(const AnimationSegment& segment, bool localLeads) const;
     void PlayRandom(AnimationTypes type, bool localLeads) const;
     void PlayIdle() const { PlayRandom(AnimationTypes::Idle, true); }

@@ -1,6 +1,7 @@
 #include "fight/round/FightingStepController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Random.h"
 #include "fight/fighters/CardController.h"
@@ -99,6 +100,14 @@ engine::Routine FightingStepController::ShowRoundBanner(int round) {
         if (_roundAnimComplete) break;
         _remotePlayer->ViewOf(*card);
     }
+    // Then, in a frame of its own, the movements of the round's cards start being read, so that no blow waits for its
+    // own.
+    co_await engine::NextFrame();
+    std::vector<const FightCard*> played;
+    for (const PlayerController* player : {_localPlayer, _remotePlayer}) {
+        std::ranges::copy(player->Rules().CardsSelected(), std::back_inserter(played));
+    }
+    _poses.LoadAhead(played);
     co_await engine::Until([this] { return _roundAnimComplete; });
     _roundStartObject->setVisible(false);
 }

@@ -30,11 +30,12 @@ class FightingStepController : public engine::Component {
     Q_PROPERTY(float loseLength MEMBER _loseLength)
     Q_PROPERTY(float doubleWinStr MEMBER _doubleWinStr)
     Q_PROPERTY(float doubleWinLength MEMBER _doubleWinLength)
-    Q_PROPERTY(int roundNumber MEMBER _roundNumber NOTIFY changed)
-    Q_PROPERTY(Feedback feedback MEMBER _feedback NOTIFY changed)
+    // Each has a signal of its own, so that a blow's callout does not re-evaluate the banner, nor one callout another.
+    Q_PROPERTY(int roundNumber MEMBER _roundNumber NOTIFY roundNumberChanged)
+    Q_PROPERTY(Feedback feedback MEMBER _feedback NOTIFY feedbackChanged)
     /// Whether the feedback is about a blow that the local fighter lands.
-    Q_PROPERTY(bool localScores MEMBER _localScores NOTIFY changed)
-    Q_PROPERTY(QString comboText MEMBER _comboFeedbackText NOTIFY changed)
+    Q_PROPERTY(bool localScores MEMBER _localScores NOTIFY localScoresChanged)
+    Q_PROPERTY(QString comboText MEMBER _comboFeedbackText NOTIFY comboTextChanged)
 
 public:
     enum class Feedback { None, Score, Combo, Draw, KnockOut };
@@ -58,7 +59,10 @@ public:
     std::function<engine::Routine()> FightMoveHandShake;
 
 signals:
-    void changed();
+    void roundNumberChanged();
+    void feedbackChanged();
+    void localScoresChanged();
+    void comboTextChanged();
 
 private:
     static constexpr int c_roundsNotPlayedCount = 3;

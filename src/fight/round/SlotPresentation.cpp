@@ -1,5 +1,7 @@
 // The part of FightingStepController that acts out the beats of one slot.
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "fight/cards/CompleteCardState.h"
 #include "fight/fighters/CardController.h"
@@ -149,7 +151,9 @@ engine::Tween FightingStepController::Emphasise(const SlotBeat& beat) {
 
 void FightingStepController::DisplayUIFeedfback(const FightCard& winnerCard, const Fighter& opponent, bool isLastCard) {
     const Fighter& struck = winnerCard.HasSpecialState(SpecialState::Counter) ? winnerCard.Owner() : opponent;
-    _localScores = &struck == &_remotePlayer->Rules();
+    if (const bool localScores = &struck == &_remotePlayer->Rules();
+        std::exchange(_localScores, localScores) != localScores)
+        emit localScoresChanged();
 
     if (struck.HealthRemaining() <= winnerCard.EffectValue()) {
         ShowFeedback(Feedback::KnockOut);
@@ -163,15 +167,15 @@ void FightingStepController::DisplayUIFeedfback(const FightCard& winnerCard, con
 
     const ComboType combo = isLastCard ? winnerCard.Owner().LastComboType() : ComboType::NoCombo;
     if (combo != ComboType::NoCombo) {
-        _comboFeedbackText = QString::fromStdString(tools::Text("FightGame." + protocol::EnumName(combo)));
+        const auto text = QString::fromStdString(tools::Text("FightGame." + protocol::EnumName(combo)));
+        if (std::exchange(_comboFeedbackText, text) != text) emit comboTextChanged();
     }
     shell::PlaySFX(ScoreSound(combo));
     ShowFeedback(combo == ComboType::NoCombo ? Feedback::Score : Feedback::Combo);
 }
 
 void FightingStepController::ShowFeedback(Feedback feedback) {
-    _feedback = feedback;
-    emit changed();
+    if (std::exchange(_feedback, feedback) != feedback) emit feedbackChanged();
 }
 
 void FightingStepController::HideUIFeedback() {
