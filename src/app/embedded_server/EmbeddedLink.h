@@ -39,6 +39,7 @@ public:
 
     /// While false no call reaches the server and no connection can be made. Turning it off drops the open ones.
     void SetReachable(bool reachable);
+    bool IsReachable() const { return _reachable; }
     /// The next `count` calls whose name or function name is `call` (any, when it is empty) are applied, but their
     /// answers never arrive.
     void LoseAnswers(int count, std::string call = {});

@@ -1,5 +1,6 @@
 #include "journeys/random/Ledger.h"
 
+#include "app/embedded_server/EmbeddedLink.h"
 #include "engine/core/PerRun.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/ServerLink.h"
@@ -33,12 +34,17 @@ public:
     }
 
 private:
-    /// Empty before the login.
+    /// Empty before the login. The bad network is the game's: the ledger reads past it, or a read made while the
+    /// server is out of reach would book every balance as spent.
     Balances BalancesOf(const std::string& session) {
         Balances balances;
+        app::EmbeddedLink& server = app::EmbeddedLink::Instance();
+        const bool reachable = server.IsReachable();
+        server.SetReachable(true);
         const protocol::RequestEnvelope request{session, platform::BackendClient::NewRequestId()};
-        const auto body = support::PostAndWait(_server, std::string(protocol::GetUserInventoryRequest::CallName),
+        const auto body = support::PostAndWait(server, std::string(protocol::GetUserInventoryRequest::CallName),
                                                protocol::ToJsonText(request));
+        server.SetReachable(reachable);
         const auto answer = protocol::FromJsonText<protocol::AnswerEnvelope>(body.value_or("{}"));
         if (answer.result.is_object()) protocol::ReadJson(answer.result["VirtualCurrency"], balances);
         return balances;
