@@ -7,11 +7,14 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 #include <fstream>
 #include <iostream>
 
 #include "building/catalogue/RoomType.h"
 #include "engine/assets/Scenes.h"
+#include "engine/widgets/Picture.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
@@ -162,17 +165,65 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// Whether the pop-up's scene is loaded and would show in the next drawing: it, and whatever holds it, visible and not
-/// wholly transparent, and so is something of its own. A scene that waits, transparent, for its data is not drawn yet.
+/// Whether `item` is drawn on the window: it and all that holds it visible and not wholly transparent, and some of it
+/// inside the window and inside every clip that holds it.
+bool IsDrawn(const QQuickItem* item) {
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    shown &= QRectF(QPointF(), item->window()->size());
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (!holder->isVisible() || holder->opacity() <= 0) return false;
+        if (holder != item && holder->clip()) shown &= holder->mapRectToScene(holder->clipRect());
+    }
+    return !shown.isEmpty();
+}
+
+bool CoversTheWindow(const QQuickItem* item) {
+    const QRectF area = item->mapRectToScene(item->boundingRect());
+    return area.contains(QRectF(QPointF(), item->window()->size()));
+}
+
+/// Whether the last drawing showed a text or a picture, other than a backdrop, of `item` or below it: one that had
+/// something to draw, such as a decoded picture or a text that is not empty.
+bool ShowsTextOrPicture(const QQuickItem* item) {
+    const bool text = qobject_cast<const QQuickText*>(item);
+    const bool picture = qobject_cast<const engine::Picture*>(item) && !CoversTheWindow(item);
+    if ((text || picture) && QQuickItemPrivate::get(item)->paintNode && IsDrawn(item)) return true;
+    const auto children = item->childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return ShowsTextOrPicture(child); });
+}
+
+/// The main panel of a pop-up, where its own content lies: the body of its frame (the outermost visible item that has
+/// one), below the scrim, the backdrop and the header; without a frame, the largest of the scene's items that does not
+/// cover the whole window, as a backdrop, its motes and a scrim do.
+const QQuickItem* MainPanelOf(const QQuickItem* root) {
+    std::vector<const QQuickItem*> level{root};
+    while (!level.empty()) {
+        std::vector<const QQuickItem*> below;
+        for (const QQuickItem* item : level) {
+            if (!item->isVisible()) continue;
+            if (const auto* body = item->property("body").value<QQuickItem*>()) return body;
+            std::ranges::copy(item->childItems(), std::back_inserter(below));
+        }
+        level = std::move(below);
+    }
+    const QQuickItem* largest = root;
+    double largestArea = 0;
+    for (const QQuickItem* child : root->childItems()) {
+        const QRectF area = child->mapRectToScene(child->boundingRect());
+        if (!CoversTheWindow(child) && area.width() * area.height() > largestArea) {
+            largest = child;
+            largestArea = area.width() * area.height();
+        }
+    }
+    return largest;
+}
+
+/// Whether the pop-up's own content was in the last drawing: its main panel drawn, and at least one text or picture
+/// in it. A scene that waits, transparent, for its data, a dim backdrop, or a frame whose body is still empty or
+/// undecoded, is not on show yet. One rule for every pop-up, so that none is timed to less of itself than another.
 bool IsOnShow(const std::string& popUp) {
     const QQuickItem* root = engine::Scenes::Find(popUp);
-    if (!root) return false;
-    for (const QQuickItem* item = root; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0) return false;
-    }
-    const auto children = root->childItems();
-    return std::ranges::any_of(children,
-                               [](const QQuickItem* child) { return child->isVisible() && child->opacity() > 0; });
+    return root && ShowsTextOrPicture(MainPanelOf(root));
 }
 
 /// How long a pop-up took to its first drawn frame.
@@ -182,21 +233,27 @@ struct Opening {
     double fromTap = 0;
 };
 
-/// Taps the control that opens the pop-up, over a screen that has been drawn already, and draws until it shows.
+/// Taps the control that opens the pop-up, over a screen that has been drawn already, and draws until it shows. The
+/// frame in which the tap lands is drawn, as a player's is, so a pop-up made in it can show in it; after it every
+/// `drawsOneFrameIn`th frame played is drawn again.
 Opening TimeOpening(support::Driver& game, const std::string& control, const std::string& popUp,
-                    const std::string& where) {
+                    const std::string& where, int drawsOneFrameIn = 0) {
     // Else the first pop-up would also pay for the first drawing of the screen below it.
     int drawn = 0;
     game.DrawUntil([&] { return ++drawn == 3; }, "the screen below " + popUp);
+    // Down in one frame and up in the next, which asks for the pop-up.
+    game.Press(game.Find(control).point);
     const auto tapped = Clock::now();
     auto requested = tapped;
-    game.Tap(control);
+    game.DrawWhilePlaying(1);
+    game.Release();
+    game.DrawWhilePlaying(drawsOneFrameIn);
     // Big buttons bounce before they ask for their pop-up.
     if (!tools::TransitionManager::IsWorking() && !game.HasScene(popUp)) {
         game.DrawUntil([&] { return tools::TransitionManager::IsWorking() || game.HasScene(popUp); }, popUp, 10);
         requested = Clock::now();
     }
-    game.DrawUntil([&] { return IsOnShow(popUp); }, popUp, 10);
+    if (!IsOnShow(popUp)) game.DrawUntil([&] { return IsOnShow(popUp); }, popUp, 10);
     const Opening opening{popUp + " (" + where + ")", MillisecondsSince(requested), MillisecondsSince(tapped)};
     std::cerr << fmt::format("bench_game: {} opens in {:.1f} ms ({:.1f} ms after the tap)\n", opening.popUp,
                              opening.fromRequest, opening.fromTap);
@@ -205,7 +262,7 @@ Opening TimeOpening(support::Driver& game, const std::string& control, const std
 
 /// Opens each pop-up from the place that `goThere` leads back to, and closes it again.
 void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const std::string& where,
-                  const std::function<void()>& goThere, std::vector<Opening>& openings) {
+                  const std::function<void()>& goThere, std::vector<Opening>& openings, int drawsOneFrameIn = 0) {
     for (const auto& [controls, popUp] : popUps) {
         goThere();
         for (std::size_t control = 0; control + 1 < controls.size(); ++control) {
@@ -214,7 +271,7 @@ void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const
         // A menu that the controls before it open slides in.
         for (int glance = 0; glance < 20 && !game.CanTap(controls.back()); ++glance) game.Wait(0.1);
         if (game.CanTap(controls.back())) {
-            openings.push_back(TimeOpening(game, controls.back(), popUp, where));
+            openings.push_back(TimeOpening(game, controls.back(), popUp, where, drawsOneFrameIn));
             game.Wait(1);
         } else {
             std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << " (" << where << ")\n";
@@ -330,7 +387,7 @@ void MeasureGrowth(support::Driver& game) {
             between.push_back(kHomePopUps[next++ % kHomePopUps.size()]);
         }
         TimeOpenings(
-            game, between, "home", [&] { support::GoHome(game); }, unreported);
+            game, between, "home", [&] { support::GoHome(game); }, unreported, kGrowthDrawsOneFrameIn);
         if (fight == 10) atTheTenth = ResidentMegabytes("VmRSS");
     }
     game.DrawWhilePlaying(0);

@@ -78,6 +78,16 @@ TEST_F(Challenged, AcceptingLeadsToTheFriendsRoomAndOnlyThatFriendCanCallItOff) 
     EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
 }
 
+// The pop-up is drawn as soon as it is made, before the challenge waits for an answer.
+TEST_F(Challenged, AnAnswerTappedAsSoonAsItCanBeTouchedIsTaken) {
+    Stranger rival("rival");
+    Befriend(rival);
+    rival.Challenge();
+    game.Until([&] { return game.CanTap("accept"); }, "the challenge's answers");
+    Open("accept", "FightingMenu");
+    EXPECT_THAT(rival.Heard(), ElementsAre("accepted"));
+}
+
 TEST_F(Challenged, BackingOutOfTheStudentPickTellsTheFriend) {
     Stranger rival("rival");
     Befriend(rival);

@@ -104,6 +104,16 @@ TEST_F(Kit, TabsReportOffBeforeOnAndFieldsTakeTheirInput) {
     EXPECT_EQ(Named<engine::Dropdown>("month")->SelectedText(), "June");
 }
 
+TEST_F(Kit, APopUpOrAScreenIsSeenFromTheFrameThatMakesIt) {
+    for (const char* frame : {"PopupFrame {}", "ScreenFrame {}"}) {
+        const QQuickItem* made = game.Show(frame);
+        for (int frames = 0; frames < 3; ++frames) {
+            EXPECT_GE(made->opacity(), 0.25) << frame << " after " << frames << " frames";
+            game.Step();
+        }
+    }
+}
+
 TEST_F(Kit, OnlyARichLabelReadsMarkupAndOnlyTheGamesOwn) {
     auto* plain = qobject_cast<engine::Label*>(game.Show(R"(BodyText { objectName: "plain" })"));
     auto* rich = qobject_cast<engine::Label*>(game.Show(R"(BodyText { objectName: "rich"; rich: true })"));

@@ -23,10 +23,21 @@ constexpr double kSecondsBeforePreparing = 1;
 
 void MainHUDManager::Awake() {
     AllowReplacement();
-    // So that the first opening of each does not wait while its document is compiled.
+    // So that the first opening of each pop-up of the shortcuts and the menu does not wait while its document is
+    // compiled.
     engine::InvokeAfter(this, kSecondsBeforePreparing, [this] {
-        engine::Assets::PrepareTemplates(this, {protocol::EnumName(tools::SceneIdentifier::StoreScreen),
-                                                protocol::EnumName(tools::SceneIdentifier::DeckManagerScreen)});
+        using tools::SceneIdentifier;
+        std::vector<std::string> keys;
+        for (const SceneIdentifier scene :
+             {SceneIdentifier::StoreScreen, SceneIdentifier::DeckManagerScreen, SceneIdentifier::MissionsScene,
+              SceneIdentifier::StudentCollectionScreen, SceneIdentifier::SocialScreen, SceneIdentifier::PlayerProfile,
+              SceneIdentifier::Settings}) {
+            keys.push_back(protocol::EnumName(scene));
+        }
+        if (const auto* season = GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent()) {
+            keys.push_back(season->SceneAddress());
+        }
+        engine::Assets::PrepareTemplates(this, std::move(keys));
     });
     if (_seasonPassBtn) {
         const auto& seasonPass = GameConfig::SeasonPass();

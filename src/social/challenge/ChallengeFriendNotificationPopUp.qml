@@ -27,6 +27,7 @@ ChallengeFriendNotificationPopUpController {
             id: buttons
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.gap
+            enabled: screen.answerable
 
             SecondaryButton { objectName: "decline"; textKey: "Social.Decline"; onTapped: screen.DeclineChallenge() }
             PrimaryButton { objectName: "accept"; icon: "fight"; textKey: "Common.Accept"; onTapped: screen.AcceptChallenge() }

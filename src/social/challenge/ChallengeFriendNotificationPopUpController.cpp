@@ -26,6 +26,7 @@ void ChallengeFriendNotificationPopUpController::PostInitialization() {
     }
     startTime = tools::Now();
     chat->openChallengeFriendNotificationPopUpSceneModel = this;
+    tools::TransitionManager::Instance()->OnSceneLoaded.Subscribe(this, [this] { emit answerableChanged(); });
     chat->ChangeUserStatusFromOnlineToPlaying();
     _countdown = StartCoroutine(CountDown());
 }
@@ -42,6 +43,10 @@ engine::Routine ChallengeFriendNotificationPopUpController::CountDown() {
 
 bool ChallengeFriendNotificationPopUpController::IsOpenQuestion() const {
     return PhotonChatManager::Instance()->openChallengeFriendNotificationPopUpSceneModel == this;
+}
+
+bool ChallengeFriendNotificationPopUpController::IsAnswerable() const {
+    return IsOpenQuestion() && !tools::TransitionManager::IsWorking();
 }
 
 void ChallengeFriendNotificationPopUpController::AcceptChallenge() {
@@ -66,6 +71,7 @@ void ChallengeFriendNotificationPopUpController::DeclineChallenge() {
 void ChallengeFriendNotificationPopUpController::CloseChallengeFriendNotificationPopUp() {
     _countdown.Stop();
     PhotonChatManager::Instance()->openChallengeFriendNotificationPopUpSceneModel = nullptr;
+    emit answerableChanged();
     Close();
 }
 

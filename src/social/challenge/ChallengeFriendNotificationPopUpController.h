@@ -32,6 +32,9 @@ class ChallengeFriendNotificationPopUpController
     Q_PROPERTY(engine::Slider* timerSlider MEMBER _timerSlider REQUIRED)
     /// Seconds in which to answer; above 0.
     Q_PROPERTY(float timeOut MEMBER timeOut REQUIRED)
+    /// Once the challenge waits for an answer and the pop-up has opened, its buttons take taps; before, a tap would be
+    /// lost.
+    Q_PROPERTY(bool answerable READ IsAnswerable NOTIFY answerableChanged)
 
 public:
     engine::Routine InitializeScene() override;
@@ -43,12 +46,16 @@ public:
     Q_INVOKABLE void DeclineChallenge();
     void CloseChallengeFriendNotificationPopUp();
 
+signals:
+    void answerableChanged();
+
 protected:
     void OnDestroy() override;
 
 private:
     engine::Routine CountDown();
     bool IsOpenQuestion() const;
+    bool IsAnswerable() const;
 
     engine::Picture* _friendAvatar = nullptr;
     engine::Picture* _friendAvatarFrame = nullptr;

@@ -22,7 +22,8 @@ Blocker {
     signal closed()
 
     anchors.fill: parent
-    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+    // As a screen's: a fade from nothing would spend the frames before it moves drawing none of the pop-up.
+    NumberAnimation on opacity { from: 0.25; to: 1; duration: Theme.quick }
 
     Rectangle { id: scrim; anchors.fill: parent; color: Theme.scrim }
     Sheet {
