@@ -333,9 +333,15 @@ def paint(canvas, place):
     PLACES[place](canvas, random.Random(place))
 
 
+# Places that a screen also shows small, as the missions' chapters do, drawn small too so that they decode quickly.
+SMALL = {"Foundry", "Lake"}
+
+
 def main():
     for place in PLACES:
         canvas = Canvas(W, H)
         paint(canvas, place)
         vignette(canvas)
         canvas.save("backdrops", f"Backdrop.{place}", W)
+        if place in SMALL:
+            canvas.save("backdrops", f"Thumbnail.{place}", W // 2)

@@ -74,12 +74,12 @@ TEST_F(Calendars, OneDayCanBeClaimedEachDateAndTheNextCycleFollows) {
 }
 
 TEST_F(Calendars, ThePassDressesTheDaysInSightFirstAndTheRestInTheirPlaces) {
-    // The caption of a day's look, or nothing while the day has none.
+    // The caption of a day's look, or nothing while the day shows none.
     const auto captionOf = [](const SeasonPassItem* day) -> std::string {
         QList<QQuickItem*> below = day->childItems();
         while (!below.empty()) {
             const QQuickItem* item = below.takeLast();
-            if (const QVariant caption = item->property("caption"); caption.isValid())
+            if (const QVariant caption = item->property("caption"); caption.isValid() && item->isVisible())
                 return caption.toString().toStdString();
             below.append(item->childItems());
         }

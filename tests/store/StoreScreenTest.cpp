@@ -6,6 +6,7 @@
 #include "player/backend/PlayFabManager.h"
 #include "store/catalogue/PlayFabStoreInfo.h"
 #include "store/screen/Discount.h"
+#include "store/screen/StoreItem.h"
 #include "support/BackendTap.h"
 #include "support/Controls.h"
 
@@ -184,7 +185,9 @@ TEST_F(StoreScreen, AShortShelfOfBigTilesSpreadsAcrossTheScreen) {
 TEST_F(StoreScreen, ASmallTileTurnedToItsDescriptionShowsItsFaceOnceBought) {
     OpenStore(StoreCategories::Gacha);
     game.Tap("info.pack.basic");
-    const auto* tile = support::VisibleItems("info.pack.basic").at(0)->parentItem();
+    const QQuickItem* tile = support::VisibleItems("info.pack.basic").at(0);
+    while (tile && !qobject_cast<const StoreItem*>(tile)) tile = tile->parentItem();
+    ASSERT_TRUE(tile);
     ASSERT_TRUE(tile->property("showingInfo").toBool());
     Buy("pack.basic");
     support::FinishReveals(game);

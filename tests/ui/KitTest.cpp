@@ -122,4 +122,37 @@ TEST_F(Kit, OnlyARichLabelReadsMarkupAndOnlyTheGamesOwn) {
     EXPECT_EQ(game.TextOf("rich"), "4m<img src=x>");
 }
 
+TEST_F(Kit, APartIsMadeTheFirstTimeItShowsAndKept) {
+    QQuickItem* root = game.Show(R"(Item {
+        id: root
+        property bool wanted: false
+        property bool boxShown: false
+        Item {
+            visible: root.boxShown
+            ShownPart {
+                objectName: "part"
+                width: 300; height: 120
+                visible: root.wanted
+                PrimaryButton { objectName: "inside" }
+            }
+        }
+    })");
+    const auto made = [&] { return Named<QQuickItem>("part")->property("item").value<QQuickItem*>(); };
+    EXPECT_FALSE(made());
+    root->setProperty("wanted", true);
+    EXPECT_FALSE(made()) << "not while what holds it is hidden";
+
+    root->setProperty("boxShown", true);
+    QQuickItem* part = made();
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->size(), QSizeF(300, 120));
+    EXPECT_TRUE(game.CanTap("inside"));
+
+    root->setProperty("wanted", false);
+    EXPECT_FALSE(game.CanTap("inside"));
+    root->setProperty("wanted", true);
+    EXPECT_EQ(made(), part) << "kept while hidden";
+    EXPECT_TRUE(game.CanTap("inside"));
+}
+
 }  // namespace

@@ -147,30 +147,32 @@ CardUIPresenter {
             width: 212; height: 40
             active: card.progress !== CardUIPresenter.NotOwned && !card.showBack
             sourceComponent: Item {
-                ProgressTrack {
+                ShownPart {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.Duplicates
-                    tone: Theme.lagoon
-                    value: card.progressFill
-                    label.text: card.progressText
+
+                    ProgressTrack { tone: Theme.lagoon; value: card.progressFill; label.text: card.progressText }
                 }
-                Chip {
+                ShownPart {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.MaxLevel
-                    color: Theme.gold
-                    textKey: "Card.MaxLevel"
+
+                    Chip { color: Theme.gold; textKey: "Card.MaxLevel" }
                 }
-                Chip {
+                ShownPart {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.LevelUp
-                    color: Theme.good
-                    icon: "up"
-                    textKey: "Card.LevelUp"
-                    Button {
-                        objectName: "cardLevelUp"
-                        anchors { fill: parent; topMargin: -30; bottomMargin: -12 }
-                        visible: card.offersLevelUp
-                        onTapped: card.levelUpTapped()
+
+                    Chip {
+                        color: Theme.good
+                        icon: "up"
+                        textKey: "Card.LevelUp"
+                        Button {
+                            objectName: "cardLevelUp"
+                            anchors { fill: parent; topMargin: -30; bottomMargin: -12 }
+                            visible: card.offersLevelUp
+                            onTapped: card.levelUpTapped()
+                        }
                     }
                 }
             }

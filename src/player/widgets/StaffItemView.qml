@@ -3,7 +3,7 @@ import Vz
 
 // The cell of the student grids. A tap assigns the student.
 StaffItem {
-    id: item
+    id: cell
 
     // Adds the deck and skin buttons, for a screen that answers their messages.
     property bool showActions: false
@@ -19,55 +19,61 @@ StaffItem {
 
     TapArea {
         id: select
-        objectName: "student." + item.staffID
+        objectName: "student." + cell.staffID
         anchors.fill: parent
         onTapped: {
-            item.tapped()
-            item.Assign()
+            cell.tapped()
+            cell.Assign()
         }
 
         Rectangle {
             anchors { fill: parent; margins: -8 }
             radius: Theme.radius + 8
-            color: item.isCurrentRoomStaff ? Theme.lagoon : Theme.accent
-            opacity: item.selected ? 1 : 0
+            color: cell.isCurrentRoomStaff ? Theme.lagoon : Theme.accent
+            opacity: cell.selected ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         }
         StaffUIPresenterView {
             id: card
             anchors.fill: parent
-            silhouette: !item.owned
-            offersLevelUp: item.showLevelUp
-            onLevelUpTapped: item.GoToLevelUp()
+            silhouette: !cell.owned
+            offersLevelUp: cell.showLevelUp
+            onLevelUpTapped: cell.GoToLevelUp()
         }
-        Rectangle {
+        ShownPart {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -10 }
-            width: 56; height: 56; radius: 28
-            visible: item.selected
-            color: item.isCurrentRoomStaff ? Theme.lagoon : Theme.accent
+            visible: cell.selected
 
-            Icon { anchors.centerIn: parent; name: "check"; size: 38; tint: Theme.ink }
+            Rectangle {
+                width: 56; height: 56; radius: 28
+                color: cell.isCurrentRoomStaff ? Theme.lagoon : Theme.accent
+
+                Icon { anchors.centerIn: parent; name: "check"; size: 38; tint: Theme.ink }
+            }
         }
-        NewTag {
-            objectName: "new"
+        ShownPart {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -10 }
-            visible: item.isNew && !item.selected
+            visible: cell.isNew && !cell.selected
+
+            NewTag { objectName: "new" }
         }
-        GodBoxElement { force: true; godboxID: item.staffID ? ["assign." + item.staffID] : [] }
+        GodBoxElement { force: true; godboxID: cell.staffID ? ["assign." + cell.staffID] : [] }
     }
 
-    Column {
+    ShownPart {
         anchors { right: parent.right; top: parent.top; topMargin: 76; rightMargin: -4 }
-        visible: item.showActions && item.owned
+        visible: cell.showActions && cell.owned
 
-        CornerAction { objectName: "deck." + item.staffID; icon: "deck"; onTapped: item.OpenStudentDeckScreen() }
-        CornerAction {
-            objectName: "skins." + item.staffID
-            visible: item.hasSkins
-            icon: "brush"
-            onTapped: item.OpenStudentSkinScreen()
+        Column {
+            CornerAction { objectName: "deck." + cell.staffID; icon: "deck"; onTapped: cell.OpenStudentDeckScreen() }
+            CornerAction {
+                objectName: "skins." + cell.staffID
+                visible: cell.hasSkins
+                icon: "brush"
+                onTapped: cell.OpenStudentSkinScreen()
 
-            Badge { x: 52; y: 0; visible: item.hasNewSkin }
+                Badge { x: 52; y: 0; visible: cell.hasNewSkin }
+            }
         }
     }
 

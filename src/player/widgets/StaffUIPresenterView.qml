@@ -124,7 +124,13 @@ StaffUIPresenter {
         visible: card.showProgress && !card.silhouette
 
         ProgressTrack { id: experience; anchors.centerIn: parent; width: parent.width; tone: Theme.lagoon }
-        Chip { id: mastered; anchors.centerIn: parent; visible: false; icon: "crown"; textKey: "StudentCard.Max" }
+        ShownPart {
+            id: mastered
+            anchors.centerIn: parent
+            visible: false
+
+            Chip { icon: "crown"; textKey: "StudentCard.Max" }
+        }
         TapArea {
             id: levelUp
             objectName: "levelUp"
@@ -134,15 +140,23 @@ StaffUIPresenter {
             enabled: card.offersLevelUp
             onTapped: card.levelUpTapped()
 
-            Chip { anchors.centerIn: parent; width: parent.width; height: 56; color: Theme.good; icon: "up"; textKey: "StudentCard.LevelUp" }
+            ShownPart {
+                anchors.centerIn: parent
+                width: parent.width; height: 56
+
+                Chip { color: Theme.good; icon: "up"; textKey: "StudentCard.LevelUp" }
+            }
         }
     }
-    BodyText {
+    ShownPart {
         anchors.fill: footer
         visible: card.showProgress && card.silhouette
-        horizontalAlignment: Text.AlignHCenter
-        size: Theme.fontSmall
-        color: Theme.textDim
-        textKey: "StudentCard.NotRecruited"
+
+        BodyText {
+            horizontalAlignment: Text.AlignHCenter
+            size: Theme.fontSmall
+            color: Theme.textDim
+            textKey: "StudentCard.NotRecruited"
+        }
     }
 }

@@ -20,7 +20,12 @@ Item {
     anchors.fill: parent
     scale: day.down ? 0.96 : 1
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
-    onClaimedChanged: if (claimed && stamp.armed) burst.fire()
+    onClaimedChanged: {
+        if (claimed && stamp.armed) {
+            burst.active = true
+            burst.item.fire()
+        }
+    }
 
     Panel {
         anchors.fill: parent
@@ -87,7 +92,13 @@ Item {
 
         Icon { anchors.centerIn: parent; size: 72; name: "check"; tint: Theme.ink }
     }
-    Burst { id: burst; anchors.centerIn: picture; reach: 240; count: 6 }
+    // Made for the claim that fires it, since most days never show it.
+    Loader {
+        id: burst
+        anchors.centerIn: picture
+        active: false
+        sourceComponent: Burst { reach: 240; count: 6 }
+    }
     Connections {
         target: tile.day
         function onPressed() { stamp.armed = true }

@@ -2,7 +2,7 @@ import QtQuick
 import Vz
 
 CardCollectionItem {
-    id: item
+    id: cell
     objectName: "card." + cardKey
     presenter: face
     implicitWidth: 220
@@ -10,11 +10,11 @@ CardCollectionItem {
     Accessible.role: Accessible.Button
     Accessible.name: face.cardName
 
-    GodBoxElement { godboxID: item.cardKey ? [item.cardKey] : []; force: true }
+    GodBoxElement { godboxID: cell.cardKey ? [cell.cardKey] : []; force: true }
     CardUIPresenterView {
         id: face
         width: parent.width
-        scale: item.down ? 0.96 : 1
+        scale: cell.down ? 0.96 : 1
         offersLevelUp: false
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
     }
@@ -24,28 +24,37 @@ CardCollectionItem {
         width: parent.width
         height: Theme.touch
         visible: face.progress === CardUIPresenter.LevelUp
-        onTapped: item.GoToLevelUp()
+        onTapped: cell.GoToLevelUp()
         Accessible.role: Accessible.Button
         Accessible.name: Texts.get("CardLevelUp.Confirm")
 
-        GodBoxElement { godboxID: item.cardKey ? [item.cardKey + ".upgrade"] : []; force: true }
+        GodBoxElement { godboxID: cell.cardKey ? [cell.cardKey + ".upgrade"] : []; force: true }
     }
-    Rectangle {
+    ShownPart {
         width: face.width
         height: face.width * 1.4
-        visible: item.locked
-        radius: 16
-        color: Theme.alpha(Theme.ink, 0.72)
+        visible: cell.locked
 
-        // Over the picture, so that the card's name still shows below.
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 120 / 336 - height / 2
-            spacing: Theme.gapSmall
+        Rectangle {
+            radius: 16
+            color: Theme.alpha(Theme.ink, 0.72)
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 72 }
-            Chip { color: item.unlockBeltColor; text: Texts.get("Common.Level", [item.unlockLevel]) }
+            // Over the picture, so that the card's name still shows below.
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height * 120 / 336 - height / 2
+                spacing: Theme.gapSmall
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 72 }
+                Chip { color: cell.unlockBeltColor; text: Texts.get("Common.Level", [cell.unlockLevel]) }
+            }
         }
     }
-    NewTag { anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top; verticalCenterOffset: 4 } width: 92; visible: item.isNew }
+    ShownPart {
+        anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.top; verticalCenterOffset: 4 }
+        width: 92
+        visible: cell.isNew
+
+        NewTag {}
+    }
 }

@@ -9,7 +9,8 @@
 
 namespace progression {
 
-void MissionItem::Setup(const MissionData& mission) {
+void MissionItem::Setup(const MissionData& mission, const shell::UIRequirementIcons& requirementIcons,
+                        const shell::UIRewardIcons& rewardIcons) {
     const Requirement& requirement = mission.Requirement;
     _mission = &mission;
     _state = MissionsManager::Instance()->GetMissionState(mission);
@@ -22,12 +23,11 @@ void MissionItem::Setup(const MissionData& mission) {
     _currentAmount = QStringLiteral("%1/%2").arg(record).arg(requirement.CheckValue);
     _progress = std::min(1.0f, static_cast<float>(record) / static_cast<float>(std::max(1, requirement.CheckValue)));
 
-    _requirementIcon = QString::fromStdString(shell::UIRequirementIcons()[mission.IconType].iconRef);
+    _requirementIcon = QString::fromStdString(requirementIcons[mission.IconType].iconRef);
     _rewards.clear();
-    const shell::UIRewardIcons icons;
     for (const Reward& reward : mission.Rewards.rewards) {
-        _rewards.append(
-            QVariantMap{{"icon", QString::fromStdString(shell::RewardPicture(reward, icons))}, {"amount", reward.Qty}});
+        _rewards.append(QVariantMap{{"icon", QString::fromStdString(shell::RewardPicture(reward, rewardIcons))},
+                                    {"amount", reward.Qty}});
     }
     emit changed();
 }

@@ -6,6 +6,11 @@
 #include "engine/core/Event.h"
 #include "progression/missions/MissionSetState.h"
 
+namespace shell {
+struct UIRequirementIcons;
+struct UIRewardIcons;
+}  // namespace shell
+
 namespace progression {
 
 struct MissionData;
@@ -28,7 +33,9 @@ class MissionItem : public engine::Component {
 public:
     engine::Event<const MissionData&> OnClaim;
 
-    void Setup(const MissionData& mission);
+    /// The icons are read once for all the rows.
+    void Setup(const MissionData& mission, const shell::UIRequirementIcons& requirementIcons,
+               const shell::UIRewardIcons& rewardIcons);
     Q_INVOKABLE void Claim();
 
 signals:

@@ -50,19 +50,16 @@ MissionItem {
             }
         }
     }
-    PrimaryButton {
-        objectName: "claim"
+    ShownPart {
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        width: 240
         visible: row.ready
-        textKey: "Missions.Claim"
-        onTapped: row.Claim()
+
+        PrimaryButton { objectName: "claim"; width: 240; textKey: "Missions.Claim"; onTapped: row.Claim() }
     }
-    Chip {
+    ShownPart {
         anchors { right: parent.right; rightMargin: 44; verticalCenter: parent.verticalCenter }
         visible: row.claimed
-        color: Theme.good
-        icon: "check"
-        textKey: "Missions.Done"
+
+        Chip { color: Theme.good; icon: "check"; textKey: "Missions.Done" }
     }
 }

@@ -84,19 +84,22 @@ MissionsSceneController {
 
             Column { id: rows; width: list.width - 20; spacing: 14 }
         }
-        Panel {
+        ShownPart {
             id: comingSoon
             anchors.centerIn: list
             width: 900
             height: 460
+            visible: false
 
-            Column {
-                anchors.centerIn: parent
-                spacing: Theme.gap
+            Panel {
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
 
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "clock"; size: 120; tint: screen.tone }
-                Heading { anchors.horizontalCenter: parent.horizontalCenter; size: Theme.fontTitle; textKey: "Missions.ComingSoon" }
-                BodyText { width: 760; horizontalAlignment: Text.AlignHCenter; color: Theme.textDim; textKey: "Missions.ComingSoon.Desc" }
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "clock"; size: 120; tint: screen.tone }
+                    Heading { anchors.horizontalCenter: parent.horizontalCenter; size: Theme.fontTitle; textKey: "Missions.ComingSoon" }
+                    BodyText { width: 760; horizontalAlignment: Text.AlignHCenter; color: Theme.textDim; textKey: "Missions.ComingSoon.Desc" }
+                }
             }
         }
     }

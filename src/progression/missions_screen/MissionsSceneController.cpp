@@ -6,6 +6,8 @@
 #include "player/progress/VZProfile.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/missions_screen/MissionItem.h"
+#include "shell/icons/UIRequirementIcons.h"
+#include "shell/icons/UIRewardIcons.h"
 #include "tools/events/EventsManager.h"
 #include "tools/text/DialogueManager.h"
 
@@ -67,9 +69,11 @@ void MissionsSceneController::InitializeContent() {
         engine::Destroy(row);
     }
     bool anyRowReady = false;
+    const shell::UIRequirementIcons requirementIcons;
+    const shell::UIRewardIcons rewardIcons;
     for (const MissionData* mission : VisibleMissions()) {
         auto* row = engine::Instantiate<MissionItem>(_itemTemplate, _itemParent);
-        row->Setup(*mission);
+        row->Setup(*mission, requirementIcons, rewardIcons);
         row->OnClaim.Subscribe(this, &MissionsSceneController::MissionClaim);
         _items.push_back(row);
         anyRowReady = anyRowReady || manager.GetMissionState(*mission).Completed();

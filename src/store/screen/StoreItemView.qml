@@ -58,12 +58,11 @@ StoreItem {
                 text: tile.description
             }
         }
-        BodyText {
+        ShownPart {
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
             visible: tile.showingInfo
-            horizontalAlignment: Text.AlignHCenter
-            size: Theme.fontSmall
-            text: tile.description
+
+            BodyText { horizontalAlignment: Text.AlignHCenter; size: Theme.fontSmall; text: tile.description }
         }
         Chip {
             x: 6; y: parent.height - height - (tile.big ? summary.height : 0)
@@ -75,13 +74,16 @@ StoreItem {
     }
 
     // A small tile has no room for its description, so a tap turns it over.
-    TapArea {
-        objectName: "info." + tile.itemID
+    ShownPart {
         anchors { fill: middle; topMargin: -title.height }
         visible: !tile.big
-        onTapped: tile.ToggleInfo(!tile.showingInfo)
 
-        Icon { anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: 36; name: "info"; tint: Theme.textDim }
+        TapArea {
+            objectName: "info." + tile.itemID
+            onTapped: tile.ToggleInfo(!tile.showingInfo)
+
+            Icon { anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: 36; name: "info"; tint: Theme.textDim }
+        }
     }
 
     Heading {
@@ -136,24 +138,35 @@ StoreItem {
             Accessible.name: tile.price
             onTapped: tile.OnPressBuy()
         }
-        SecondaryButton {
-            objectName: "locked." + tile.itemID
+        ShownPart {
             anchors.fill: parent
             visible: tile.locked
-            interactable: false
-            fontSize: 30
-            icon: "clock"
-            textKey: "Store.BackTomorrow"
+
+            SecondaryButton {
+                objectName: "locked." + tile.itemID
+                interactable: false
+                fontSize: 30
+                icon: "clock"
+                textKey: "Store.BackTomorrow"
+            }
         }
-        IconButton { id: cancel; objectName: "cancel." + tile.itemID; visible: tile.confirming; icon: "close"; onTapped: tile.OnPressCancel() }
-        SlantButton {
-            objectName: "confirm." + tile.itemID
+        ShownPart {
+            id: cancel
+            visible: tile.confirming
+
+            IconButton { objectName: "cancel." + tile.itemID; icon: "close"; onTapped: tile.OnPressCancel() }
+        }
+        ShownPart {
             anchors { fill: parent; leftMargin: cancel.width + 4 }
             visible: tile.confirming
-            tone: Theme.good
-            fontSize: 36
-            textKey: "Store.Confirm"
-            onTapped: tile.OnPressConfirm()
+
+            SlantButton {
+                objectName: "confirm." + tile.itemID
+                tone: Theme.good
+                fontSize: 36
+                textKey: "Store.Confirm"
+                onTapped: tile.OnPressConfirm()
+            }
         }
     }
 }

@@ -1,0 +1,13 @@
+import QtQuick
+import Vz
+
+// A part that most uses of a view never show. It is made the first time that it is visible, and kept, so that a
+// screen's first frame makes only what it draws. Size, place and show it as the part itself; its one child is the part.
+// Within the part, `item` is the loader's own, so a view whose root is named so names it otherwise.
+Loader {
+    id: part
+
+    default property alias look: part.sourceComponent
+
+    active: visible || item !== null
+}
