@@ -1,4 +1,6 @@
 #include "FightScene.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
@@ -122,6 +124,23 @@ TEST_F(FightScene, AcceptsWhenTheTimeIsUpAndEndsAtTheFourthEmptyRound) {
     EXPECT_EQ(AwaitVerdict(), "Victory");
     EXPECT_EQ(Local().HealthRemaining(), health + 7 * 2);
     EXPECT_EQ(Tobiah().gamesPlayed, 1);
+}
+
+TEST_F(FightScene, TheResultsAreReadyBeforeTheirTapAndTheStageIsNotDrawnUnderThem) {
+    Open(Ranked, "Jab Cross");
+    DisarmComputer();
+    Remote().ModifyHealth(1 - Remote().HealthRemaining());
+    Select("Jab Cross");
+    driver.Tap("accept");
+    EXPECT_EQ(AwaitVerdict(), "Victory");
+    EXPECT_TRUE(engine::Assets::IsCompiled("FightingTally"));
+
+    const QQuickItem* stage = engine::Scenes::Find("ChampionshipScene");
+    ASSERT_TRUE(stage);
+    EXPECT_GT(stage->opacity(), 0);
+    driver.Tap("showResults");
+    driver.UntilScene("FightingTally");
+    EXPECT_EQ(stage->opacity(), 0);
 }
 
 TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {

@@ -1,5 +1,6 @@
 #include "fight/match/ChampionshipController.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "fight/animation/BeltColors.h"
 #include "fight/animation/FighterController.h"
@@ -27,11 +28,17 @@ using matchmaking::MatchmakingManager;
 namespace {
 
 constexpr float c_longestPauseSeconds = 10;
+// Long enough for the fighters to have come on, so that their first frames are not held up.
+constexpr double c_secondsBeforePreparing = 1;
 
 }  // namespace
 
 void ChampionshipController::Awake() {
     tools::TransitionManager::SetEnableBackButton(true);
+    // Home has most often compiled it already; a fight entered before it settled, or after memory ran short, has not.
+    engine::InvokeAfter(this, c_secondsBeforePreparing, [this] {
+        engine::Assets::PrepareTemplates(this, {protocol::EnumName(tools::SceneIdentifier::Settings)});
+    });
 }
 
 engine::Routine ChampionshipController::InitializeScene() {

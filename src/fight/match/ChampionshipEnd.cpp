@@ -1,6 +1,7 @@
 // The part of ChampionshipController that ends the fight and leads on from it.
 
 #include "engine/animator/Animator.h"
+#include "engine/assets/Assets.h"
 #include "fight/config/FightModeConfig.h"
 #include "fight/fighters/PlayerController.h"
 #include "fight/hud/HUDController.h"
@@ -126,6 +127,8 @@ engine::Routine ChampionshipController::ShowEndScreenUIRoutine() {
     _hud->SetActive(false);
     _pauseContainer->setVisible(false);
     _poses.PlayEnding(*_endScreenType);
+    // Compiled while the stage is black, where its frame goes unseen, so that the tap on the end screen need not wait.
+    engine::Assets::PrepareTemplates(this, {protocol::EnumName(tools::SceneIdentifier::FightingTally)});
     co_await engine::Until([this] { return _resultsBlackScreen->NormalizedTime() >= 0.95f; });
     _endScreen->setVisible(true);
     MatchmakingManager::Instance()->CancelMatchmaking();

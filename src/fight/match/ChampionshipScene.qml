@@ -16,7 +16,10 @@ ChampionshipController {
     ftueBlocker: blocker
     resultsBlackScreen: curtain
     endScreen: endScreen
+    // Not drawn while a screen hides it, such as the results.
+    opacity: cover.covered ? 0 : 1
 
+    CoverWatch { id: cover }
     AudioComponent { audioClipToPlay: "FightingFight"; playOnEnable: true }
     Rectangle { anchors.fill: parent; color: Theme.ink }
     AnimationHandlerView { id: arena; anchors.fill: parent }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace building {
+namespace tools {
 
 /// Tells whether a pop-up's backdrop hides the main scene, which then need not be drawn.
 class CoverWatch : public engine::Component {
@@ -20,4 +20,4 @@ private:
     bool _covered = false;
 };
 
-}  // namespace building
+}  // namespace tools

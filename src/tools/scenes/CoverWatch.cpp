@@ -1,9 +1,9 @@
-#include "building/scene/CoverWatch.h"
+#include "tools/scenes/CoverWatch.h"
 
 #include "engine/widgets/PointerArea.h"
 #include "tools/scenes/SceneFlowHandler.h"
 
-namespace building {
+namespace tools {
 namespace {
 
 // A screen's backdrop lies directly in its root or in its frame.
@@ -19,8 +19,8 @@ bool ShowsBackdrop(const QQuickItem* item, int depth) {
 }  // namespace
 
 void CoverWatch::LateUpdate() {
-    const auto covers = [](const tools::ManagedScene& popup) { return ShowsBackdrop(popup.Root, kBackdropDepth); };
-    setProperty("covered", std::ranges::any_of(tools::SceneFlowHandler::Popups(), covers));
+    const auto covers = [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kBackdropDepth); };
+    setProperty("covered", std::ranges::any_of(SceneFlowHandler::Popups(), covers));
 }
 
-}  // namespace building
+}  // namespace tools
