@@ -11,6 +11,7 @@ HomeScreenSceneController {
 
     // Not drawn while a screen hides it; kept whole, so that it shows again as it was.
     opacity: cover.covered ? 0 : 1
+
     vantorBtn: vantor
     sorelBtn: sorel
     mainAccesEnter: entrance
