@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "engine/assets/Scenes.h"
 #include "engine/core/Stage.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
@@ -70,6 +71,25 @@ TEST_F(HomeTest, EveryButtonLeadsToItsScreenAndBack) {
     }
     game.Tap("dojo.VantorZel");
     game.UntilScene("BuildingScene");
+}
+
+TEST_F(HomeTest, IsNotDrawnUnderAScreenThatHidesItButIsWhileThatFadesInAndOnceItCloses) {
+    const QQuickItem* home = engine::Scenes::Find("MainAccessScene");
+    ASSERT_TRUE(home);
+    const auto drawn = [home] { return home->opacity() > 0; };
+
+    OpenSettings();  // A pop-up that home shows around.
+    EXPECT_TRUE(drawn());
+    support::CloseAllPopups(game);
+
+    game.Tap("home.store");
+    game.Until([&] { return game.HasScene("StoreScreen"); }, "the store");
+    EXPECT_TRUE(drawn()) << "the store is still fading in";
+    game.UntilScene("StoreScreen");
+    EXPECT_FALSE(drawn());
+    game.Tap("back");
+    game.UntilGone("StoreScreen");
+    EXPECT_TRUE(drawn()) << "in the first frame without the store";
 }
 
 TEST_F(HomeTest, TheEntryShowsCompensationThenItsEntranceAndTheRankingsRewards) {
@@ -246,6 +266,7 @@ TEST_F(HomeTest, TheSocialBadgeCountsOnlyOpenRequests) {
                                                    {"Tags": ["addFriend_sender", "addFriend_confirmed"]}]})");
     });
     EnterAgain();
+    support::CloseAllPopups(game);  // The day's calendar hides home.
     EXPECT_EQ(game.TextOf("socialBadge"), "1");
 }
 

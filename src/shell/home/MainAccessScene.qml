@@ -9,6 +9,9 @@ HomeScreenSceneController {
     readonly property real columnWidth: 480 + (width - 1920) * 0.2
     readonly property real columnTop: Theme.headerHeight + 36
 
+    // Not drawn while a screen hides it; kept whole, so that it shows again as it was.
+    opacity: cover.covered ? 0 : 1
+
     vantorBtn: vantor
     sorelBtn: sorel
     mainAccesEnter: entrance
@@ -17,6 +20,7 @@ HomeScreenSceneController {
     dailyRankingRewardChecker: checker
 
     VZDailyRankingRewardChecker { id: checker }
+    CoverWatch { id: cover }
     Animator { id: entrance; AnimatorState { name: "SelectStudentIn"; length: 0.5 } }
 
     Backdrop { place: home.atSorelDo ? "Lake" : "Harbour"; dim: 0.12 }
