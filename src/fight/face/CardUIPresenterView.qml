@@ -147,32 +147,30 @@ CardUIPresenter {
             width: 212; height: 40
             active: card.progress !== CardUIPresenter.NotOwned && !card.showBack
             sourceComponent: Item {
-                ShownPart {
+                ProgressTrack {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.Duplicates
-
-                    ProgressTrack { tone: Theme.lagoon; value: card.progressFill; label.text: card.progressText }
+                    tone: Theme.lagoon
+                    value: card.progressFill
+                    label.text: card.progressText
                 }
-                ShownPart {
+                Chip {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.MaxLevel
-
-                    Chip { color: Theme.gold; textKey: "Card.MaxLevel" }
+                    color: Theme.gold
+                    textKey: "Card.MaxLevel"
                 }
-                ShownPart {
+                Chip {
                     anchors.fill: parent
                     visible: card.progress === CardUIPresenter.LevelUp
-
-                    Chip {
-                        color: Theme.good
-                        icon: "up"
-                        textKey: "Card.LevelUp"
-                        Button {
-                            objectName: "cardLevelUp"
-                            anchors { fill: parent; topMargin: -30; bottomMargin: -12 }
-                            visible: card.offersLevelUp
-                            onTapped: card.levelUpTapped()
-                        }
+                    color: Theme.good
+                    icon: "up"
+                    textKey: "Card.LevelUp"
+                    Button {
+                        objectName: "cardLevelUp"
+                        anchors { fill: parent; topMargin: -30; bottomMargin: -12 }
+                        visible: card.offersLevelUp
+                        onTapped: card.levelUpTapped()
                     }
                 }
             }

@@ -23,7 +23,6 @@ SeasonPassSceneView {
         Loader {
             anchors.fill: parent
             active: seasonDay.dressed
-            visible: seasonDay.lookShown
             sourceComponent: Item {
                 DayTile { day: seasonDay; tone: view.tone; claimable: current && view.bought; captionShift: view.bought ? 0 : -20 }
                 Icon { x: parent.width - 48; y: 16; size: 34; visible: !view.bought; name: "lock"; tint: Theme.textDim }

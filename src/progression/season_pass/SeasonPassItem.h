@@ -13,8 +13,6 @@ class SeasonPassItem : public DailyRewardItemBase {
     Q_PROPERTY(bool locked MEMBER _locked NOTIFY lockChanged)
     /// Whether its look is made. The screen makes the looks of the days in sight first and the rest one a frame.
     Q_PROPERTY(bool dressed MEMBER _dressed NOTIFY dressedChanged)
-    /// A look made out of sight shows a frame later, once its pictures have been decoding for a frame.
-    Q_PROPERTY(bool lookShown MEMBER _lookShown NOTIFY dressedChanged)
 
 public:
     engine::Event<> OnPressLostItem;
@@ -38,7 +36,6 @@ private:
     bool _isFinal = false;
     bool _locked = false;
     bool _dressed = false;
-    bool _lookShown = true;
 };
 
 }  // namespace progression

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "engine/assets/Assets.h"
-#include "engine/widgets/Picture.h"
 #include "player/progress/VZProfile.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/season_pass/SeasonPassRecoveryModel.h"
@@ -105,15 +104,9 @@ void SeasonPassSceneView::DressDaysInSight() {
 }
 
 void SeasonPassSceneView::Update() {
-    // Shown at once, a look out of sight would have the next frame wait for its pictures.
-    if (_dayDecoding) std::exchange(_dayDecoding, nullptr)->setProperty("lookShown", true);
     if (_daysToDress.empty()) return;
-    SeasonPassItem* day = _daysToDress.back();
+    _daysToDress.back()->setProperty("dressed", true);
     _daysToDress.pop_back();
-    day->setProperty("lookShown", false);
-    day->setProperty("dressed", true);
-    engine::Picture::DecodeAhead(day);
-    _dayDecoding = day;
 }
 
 void SeasonPassSceneView::RefreshDays() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QQmlComponent>
 
 #include "engine/widgets/ScrollView.h"
@@ -65,8 +64,6 @@ private:
     std::vector<SeasonPassItem*> _rewardsPresenters;
     /// The days whose looks are still to be made, the last to be made first.
     std::vector<SeasonPassItem*> _daysToDress;
-    /// The day whose look was made in the last frame, hidden while its pictures decode.
-    QPointer<SeasonPassItem> _dayDecoding;
     QString _seasonName;
     QString _startingDate;
     QString _endingDate;
