@@ -60,6 +60,8 @@ Runtime::~Runtime() {
     _window.reset();
     _qml.reset();
     EndRun();
+    // The pool's threads were kept for the run, and end with it: what a thread holds of its own goes with it.
+    QThreadPool::globalInstance()->waitForDone();
     currentRuntime = nullptr;
 }
 
