@@ -177,7 +177,8 @@ QImage OwnPages(const QImage& image) {
     if (image.sizeInBytes() < kSmallestOwnPages) return image;
     static const std::size_t page = sysconf(_SC_PAGESIZE);
     const std::size_t length = (image.sizeInBytes() + page - 1) / page * page;
-    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Filled at once: faulting the pages in one by one while copying would cost more than the copy.
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (start == MAP_FAILED) return image;
     std::memcpy(start, image.constBits(), image.sizeInBytes());
     QImage owned(
@@ -330,9 +331,10 @@ std::optional<Decoding> Plan(const QString& key, double share) {
 QImage Decode(const Decoding& plan) {
     QImageReader reader(QString::fromStdString(plan.file));
     if (plan.size.isValid()) reader.setScaledSize(plan.size);
-    const QImage image = reader.read();
-    return OwnPages(
-        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
+    QImage image = reader.read();
+    // In place where it can be, as the picture is copied into pages of its own next.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return OwnPages(image);
 }
 
 }  // namespace
