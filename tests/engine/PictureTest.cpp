@@ -1,7 +1,9 @@
+#include <QImageReader>
 #include <array>
 #include <gmock/gmock.h>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/widgets/PictureCache.h"
 #include "support/Driver.h"
 
@@ -37,6 +39,23 @@ TEST(Pictures, DrawnWithoutHalvingsAreDecodedNoLargerThanTheyShow) {
     for (const auto& [share, size] : cases) {
         EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
         EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
+    }
+}
+
+TEST(Pictures, AreDecodedPixelForPixelAsTheImageReaderReadsThem) {
+    const support::Driver game{{.start = false}};
+    // Large and small, opaque and not, whole and scaled: the large are decoded by two threads.
+    const std::pair<QString, double> cases[] = {
+        {"Backdrop.Study", 2.0 / 3},       {"Backdrop.Rooftops", 1}, {"Backdrop.Rooftops", 2.0 / 3},
+        {"staff_image_large_Brannoch", 1}, {"Card.Jab", 0.5},        {"Icon.close", 1},
+    };
+    for (const auto& [key, share] : cases) {
+        QImageReader reader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, key.toStdString())));
+        reader.setScaledSize(DecodedPictureSize(key, share));
+        QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << key.toStdString();
+        read.convertTo(read.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        EXPECT_TRUE(DecodedPicture(key, share) == read) << key.toStdString() << " at " << share;
     }
 }
 
@@ -145,6 +164,10 @@ TEST(Pictures, AreTintedChannelByChannelAfterGreying) {
     const QImage greyed = TintedPicture(image, qRgb(255, 255, 255), true);
     const int grey = qGray(qRgb(200, 100, 50));
     EXPECT_EQ(greyed.pixel(0, 0), qRgba(grey, grey, grey, 255));
+    // An opaque picture is tinted as if it were premultiplied.
+    const QImage opaque = image.copy(0, 0, 1, 1).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(TintedPicture(opaque, tint, false).pixel(0, 0), tinted.pixel(0, 0));
+    EXPECT_EQ(TintedPicture(opaque, qRgb(255, 255, 255), true).pixel(0, 0), greyed.pixel(0, 0));
     EXPECT_EQ(TintedPicture(image, qRgb(255, 255, 255), false).cacheKey(), image.cacheKey());
 }
 
