@@ -46,8 +46,12 @@ TEST(Pictures, AreDecodedPixelForPixelAsTheImageReaderReadsThem) {
     const support::Driver game{{.start = false}};
     // Large and small, opaque and not, whole and scaled: the large are decoded by two threads.
     const std::pair<QString, double> cases[] = {
-        {"Backdrop.Study", 2.0 / 3},       {"Backdrop.Rooftops", 1}, {"Backdrop.Rooftops", 2.0 / 3},
-        {"staff_image_large_Brannoch", 1}, {"Card.Jab", 0.5},        {"Icon.close", 1},
+        {"Backdrop.Study", 1},
+        {"Backdrop.Study", 2.0 / 3},
+        {"staff_image_large_Brannoch", 1},
+        {"staff_image_large_Brannoch", 0.5},
+        {"Card.Jab", 0.5},
+        {"Icon.close", 1},
     };
     for (const auto& [key, share] : cases) {
         QImageReader reader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, key.toStdString())));
@@ -232,6 +236,20 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
         const auto here = Halvings(made.copy());
         ASSERT_FALSE(there.empty());
         EXPECT_EQ(there, here);
+    }
+}
+
+TEST(Pictures, RoundedFromOnePixelAreAsFromManyOfItsColour) {
+    const support::Driver game{{.start = false}};
+    for (const QRgb colour : {qRgb(255, 255, 255), qRgb(200, 60, 10)}) {
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(colour);
+        QImage many(6, 4, QImage::Format_RGB32);
+        many.fill(colour);
+        const QImage rounded = RoundedPicture(one, {0, 0, 1, 1}, {184, 52}, 24);
+        EXPECT_EQ(rounded, RoundedPicture(many, many.rect(), {184, 52}, 24));
+        EXPECT_EQ(rounded.pixel(92, 26), colour);
+        EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     }
 }
 
