@@ -63,6 +63,21 @@ TEST(Pictures, AreDecodedPixelForPixelAsTheImageReaderReadsThem) {
     }
 }
 
+TEST(Pictures, WishedForSmallerThanOneKeptAreMadeFromItsHalvingsWithoutDecoding) {
+    support::Driver game{{.start = false}};
+    const QString key = "Card.Jab";
+    const QImage whole = DecodedPicture(key, 1);
+    const std::vector<QImage> levels = Halvings(whole);
+    ASSERT_GE(levels.size(), 2u);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.25), PrefetchPicture("staff_image_large_Brannoch", 0.25)};
+    game.Step();
+    const QImage quarter = DecodedPicture(key, 0.25);
+    EXPECT_EQ(quarter.size(), whole.size() / 4);
+    EXPECT_EQ(quarter.constBits(), levels[1].constBits());
+    // Of a picture that is not kept larger, the file is decoded at that size.
+    EXPECT_EQ(DecodedPicture("staff_image_large_Brannoch", 0.25).size(), QSize(192, 256));
+}
+
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";

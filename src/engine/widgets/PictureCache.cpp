@@ -38,9 +38,14 @@ struct Decoding {
     std::filesystem::path file;
     QSize size;  // Invalid for the whole picture.
     std::string recipe;
-    bool halved;  // Whether what is drawn of it uncut is drawn through halvings.
-    QSize whole;  // Of the file, which is decoded whole before it is scaled.
+    bool halved;       // Whether what is drawn of it uncut is drawn through halvings.
+    QSize whole;       // Of the file, which is decoded whole before it is scaled.
+    int halvings = 0;  // How often `size` halves it, if it does.
 };
+
+std::string HalvedRecipe(const std::filesystem::path& file, int halvings) {
+    return fmt::format("{} /{}", file.string(), 1 << halvings);
+}
 
 /// Pages that a picture had, given back on a decoding thread while there are any, so that the game's thread does not
 /// wait for the system to take them.
@@ -101,6 +106,8 @@ struct KeptPictures {
     /// What `finish` makes of `picture`, with its halvings when it has them, if all of it is kept. Looking it up keeps
     /// it longer.
     std::optional<Made> MadeOf(const QImage& picture, const Finish& finish, bool halved);
+    /// What a plan that halves its file gives, taken from the kept halvings of a larger decoding of that file.
+    std::optional<QImage> HalvingKept(const Decoding& plan);
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -359,8 +366,12 @@ std::optional<Decoding> Plan(const QString& key, double share) {
         return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height()), false,
                         whole};
     }
-    return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
-                    fmt::format("{} /{}", file->string(), 1 << halvings), IsHalved(whole), whole};
+    return Decoding{*file,
+                    halvings > 0 ? whole / (1 << halvings) : QSize(),
+                    HalvedRecipe(*file, halvings),
+                    IsHalved(whole),
+                    whole,
+                    halvings};
 }
 
 /// A WebP file's picture, decoded with a second thread beside the calling one when it is large, in the format that
@@ -569,12 +580,25 @@ PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optiona
     }
     const QImage* kept = byRecipe.object(plan.recipe);
     if (!kept) {
+        std::function<QImage()> picture = [plan] { return Decode(plan); };
+        // A halving of what is kept costs nothing, where decoding the file again would cost milliseconds.
+        if (auto halving = HalvingKept(plan)) picture = [halving = *std::move(halving)] { return halving; };
         start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), {}}).first->second,
-              [plan] { return Decode(plan); });
+              std::move(picture));
         return wish;
     }
     holdOrMake(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), *kept}).first->second);
     return wish;
+}
+
+std::optional<QImage> KeptPictures::HalvingKept(const Decoding& plan) {
+    for (int larger = plan.halvings - 1; larger >= 0; --larger) {
+        const QImage* picture = byRecipe.object(HalvedRecipe(plan.file, larger));
+        const auto* levels = picture ? halvings.object(picture->cacheKey()) : nullptr;
+        const auto level = static_cast<std::size_t>(plan.halvings - larger);
+        if (levels && levels->size() >= level && (*levels)[level - 1].size() == plan.size) return (*levels)[level - 1];
+    }
+    return std::nullopt;
 }
 
 QImage DecodedPicture(const QString& key, double share) {
