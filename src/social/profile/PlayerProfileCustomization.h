@@ -3,6 +3,7 @@
 #include <QQmlListProperty>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/widgets/Label.h"
@@ -42,6 +43,8 @@ private:
     engine::Label* _totalTrophiesAmount = nullptr;
     PlayerProfileBanner* _preview = nullptr;
     std::array<Selection, 6> _selections;
+    std::array<std::vector<tools::SimpleItemData>, 6> _unmadeLists;
+    std::array<bool, 6> _listsMade{};
 };
 
 }  // namespace social
