@@ -49,8 +49,7 @@ bool IsItemNew(RewardType marks, const std::string& id) {
 
 void PlayerProfileCustomization::Init() {
     for (int index = 0; index < std::ssize(_selections); ++index) SetupList(index);
-    _totalTrophiesAmount->SetText(std::to_string(VZProfile::Instance()->PublicProfile().trophiesAmount));
-    ShowPreview();
+    _dressed = false;
 }
 
 void PlayerProfileCustomization::SetupList(int index) {
@@ -85,6 +84,14 @@ void PlayerProfileCustomization::ShowPreview() {
 }
 
 void PlayerProfileCustomization::ToggleScroll(bool isOn, int index) {
+    if (index >= _scrollContainers.size()) {
+        if (isOn) spdlog::error("The profile's list {} is shown before its look has made it", index);
+        return;
+    }
+    if (isOn && !std::exchange(_dressed, true)) {
+        _totalTrophiesAmount->SetText(std::to_string(VZProfile::Instance()->PublicProfile().trophiesAmount));
+        ShowPreview();
+    }
     // A list makes its views the first time that its tab is chosen, so that the profile's first frame makes none.
     if (isOn && !std::exchange(_listsMade.at(index), true)) {
         _scrollContainers.at(index)->Setup(std::exchange(_unmadeLists.at(index), {}));
