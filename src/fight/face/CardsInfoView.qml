@@ -43,6 +43,7 @@ CardsInfo {
                 Rays { anchors.centerIn: face; width: 1000; tone: face.wild ? face.effectColor : face.classColor }
                 CardUIPresenterView {
                     id: face
+                    objectName: "cardInfoFace"
                     x: -190
                     width: 460
                     anchors.verticalCenter: parent.verticalCenter
