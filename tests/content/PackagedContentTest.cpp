@@ -1,3 +1,4 @@
+#include <QImageReader>
 #include <QRegularExpression>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -90,6 +91,20 @@ TEST_F(PackagedContent, EveryPictureThatIsNamedExists) {
         isPicture);
     ExpectResolved(R"re((?:\bicon: |\bIcon \{[^{}]*\bname: ))re" + kKey,
                    [&](const std::string& name) { return isPicture("Icon." + name) || isPicture(name); });
+}
+
+TEST_F(PackagedContent, EveryBackdropIsOpaque) {
+    // A backdrop fills the window behind a screen: with a single pixel that is not opaque, it is decoded with an alpha
+    // channel and drawn blended, which costs a new screen's first frame several milliseconds.
+    int backdrops = 0;
+    for (const std::string& key : Assets::Keys(AssetKind::Picture)) {
+        if (!key.starts_with("Backdrop.")) continue;
+        const QImage picture = QImageReader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, key))).read();
+        ASSERT_FALSE(picture.isNull()) << key;
+        EXPECT_FALSE(picture.hasAlphaChannel()) << key;
+        ++backdrops;
+    }
+    EXPECT_GT(backdrops, 0);
 }
 
 TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
