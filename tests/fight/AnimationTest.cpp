@@ -119,6 +119,12 @@ TEST_F(Animation, TheSecondFightersMoveSwapsTheRolesAndMirrorsTheCamera) {
         handler->SetSegment(Move("Uppercut"), {}, {}, player1Wins, false);
         handler->SetToNormalizedTime(0.5f);
         game.Step();
+        const QObject* shown = handler->Camera()->CameraItem();
+        EXPECT_TRUE(shown) << "the picture hands its camera to the rig";
+        if (shown) {
+            EXPECT_EQ(shown->property("position").value<QVector3D>(), handler->Camera()->Position());
+            EXPECT_EQ(shown->property("rotation").value<QQuaternion>(), handler->Camera()->Rotation());
+        }
         return handler->Camera()->Position();
     };
     const QVector3D first = eyeMidMove(true);
@@ -139,6 +145,35 @@ TEST_F(Animation, ASegmentWithoutCameraClipsLeavesTheCameraAndStillEnds) {
     game.Wait(0.5);
     EXPECT_TRUE(handler->HasAnimationEnded());
     EXPECT_EQ(handler->Camera()->Position(), eye);
+}
+
+TEST_F(Animation, ABlowsFlashesTakeTheirPlacesInTurnAndLeaveThemWithNoSize) {
+    const AnimationSegment& blow = Move("Uppercut");
+    const auto& flashes = FightEffects::Packaged().Flashes.at(blow.vfxPrefab);
+    ASSERT_FALSE(flashes.empty());
+    const Flash& first = *std::ranges::min_element(flashes, {}, &Flash::time);
+    FighterController& fighter = *handler->player2Controller();
+    const auto places = fighter.Flashes();
+    const auto sizes = [&] {
+        std::vector<float> shown;
+        for (const auto* place : places) shown.push_back(place->property("size").toFloat());
+        return shown;
+    };
+    // The controller is driven by hand: a picture drawn without a graphics card shows no fighters.
+    fighter.Play(engine::Clip::Load("Uppercut.Performer"), blow.vfxPrefab);
+    fighter.Show(first.time - 0.01f, 0.01f);
+    EXPECT_THAT(sizes(), testing::Each(0.0f));
+
+    fighter.Show(first.time + first.duration / 2, 0.01f);
+    const QVector3D where(first.position.at(0), first.position.at(1), first.position.at(2));
+    const auto shown = std::ranges::find_if(
+        places, [&](const QObject* place) { return place->property("position").value<QVector3D>() == where; });
+    ASSERT_NE(shown, places.end()) << "the first flash takes a place";
+    EXPECT_EQ((*shown)->property("size").toFloat(), first.size);
+    EXPECT_FLOAT_EQ((*shown)->property("progress").toFloat(), 0.5f);
+
+    fighter.Show(blow.applyEffectTime + 60, 0.01f);
+    EXPECT_THAT(sizes(), testing::Each(0.0f));
 }
 
 TEST_F(Animation, AStageOrSkinThatThisVersionLacksFallsBack) {

@@ -38,12 +38,19 @@ TEST_F(WidgetsTest, ACountEndsOnItsExactNumber) {
 TEST_F(WidgetsTest, AProgressBarWithoutATotalIsEmpty) {
     auto* bar = Show<ProgressBar>(R"(ProgressBarView { objectName: "bar" })");
     const auto* fill = engine::FindInChildren<engine::Picture>(bar);
+    const auto* plate = bar->findChild<QQuickItem*>("filled");
+    ASSERT_TRUE(plate);
     bar->UpdateProgressBar(3, 10);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.3f);
     EXPECT_EQ(game.TextOf("bar"), "3/10");
+    const qreal third = plate->width();
+    bar->UpdateProgressBar(6, 10);
+    EXPECT_GT(plate->width(), third) << "the plate follows the fill";
+    EXPECT_TRUE(plate->isVisible());
     bar->UpdateProgressBar(0, 0);
     EXPECT_EQ(fill->FillAmount(), 0);
     EXPECT_EQ(game.TextOf("bar"), "0/0");
+    EXPECT_FALSE(plate->isVisible());
 }
 
 TEST_F(WidgetsTest, TabsShowOneContentAndReportOnlyChanges) {

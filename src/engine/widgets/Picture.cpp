@@ -71,6 +71,7 @@ QRectF Aligned(QSizeF inner, QSizeF outer, QPointF align) {
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::changed, this, &Picture::Redraw);
+    connect(this, &Picture::filled, this, &Picture::Redraw);
     connect(this, &QQuickItem::visibleChanged, this, &Picture::Redraw);
     connect(Stage::Root(), &QQuickItem::scaleChanged, this, &Picture::Redraw);  // A larger window needs more detail.
 }
@@ -91,7 +92,7 @@ void Picture::SetImage(QImage image) {
 
 void Picture::SetFillAmount(float amount) {
     amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0;
-    if (std::exchange(_fillAmount, amount) != amount) emit changed();
+    if (std::exchange(_fillAmount, amount) != amount) emit filled();
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {

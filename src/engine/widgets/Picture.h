@@ -29,7 +29,7 @@ class Picture : public QQuickItem {
     /// Rounds the corners of what is shown.
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
     /// The share that is shown, 0 to 1. Without a key the picture is a plain rectangle of its tint when `solid`.
-    Q_PROPERTY(float fillAmount READ FillAmount WRITE SetFillAmount NOTIFY changed)
+    Q_PROPERTY(float fillAmount READ FillAmount WRITE SetFillAmount NOTIFY filled)
     Q_PROPERTY(Fill fillMethod MEMBER _fillMethod NOTIFY changed)
     Q_PROPERTY(bool solid MEMBER _solid NOTIFY changed)
 
@@ -59,6 +59,8 @@ public:
 
 signals:
     void changed();
+    /// Told apart from `changed`, so that a bar's fill, which moves in many frames, wakes only what shows the fill.
+    void filled();
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;

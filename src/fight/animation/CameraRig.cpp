@@ -25,7 +25,21 @@ void CameraRig::Show(float segmentTime, float frameTime) {
         const auto share = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(segmentTime / kCameraGlideTime);
         _shot = engine::CameraShot::Between(_leaving, *shot, static_cast<float>(share));
     }
-    emit moved();
+    Place();
+}
+
+void CameraRig::SetCamera(QObject* camera) {
+    if (_camera == camera) return;
+    _camera = camera;
+    Place();
+    emit cameraChanged();
+}
+
+void CameraRig::Place() const {
+    if (!_camera) return;
+    _camera->setProperty("position", Position());
+    _camera->setProperty("rotation", Rotation());
+    _camera->setProperty("fieldOfView", FieldOfView());
 }
 
 }  // namespace fight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQuaternion>
 #include <QtQml/qqml.h>
 
@@ -14,24 +15,29 @@ namespace fight {
 class CameraRig : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVector3D position READ Position NOTIFY moved)
-    Q_PROPERTY(QQuaternion rotation READ Rotation NOTIFY moved)
-    Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY moved)
+    /// The scene's perspective camera. The rig sets its position, rotation and field of view itself in each frame, so
+    /// that no binding has to be woken for them.
+    Q_PROPERTY(QObject* camera READ CameraItem WRITE SetCamera NOTIFY cameraChanged)
 
 public:
     /// Glides from where it is into the chain. With an empty chain it stays where it is.
     void Follow(CameraChain chain, bool mirrored);
     void Show(float segmentTime, float frameTime);
     CameraShaker& Shaker() { return _cameraShaker; }
+    QObject* CameraItem() const { return _camera; }
+    void SetCamera(QObject* camera);
 
     QVector3D Position() const { return _shot.eye + _cameraShaker.Offset(); }
     QQuaternion Rotation() const { return QQuaternion::fromDirection(_shot.eye - _shot.target, {0, 1, 0}); }
     float FieldOfView() const { return _shot.fieldOfView; }
 
 signals:
-    void moved();
+    void cameraChanged();
 
 private:
+    void Place() const;
+
+    QPointer<QObject> _camera;
     CameraChain _chain;
     CameraShaker _cameraShaker;
     bool _mirrored = false;

@@ -14,13 +14,9 @@ SceneView {
 
     environment: FigureEnvironment {}
 
-    PerspectiveCamera {
-        position: picture.handler.cameraRig.position
-        rotation: picture.handler.cameraRig.rotation
-        fieldOfView: picture.handler.cameraRig.fieldOfView
-        clipNear: 0.5
-        clipFar: 200
-    }
+    // The handler's camera rig places it.
+    PerspectiveCamera { id: camera; clipNear: 0.5; clipFar: 200 }
+    Binding { target: picture.handler.cameraRig; property: "camera"; value: camera }
     FighterMark { id: first; rimColor: picture.rimColor }
     FighterMark { id: second; rimColor: picture.rimColor; mirrored: true }
     SceneryModel { mesh: picture.scenery; time: picture.handler.stageTime }

@@ -29,16 +29,31 @@ std::optional<float> TimeOnTheGround(const engine::Clip& clip, float start) {
     return time;
 }
 
-QVariantMap DescribeFlash(const Flash& flash, float progress) {
-    return {{"style", static_cast<int>(flash.style)},
-            {"color", QColor(flash.color.c_str())},
-            {"position", QVector3D(flash.position.at(0), flash.position.at(1), flash.position.at(2))},
-            {"size", flash.size},
-            {"angle", flash.angle},
-            {"progress", progress}};
+}  // namespace
+
+void ShownFlash::Show(const Flash& flash, float progress) {
+    if (std::exchange(_shown, &flash) != &flash) {
+        const QColor color(flash.color.c_str());
+        _style = static_cast<int>(flash.style);
+        _glow = QVector3D(color.redF(), color.greenF(), color.blueF());
+        _position = QVector3D(flash.position.at(0), flash.position.at(1), flash.position.at(2));
+        _size = flash.size;
+        _angle = flash.angle;
+        emit changed();
+    }
+    if (std::exchange(_progress, progress) != progress) emit progressed();
 }
 
-}  // namespace
+void ShownFlash::Hide() {
+    if (!std::exchange(_shown, nullptr)) return;
+    _size = 0;
+    emit changed();
+    if (std::exchange(_progress, 0.0f) != 0) emit progressed();
+}
+
+FighterController::FighterController() {
+    for (auto& place : _flashes) place = new ShownFlash(this);
+}
 
 void FighterController::Setup(const std::string& address) {
     const bool isKnown = engine::Assets::Has(engine::AssetKind::Other, address);
@@ -95,17 +110,15 @@ engine::Pose FighterController::PoseAt(float segmentTime) const {
 }
 
 void FighterController::ShowFlashes(float segmentTime) {
-    QVariantList shown;
+    auto place = _flashes.begin();
     const auto& effects = FightEffects::Packaged().Flashes;
     if (const auto effect = effects.find(_vfxPrefab); effect != effects.end()) {
         for (const Flash& flash : effect->second) {
             const float progress = (segmentTime - flash.time) / flash.duration;
-            if (progress >= 0 && progress <= 1) shown.push_back(DescribeFlash(flash, progress));
+            if (progress >= 0 && progress <= 1 && place != _flashes.end()) (*place++)->Show(flash, progress);
         }
     }
-    if (shown.empty() && _shownFlashes.empty()) return;
-    _shownFlashes = std::move(shown);
-    emit flashesChanged();
+    for (; place != _flashes.end(); ++place) (*place)->Hide();
 }
 
 }  // namespace fight

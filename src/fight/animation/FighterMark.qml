@@ -25,10 +25,10 @@ Node {
             mirrored: mark.mirrored
         }
         Repeater3D {
-            model: 4
+            model: mark.controller.flashes
             FlashModel {
-                required property int index
-                flash: mark.controller.flashes[index]
+                required property ShownFlash modelData
+                flash: modelData
             }
         }
     }

@@ -2,21 +2,21 @@ import QtQuick
 import QtQuick3D
 import Vz
 
-// Shows one of FighterController.flashes. Without one it is drawn with no size, so that its shader is ready for the
-// first blow.
+// Shows one of FighterController.flashes. A place without a flash is drawn with no size, so that its shader is ready
+// for the first blow.
 Model {
     id: model
 
-    property var flash
+    required property ShownFlash flash
 
     source: "#Rectangle"
-    position: flash?.position ?? Qt.vector3d(0, 0, 0)
+    position: flash.position
     materials: CustomMaterial {
-        property real style: model.flash?.style ?? 0
-        property real progress: model.flash?.progress ?? 0
-        property real size: model.flash?.size ?? 0
-        property real angle: (model.flash?.angle ?? 0) * Math.PI / 180
-        property vector3d glow: model.flash ? Qt.vector3d(model.flash.color.r, model.flash.color.g, model.flash.color.b) : Qt.vector3d(0, 0, 0)
+        property real style: model.flash.style
+        property real progress: model.flash.progress
+        property real size: model.flash.size
+        property real angle: model.flash.angle * Math.PI / 180
+        property vector3d glow: model.flash.glow
 
         shadingMode: CustomMaterial.Unshaded
         vertexShader: Qt.resolvedUrl("effect.vert")

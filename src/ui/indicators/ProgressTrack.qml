@@ -8,6 +8,8 @@ Slider {
     property alias fill: amount
     property alias label: caption
     property color tone: Theme.accent
+    // Read apart from the fill, which moves in many frames: reading the text makes a new string each time.
+    readonly property bool captioned: caption.text !== ""
 
     implicitWidth: 480
     implicitHeight: 44
@@ -19,6 +21,7 @@ Slider {
     Picture { id: amount; visible: false; fillAmount: 0; tint: track.tone }
     Slant { anchors.fill: parent; color: Theme.ink; radius: 6; borderColor: Theme.line; borderWidth: 2 }
     Slant {
+        objectName: "filled"
         x: 4; y: 4
         width: Theme.slant * height + (track.width - 8 - Theme.slant * height) * amount.fillAmount
         height: track.height - 8
@@ -31,7 +34,7 @@ Slider {
     Slant {
         anchors.centerIn: parent
         width: caption.width + 32; height: Math.min(track.height - 12, caption.size + 4)
-        visible: caption.text !== "" && amount.fillAmount > 0
+        visible: track.captioned && amount.fillAmount > 0
         color: Theme.alpha(Theme.ink, 0.6)
         radius: 4
     }
