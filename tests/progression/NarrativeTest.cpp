@@ -216,6 +216,17 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
     EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
 }
 
+// What is pointed at, and the stage's edge, weigh more than all the words on show.
+TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    for (int column = 0; column < 12; ++column) map.texts.push_back({QRectF(column * 100, 0, 100, 100)});
+    map.keepClear = {QRectF(1500, 0, 50, 50)};
+    const std::vector<Candidate> places{
+        {QRectF(1540, 40, 300, 100)}, {QRectF(1700, 0, 300, 100)}, {QRectF(0, 0, 1200, 100)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 2u);
+}
+
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.
 struct InTheWay {
     const char* name;
