@@ -2,6 +2,7 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "support/Driver.h"
 
 namespace engine {
@@ -61,6 +62,38 @@ TEST_F(Orderings, ASceneLoadsInALaterFrameAndASingleLoadReplacesAllButWhatIsKept
     EXPECT_THAT(trace, ElementsAre("old gone", "new made"));
     EXPECT_THAT(game.Scenes(), ElementsAre("Panel"));
     EXPECT_TRUE(kept);
+}
+
+/// An object that only script owns, and that nothing holds: the next collection destroys it.
+QPointer<QObject> ScriptGarbage() {
+    const QPointer object = new QObject;
+    Runtime::Current().Qml().newQObject(object);
+    return object;
+}
+
+TEST_F(Orderings, ScriptGarbageIsCollectedOnceTheScenesHaveSettledAndNotWhileTheyChange) {
+    Scenes::Load("Spinner", LoadSceneMode::Single);
+    game.Step();
+    auto garbage = ScriptGarbage();
+    // A scene loaded every few frames, as while a player taps through screens, keeps it waiting.
+    for (const char* scene : {"Badge", "Panel", "Chip"}) {
+        game.Step(10);
+        Scenes::Load(scene, LoadSceneMode::Additive);
+    }
+    game.Step(10);
+    EXPECT_TRUE(garbage) << "collected while the scenes were still changing";
+    game.Step(60);
+    EXPECT_FALSE(garbage);
+
+    // Once done, it waits for the next change, here a scene that goes.
+    garbage = ScriptGarbage();
+    game.Step(120);
+    EXPECT_TRUE(garbage) << "collected again though nothing changed";
+    Scenes::Unload("Panel");
+    game.Step(10);
+    EXPECT_TRUE(garbage);
+    game.Step(60);
+    EXPECT_FALSE(garbage);
 }
 
 TEST_F(Orderings, APostedAnswerComesOnceInALaterFrameAndNotToADeadOwner) {
