@@ -5,6 +5,7 @@
 #include "building/input/InputManager.h"
 #include "building/layout/BuildingFactory.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
 #include "player/config/SkinsConfiguration.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/state/BuildingSaveState.h"
@@ -74,6 +75,39 @@ TEST_F(Building, TapsSelectAndDeselectWhileDragsAndTheWheelOnlyMoveTheCamera) {
         EXPECT_FALSE(driver.IsShown("roomMenu"));
         EXPECT_FALSE(Scene().IsRoomSelected(&Room(1)));
         EXPECT_TRUE(InputManager::Instance()->IsInputActive());
+    }
+}
+
+TEST_F(Building, ItsRoomsStandAsLastDrawnWhileAPopUpEasesInAndAreLiveOnceItIsUpOrGone) {
+    Enter();
+    const auto items = engine::Scenes::Find("BuildingScene")->findChildren<QQuickItem*>();
+    const auto world =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuick3DViewport"); });
+    const auto still =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->property("wanted").isValid(); });
+    ASSERT_NE(world, items.end());
+    ASSERT_NE(still, items.end());
+    const auto shown = [&]() -> std::string {
+        return (*world)->isVisible() ? "live" : (*still)->isVisible() ? "as last drawn" : "not at all";
+    };
+
+    // A pop-up that the building shows around, and a screen whose backdrop hides it.
+    const struct {
+        std::vector<std::string> controls;
+        std::string popUp;
+        std::string onceUp;
+    } openings[] = {{{"menu", "settings"}, "Settings", "live"}, {{"social"}, "SocialScreen", "not at all"}};
+    for (const auto& [controls, popUp, onceUp] : openings) {
+        EXPECT_EQ(shown(), "live") << "before " << popUp;
+        for (std::size_t control = 0; control + 1 < controls.size(); ++control) Tap({controls[control]});
+        driver.Tap(controls.back());
+        driver.Until([&] { return driver.HasScene(popUp); }, popUp);
+        EXPECT_EQ(shown(), "as last drawn") << popUp << " eases in";
+        driver.Wait(0.5);
+        EXPECT_EQ(shown(), onceUp) << popUp << " is up";
+        driver.Back();
+        driver.UntilGone(popUp);
+        EXPECT_EQ(shown(), "live") << "in the first frame without " << popUp;
     }
 }
 

@@ -6,8 +6,8 @@
 namespace tools {
 namespace {
 
-// A screen's backdrop lies directly in its root or in its frame.
-constexpr int kBackdropDepth = 2;
+// A screen's backdrop, and the frame that eases a pop-up in, lie directly in its root or in its frame.
+constexpr int kFrameDepth = 2;
 
 bool ShowsBackdrop(const QQuickItem* item, int depth) {
     if (!item || !item->isVisible() || item->opacity() < 1) return false;
@@ -16,11 +16,24 @@ bool ShowsBackdrop(const QQuickItem* item, int depth) {
     return depth > 0 && std::ranges::any_of(item->childItems(), inChild);
 }
 
+// Pop-up and screen frames say `arriving` while they ease in.
+bool EasesIn(const QQuickItem* item, int depth) {
+    if (!item || !item->isVisible()) return false;
+    if (item->property("arriving").toBool()) return true;
+    const auto inChild = [depth](const QQuickItem* child) { return EasesIn(child, depth - 1); };
+    return depth > 0 && std::ranges::any_of(item->childItems(), inChild);
+}
+
 }  // namespace
 
 void CoverWatch::LateUpdate() {
-    const auto covers = [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kBackdropDepth); };
-    setProperty("covered", std::ranges::any_of(SceneFlowHandler::Popups(), covers));
+    const auto& popups = SceneFlowHandler::Popups();
+    const bool covered =
+        std::ranges::any_of(popups, [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kFrameDepth); });
+    setProperty("covered", covered);
+    setProperty("arriving", !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
+                    return EasesIn(popup.Root, kFrameDepth);
+                }));
 }
 
 }  // namespace tools

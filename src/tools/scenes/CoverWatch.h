@@ -4,20 +4,24 @@
 
 namespace tools {
 
-/// Tells whether a pop-up's backdrop hides the main scene, which then need not be drawn.
+/// Tells whether a pop-up's backdrop hides the main scene, which then need not be drawn, and whether a pop-up is
+/// easing in over it, while the scene's costlier views may be shown as they were last drawn.
 class CoverWatch : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool covered MEMBER _covered NOTIFY coveredChanged)
+    Q_PROPERTY(bool arriving MEMBER _arriving NOTIFY arrivingChanged)
 
 signals:
     void coveredChanged();
+    void arrivingChanged();
 
 protected:
     void LateUpdate() override;
 
 private:
     bool _covered = false;
+    bool _arriving = false;
 };
 
 }  // namespace tools
