@@ -1,3 +1,4 @@
+#include <QImageReader>
 #include <QRegularExpression>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -90,6 +91,19 @@ TEST_F(PackagedContent, EveryPictureThatIsNamedExists) {
         isPicture);
     ExpectResolved(R"re((?:\bicon: |\bIcon \{[^{}]*\bname: ))re" + kKey,
                    [&](const std::string& name) { return isPicture("Icon." + name) || isPicture(name); });
+}
+
+// A backdrop fills the screen, and one with any transparency, even along an edge, takes far longer to decode.
+TEST_F(PackagedContent, EveryBackdropIsOpaque) {
+    const std::vector<fs::path> backdrops = FilesBelow(Assets::ContentFolder() / "pictures/backdrops");
+    ASSERT_FALSE(backdrops.empty());
+    for (const fs::path& file : backdrops) {
+        QImageReader reader(QString::fromStdString(file.string()));
+        reader.setScaledSize(QSize(64, 36));
+        const QImage picture = reader.read();
+        ASSERT_FALSE(picture.isNull()) << file.filename();
+        EXPECT_FALSE(picture.hasAlphaChannel()) << file.filename();
+    }
 }
 
 TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
