@@ -13,6 +13,7 @@
 #include "progression/missions/MissionsManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
 
@@ -109,6 +110,17 @@ TEST_F(Building, ItsRoomsStandAsLastDrawnWhileAPopUpEasesInAndAreLiveOnceItIsUpO
         driver.UntilGone(popUp);
         EXPECT_EQ(shown(), "live") << "in the first frame without " << popUp;
     }
+
+    // A pop-up that eases in as the screen that hid the building goes finds no drawing of it to show.
+    Tap({"students"});
+    ASSERT_EQ(shown(), "not at all");
+    tools::OpenPopup(tools::SceneIdentifier::Settings);
+    driver.Until([&] { return driver.HasScene("Settings"); }, "the settings");
+    tools::SceneFlowHandler::CloseLastSceneWithIdentifier("StudentCollectionScreen");
+    driver.Step();
+    EXPECT_EQ(shown(), "live") << "the frame before drew nothing of it";
+    driver.Step();
+    EXPECT_EQ(shown(), "as last drawn") << "the frame before drew it";
 }
 
 TEST_F(Building, EarnedFloorsAreOfferedInTurnEvenAfterARestartAndAreWaitedForOrRushed) {

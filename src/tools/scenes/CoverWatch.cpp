@@ -1,5 +1,8 @@
 #include "tools/scenes/CoverWatch.h"
 
+#include <QQuickWindow>
+
+#include "engine/core/Stage.h"
 #include "engine/widgets/PointerArea.h"
 #include "tools/scenes/SceneFlowHandler.h"
 
@@ -26,14 +29,22 @@ bool EasesIn(const QQuickItem* item, int depth) {
 
 }  // namespace
 
+void CoverWatch::Start() {
+    const auto drawn = [this] { _drawn = true; };
+    if (window()) connect(window(), &QQuickWindow::frameSwapped, this, drawn, Qt::DirectConnection);
+}
+
 void CoverWatch::LateUpdate() {
     const auto& popups = SceneFlowHandler::Popups();
     const bool covered =
         std::ranges::any_of(popups, [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kFrameDepth); });
     setProperty("covered", covered);
-    setProperty("arriving", !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
-                    return EasesIn(popup.Root, kFrameDepth);
-                }));
+    // Only a scene that the last frame drew has a drawing to show. Where nothing is drawn, no frame is missed.
+    const bool drawn = _drawn.exchange(false) || !engine::Stage::IsDrawn();
+    const bool drawnBefore = std::exchange(_uncoveredBefore, !covered) && drawn;
+    setProperty("arriving", drawnBefore && !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
+                                return EasesIn(popup.Root, kFrameDepth);
+                            }));
 }
 
 }  // namespace tools

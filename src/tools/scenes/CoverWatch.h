@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/Component.h"
 
 namespace tools {
@@ -17,11 +19,14 @@ signals:
     void arrivingChanged();
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:
     bool _covered = false;
     bool _arriving = false;
+    bool _uncoveredBefore = false;     // At the end of the last frame.
+    std::atomic<bool> _drawn = false;  // Whether a frame was drawn since the last LateUpdate.
 };
 
 }  // namespace tools
