@@ -31,7 +31,7 @@ bool EasesIn(const QQuickItem* item, int depth) {
 
 void CoverWatch::Start() {
     const auto drawn = [this] { _drawn = true; };
-    if (window()) connect(window(), &QQuickWindow::frameSwapped, this, drawn, Qt::DirectConnection);
+    if (window()) connect(window(), &QQuickWindow::afterRendering, this, drawn, Qt::DirectConnection);
 }
 
 void CoverWatch::LateUpdate() {
@@ -39,10 +39,11 @@ void CoverWatch::LateUpdate() {
     const bool covered =
         std::ranges::any_of(popups, [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kFrameDepth); });
     setProperty("covered", covered);
-    // Only a scene that the last frame drew has a drawing to show. Where nothing is drawn, no frame is missed.
+    // A drawing made while the scene was hidden has nothing of it, and one made since has it as it is, give or take a
+    // frame that was not drawn. Where nothing is drawn, no drawing is missed.
     const bool drawn = _drawn.exchange(false) || !engine::Stage::IsDrawn();
-    const bool drawnBefore = std::exchange(_uncoveredBefore, !covered) && drawn;
-    setProperty("arriving", drawnBefore && !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
+    _hasDrawing = std::exchange(_uncoveredBefore, !covered) && (_hasDrawing || drawn);
+    setProperty("arriving", _hasDrawing && !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
                                 return EasesIn(popup.Root, kFrameDepth);
                             }));
 }

@@ -26,7 +26,8 @@ private:
     bool _covered = false;
     bool _arriving = false;
     bool _uncoveredBefore = false;     // At the end of the last frame.
-    std::atomic<bool> _drawn = false;  // Whether a frame was drawn since the last LateUpdate.
+    bool _hasDrawing = false;          // Whether the window was drawn since the scene was last hidden.
+    std::atomic<bool> _drawn = false;  // Whether the window was drawn since the last LateUpdate.
 };
 
 }  // namespace tools
