@@ -92,12 +92,15 @@ TEST_F(Building, ItsRoomsStandAsLastDrawnWhileAPopUpEasesInAndAreLiveOnceItIsUpO
         return (*world)->isVisible() ? "live" : (*still)->isVisible() ? "as last drawn" : "not at all";
     };
 
-    // A pop-up that the building shows around, and a screen whose backdrop hides it.
+    // A pop-up that the building shows around, a screen whose backdrop hides it, and one that eases in while it
+    // still waits for the backend.
     const struct {
         std::vector<std::string> controls;
         std::string popUp;
         std::string onceUp;
-    } openings[] = {{{"menu", "settings"}, "Settings", "live"}, {{"social"}, "SocialScreen", "not at all"}};
+    } openings[] = {{{"menu", "settings"}, "Settings", "live"},
+                    {{"social"}, "SocialScreen", "not at all"},
+                    {{"store"}, "StoreScreen", "not at all"}};
     for (const auto& [controls, popUp, onceUp] : openings) {
         EXPECT_EQ(shown(), "live") << "before " << popUp;
         for (std::size_t control = 0; control + 1 < controls.size(); ++control) Tap({controls[control]});

@@ -43,9 +43,11 @@ void CoverWatch::LateUpdate() {
     // frame that was not drawn. Where nothing is drawn, no drawing is missed.
     const bool drawn = _drawn.exchange(false) || !engine::Stage::IsDrawn();
     _hasDrawing = std::exchange(_uncoveredBefore, !covered) && (_hasDrawing || drawn);
-    setProperty("arriving", _hasDrawing && !covered && std::ranges::any_of(popups, [](const ManagedScene& popup) {
-                                return EasesIn(popup.Root, kFrameDepth);
-                            }));
+    // A pop-up eases in from its first frame, also while it is still being set up and not yet stacked.
+    const auto easesIn = [this](const ManagedScene& scene) {
+        return scene.Root && !scene.Root->isAncestorOf(this) && EasesIn(scene.Root, kFrameDepth);
+    };
+    setProperty("arriving", _hasDrawing && !covered && std::ranges::any_of(SceneFlowHandler::OpenScenes(), easesIn));
 }
 
 }  // namespace tools
