@@ -11,6 +11,7 @@ find_package(GTest REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Quick3D Test WebSockets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp)
 
 # What code without Qt may use.
 add_library(vz_plain_libraries INTERFACE)
@@ -21,5 +22,5 @@ target_link_libraries(vz_plain_libraries INTERFACE
 # What the game's own code may use.
 add_library(vz_qt_libraries INTERFACE)
 target_link_libraries(vz_qt_libraries INTERFACE
-    vz_plain_libraries Qt6::Quick Qt6::QuickPrivate Qt6::Quick3D Qt6::Network Qt6::WebSockets PkgConfig::Sound)
+    vz_plain_libraries Qt6::Quick Qt6::QuickPrivate Qt6::Quick3D Qt6::Network Qt6::WebSockets PkgConfig::Sound PkgConfig::Pictures)
 target_compile_definitions(vz_qt_libraries INTERFACE QT_NO_DEBUG QT_NO_FOREACH)

@@ -319,9 +319,8 @@ def rooftops(c, chance):
     crane(c, 330, 800, 0.85, "#3a2f66"), crane(c, 1650, 800, 0.65, "#3a2f66", True)
     c.fill(box(0, 795, W, 200), "#3a2f66")
     town(c, chance, 860, 190, "#3a2f66", 0.2), town(c, chance, 1010, 280, "#221d48", 0.32)
-    # Under the roof tiles, so that their gaps at the bottom edge stay opaque: a picture with any transparency
-    # decodes several times slower.
-    c.fill(box(0, 990, W, H - 990), "#12122a")
+    # Behind the tiles, so that no gap between them is left transparent: an opaque backdrop decodes and draws faster.
+    c.fill(box(0, 995, W, H - 995), "#12122a")
     for row in range(5):
         for i in range(26):
             c.fill(box(i * 80 - 40 * (row % 2), 1050 - row * 28, 76, 56, 22), c.linear("#12122a", mix("#1a1a38", "#3f4278", row / 4)))

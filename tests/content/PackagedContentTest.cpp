@@ -93,17 +93,18 @@ TEST_F(PackagedContent, EveryPictureThatIsNamedExists) {
                    [&](const std::string& name) { return isPicture("Icon." + name) || isPicture(name); });
 }
 
-// A backdrop fills the screen, and one with any transparency, even along an edge, takes far longer to decode.
 TEST_F(PackagedContent, EveryBackdropIsOpaque) {
-    const std::vector<fs::path> backdrops = FilesBelow(Assets::ContentFolder() / "pictures/backdrops");
-    ASSERT_FALSE(backdrops.empty());
-    for (const fs::path& file : backdrops) {
-        QImageReader reader(QString::fromStdString(file.string()));
-        reader.setScaledSize(QSize(64, 36));
-        const QImage picture = reader.read();
-        ASSERT_FALSE(picture.isNull()) << file.filename();
-        EXPECT_FALSE(picture.hasAlphaChannel()) << file.filename();
+    // A backdrop fills the window behind a screen: with a single pixel that is not opaque, it is decoded with an alpha
+    // channel and drawn blended, which costs a new screen's first frame several milliseconds.
+    int backdrops = 0;
+    for (const std::string& key : Assets::Keys(AssetKind::Picture)) {
+        if (!key.starts_with("Backdrop.")) continue;
+        const QImage picture = QImageReader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, key))).read();
+        ASSERT_FALSE(picture.isNull()) << key;
+        EXPECT_FALSE(picture.hasAlphaChannel()) << key;
+        ++backdrops;
     }
+    EXPECT_GT(backdrops, 0);
 }
 
 TEST_F(PackagedContent, EveryIdThatContentNamesExists) {

@@ -1,7 +1,9 @@
+#include <QImageReader>
 #include <array>
 #include <gmock/gmock.h>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/widgets/PictureCache.h"
 #include "support/Driver.h"
 
@@ -38,6 +40,42 @@ TEST(Pictures, DrawnWithoutHalvingsAreDecodedNoLargerThanTheyShow) {
         EXPECT_EQ(DecodedPictureSize(key, share), size) << share;
         EXPECT_EQ(DecodedPicture(key, share).size(), size) << share;
     }
+}
+
+TEST(Pictures, AreDecodedPixelForPixelAsTheImageReaderReadsThem) {
+    const support::Driver game{{.start = false}};
+    // Large and small, opaque and not, whole and scaled: the large are decoded by two threads.
+    const std::pair<QString, double> cases[] = {
+        {"Backdrop.Study", 1},
+        {"Backdrop.Study", 2.0 / 3},
+        {"staff_image_large_Brannoch", 1},
+        {"staff_image_large_Brannoch", 0.5},
+        {"Card.Jab", 0.5},
+        {"Icon.close", 1},
+    };
+    for (const auto& [key, share] : cases) {
+        QImageReader reader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, key.toStdString())));
+        reader.setScaledSize(DecodedPictureSize(key, share));
+        QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << key.toStdString();
+        read.convertTo(read.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        EXPECT_TRUE(DecodedPicture(key, share) == read) << key.toStdString() << " at " << share;
+    }
+}
+
+TEST(Pictures, WishedForSmallerThanOneKeptAreMadeFromItsHalvingsWithoutDecoding) {
+    support::Driver game{{.start = false}};
+    const QString key = "Card.Jab";
+    const QImage whole = DecodedPicture(key, 1);
+    const std::vector<QImage> levels = Halvings(whole);
+    ASSERT_GE(levels.size(), 2u);
+    const PictureWish wishes[] = {PrefetchPicture(key, 0.25), PrefetchPicture("staff_image_large_Brannoch", 0.25)};
+    game.Step();
+    const QImage quarter = DecodedPicture(key, 0.25);
+    EXPECT_EQ(quarter.size(), whole.size() / 4);
+    EXPECT_EQ(quarter.constBits(), levels[1].constBits());
+    // Of a picture that is not kept larger, the file is decoded at that size.
+    EXPECT_EQ(DecodedPicture("staff_image_large_Brannoch", 0.25).size(), QSize(192, 256));
 }
 
 TEST(Pictures, DecodedOnAnotherThreadAreTheSame) {
@@ -145,6 +183,10 @@ TEST(Pictures, AreTintedChannelByChannelAfterGreying) {
     const QImage greyed = TintedPicture(image, qRgb(255, 255, 255), true);
     const int grey = qGray(qRgb(200, 100, 50));
     EXPECT_EQ(greyed.pixel(0, 0), qRgba(grey, grey, grey, 255));
+    // An opaque picture is tinted as if it were premultiplied.
+    const QImage opaque = image.copy(0, 0, 1, 1).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(TintedPicture(opaque, tint, false).pixel(0, 0), tinted.pixel(0, 0));
+    EXPECT_EQ(TintedPicture(opaque, qRgb(255, 255, 255), true).pixel(0, 0), greyed.pixel(0, 0));
     EXPECT_EQ(TintedPicture(image, qRgb(255, 255, 255), false).cacheKey(), image.cacheKey());
 }
 
@@ -209,6 +251,20 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
         const auto here = Halvings(made.copy());
         ASSERT_FALSE(there.empty());
         EXPECT_EQ(there, here);
+    }
+}
+
+TEST(Pictures, RoundedFromOnePixelAreAsFromManyOfItsColour) {
+    const support::Driver game{{.start = false}};
+    for (const QRgb colour : {qRgb(255, 255, 255), qRgb(200, 60, 10)}) {
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(colour);
+        QImage many(6, 4, QImage::Format_RGB32);
+        many.fill(colour);
+        const QImage rounded = RoundedPicture(one, {0, 0, 1, 1}, {184, 52}, 24);
+        EXPECT_EQ(rounded, RoundedPicture(many, many.rect(), {184, 52}, 24));
+        EXPECT_EQ(rounded.pixel(92, 26), colour);
+        EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     }
 }
 

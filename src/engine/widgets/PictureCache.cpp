@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QColorSpace>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -9,12 +10,14 @@
 #include <QThreadPool>
 #include <QtGui/private/qrhi_p.h>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <spdlog/spdlog.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <webp/decode.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
@@ -26,7 +29,7 @@ namespace engine {
 namespace {
 
 // Each thread that decodes keeps some memory of its own, so a few do.
-constexpr int kDecoders = 3;
+constexpr int kDecoders = 5;
 // Backdrops are never shown much smaller than they are, and are cheaper to draw without halvings.
 constexpr int kWidestHalved = 1280;
 
@@ -35,8 +38,14 @@ struct Decoding {
     std::filesystem::path file;
     QSize size;  // Invalid for the whole picture.
     std::string recipe;
-    bool halved;  // Whether what is drawn of it uncut is drawn through halvings.
+    bool halved;       // Whether what is drawn of it uncut is drawn through halvings.
+    QSize whole;       // Of the file, which is decoded whole before it is scaled.
+    int halvings = 0;  // How often `size` halves it, if it does.
 };
+
+std::string HalvedRecipe(const std::filesystem::path& file, int halvings) {
+    return fmt::format("{} /{}", file.string(), 1 << halvings);
+}
 
 /// Pages that a picture had, given back on a decoding thread while there are any, so that the game's thread does not
 /// wait for the system to take them.
@@ -97,6 +106,8 @@ struct KeptPictures {
     /// What `finish` makes of `picture`, with its halvings when it has them, if all of it is kept. Looking it up keeps
     /// it longer.
     std::optional<Made> MadeOf(const QImage& picture, const Finish& finish, bool halved);
+    /// What a plan that halves its file gives, taken from the kept halvings of a larger decoding of that file.
+    std::optional<QImage> HalvingKept(const Decoding& plan);
     /// Every picture is decoded and halved again when it is next shown; those that other threads decode still come in.
     void GiveBack() {
         byRecipe.clear();
@@ -167,27 +178,38 @@ struct KeptPictures {
 
 // A picture shown at a sixteenth of its sides is still decoded at a sixteenth.
 constexpr int kMostHalvings = 4;
+// WebP pictures of more pixels than this are decoded by two threads.
+constexpr int kFewestPixelsShared = 512 * 512;
 // Pictures of at least this many bytes have pages of their own.
 constexpr qsizetype kSmallestOwnPages = 64 << 10;
 
-/// `image` in pages of its own, which go back to the system as soon as the last copy of it goes. Kept pictures come and
-/// go in the order that screens want them, and in the heap the holes that they left between longer-lived blocks would
-/// stay resident. Safe on any thread.
-QImage OwnPages(const QImage& image) {
-    if (image.sizeInBytes() < kSmallestOwnPages) return image;
+/// A picture of `size` whose pixels are yet to be set, in pages of its own when it is large enough: they go back to the
+/// system as soon as the last copy of it goes. Kept pictures come and go in the order that screens want them, and in
+/// the heap the holes that they left between longer-lived blocks would stay resident. Safe on any thread.
+QImage NewPicture(QSize size, QImage::Format format) {
+    const qsizetype bytesPerLine = (static_cast<qsizetype>(size.width()) * 32 + 31) / 32 * 4;
+    const qsizetype bytes = bytesPerLine * size.height();
+    if (bytes < kSmallestOwnPages) return QImage(size, format);
     static const std::size_t page = sysconf(_SC_PAGESIZE);
-    const std::size_t length = (image.sizeInBytes() + page - 1) / page * page;
-    // Filled at once: faulting the pages in one by one while copying would cost more than the copy.
+    const std::size_t length = (bytes + page - 1) / page * page;
+    // Filled at once: faulting the pages in one by one while writing them would cost more.
     void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (start == MAP_FAILED) return image;
-    std::memcpy(start, image.constBits(), image.sizeInBytes());
-    QImage owned(
-        static_cast<uchar*>(start), image.width(), image.height(), image.bytesPerLine(), image.format(),
+    if (start == MAP_FAILED) return QImage(size, format);
+    return QImage(
+        static_cast<uchar*>(start), size.width(), size.height(), bytesPerLine, format,
         [](void* pages) {
             Unmapping::Instance().GiveBack(*static_cast<Unmapping::Pages*>(pages));
             delete static_cast<Unmapping::Pages*>(pages);
         },
         new Unmapping::Pages{start, length});
+}
+
+/// `image`, of 32-bit pixels, in pages of its own when it is large enough (see NewPicture). Safe on any thread.
+QImage OwnPages(const QImage& image) {
+    if (image.sizeInBytes() < kSmallestOwnPages) return image;
+    QImage owned = NewPicture(image.size(), image.format());
+    if (owned.bytesPerLine() != image.bytesPerLine()) return image;
+    std::memcpy(owned.bits(), image.constBits(), image.sizeInBytes());
     owned.setColorSpace(image.colorSpace());
     owned.setDevicePixelRatio(image.devicePixelRatio());
     return owned;
@@ -282,8 +304,15 @@ QImage Rounded(const QImage& image, const Rounding& rounding) {
     QPainter painter(&rounded);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(
-        image.copy(rounding.source).scaled(rounding.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A plain rectangle, as a button's, is a single opaque pixel: filled with its colour, it comes out the same without
+    // a scaled copy to paint from.
+    const QRect& source = rounding.source;
+    const bool onePixel = source.size() == QSize(1, 1) && image.rect().contains(source.topLeft());
+    if (const QRgb pixel = onePixel ? image.pixel(source.topLeft()) : 0; qAlpha(pixel) == 255) {
+        painter.setBrush(QColor(pixel));
+    } else {
+        painter.setBrush(image.copy(source).scaled(rounding.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
     painter.drawRoundedRect(rounded.rect(), rounding.radius, rounding.radius);
     painter.end();
     return OwnPages(rounded);
@@ -291,7 +320,10 @@ QImage Rounded(const QImage& image, const Rounding& rounding) {
 
 /// Safe on any thread.
 QImage Tinted(const QImage& image, const Tint& tint) {
-    QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const QImage source = opaque || image.format() == QImage::Format_ARGB32_Premultiplied
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Each channel is scaled by the tint's; tables spare a division per channel of every pixel.
     std::array<std::array<quint32, 256>, 3> scaled{};
     for (int channel = 0; channel < 3; ++channel) {
@@ -299,13 +331,23 @@ QImage Tinted(const QImage& image, const Tint& tint) {
         const quint32 factor = tint.colour >> shift & 255;
         for (quint32 value = 0; value < 256; ++value) scaled[channel][value] = value * factor / 255 << shift;
     }
-    auto* pixel = reinterpret_cast<QRgb*>(tinted.bits());
-    for (const QRgb* end = pixel + tinted.width() * tinted.height(); pixel != end; ++pixel) {
-        const QRgb from = tint.greyed ? qGray(*pixel) * 0x010101u : *pixel;
-        *pixel =
-            (*pixel & 0xff000000) | scaled[0][from >> 16 & 255] | scaled[1][from >> 8 & 255] | scaled[2][from & 255];
+    // Written straight into its own pages, in one pass over the picture.
+    QImage tinted = NewPicture(source.size(), QImage::Format_ARGB32_Premultiplied);
+    if (tinted.isNull()) return tinted;
+    const quint32 opaqueness = opaque ? 0xff000000 : 0;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (const QRgb* end = from + source.width(); from != end; ++from, ++to) {
+            const QRgb pixel = *from | opaqueness;
+            const QRgb grey = tint.greyed ? qGray(pixel) * 0x010101u : pixel;
+            *to =
+                (pixel & 0xff000000) | scaled[0][grey >> 16 & 255] | scaled[1][grey >> 8 & 255] | scaled[2][grey & 255];
+        }
     }
-    return OwnPages(tinted);
+    tinted.setColorSpace(image.colorSpace());
+    tinted.setDevicePixelRatio(image.devicePixelRatio());
+    return tinted;
 }
 
 std::optional<Decoding> Plan(const QString& key, double share) {
@@ -321,17 +363,60 @@ std::optional<Decoding> Plan(const QString& key, double share) {
     if (halvings == 0 && share < 1 && !IsHalved(whole)) {
         const QSize shown(static_cast<int>(std::ceil(whole.width() * share - kRoundingSlack)),
                           static_cast<int>(std::ceil(whole.height() * share - kRoundingSlack)));
-        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height()), false};
+        return Decoding{*file, shown, fmt::format("{} {}x{}", file->string(), shown.width(), shown.height()), false,
+                        whole};
     }
-    return Decoding{*file, halvings > 0 ? whole / (1 << halvings) : QSize(),
-                    fmt::format("{} /{}", file->string(), 1 << halvings), IsHalved(whole)};
+    return Decoding{*file,
+                    halvings > 0 ? whole / (1 << halvings) : QSize(),
+                    HalvedRecipe(*file, halvings),
+                    IsHalved(whole),
+                    whole,
+                    halvings};
+}
+
+/// A WebP file's picture, decoded with a second thread beside the calling one when it is large, in the format that
+/// the image reader gives. Null for a damaged file; nullopt for a file that is not a still WebP picture.
+std::optional<QImage> DecodeWebP(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return std::nullopt;
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WEBP" ||
+        WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+        return bytes.startsWith("RIFF") ? std::optional(QImage()) : std::nullopt;
+    }
+    if (config.input.has_animation) return std::nullopt;
+    QImage image(config.input.width, config.input.height,
+                 config.input.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return QImage();
+    // Bytes in the order blue, green, red, alpha: what QImage keeps in a 32-bit pixel on this processor.
+    config.output.colorspace = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_BGRA : MODE_ARGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = image.bits();
+    config.output.u.RGBA.stride = static_cast<int>(image.bytesPerLine());
+    config.output.u.RGBA.size = static_cast<std::size_t>(image.sizeInBytes());
+    // The decoder then filters and converts each row on a thread of its own while it reads the next: a backdrop's
+    // decode is the longest wait of a new screen's first frame.
+    config.options.use_threads = image.width() * image.height() > kFewestPixelsShared;
+    return WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK ? image : QImage();
 }
 
 /// Safe on any thread. Null for a damaged file.
 QImage Decode(const Decoding& plan) {
-    QImageReader reader(QString::fromStdString(plan.file));
-    if (plan.size.isValid()) reader.setScaledSize(plan.size);
-    QImage image = reader.read();
+    QImage image;
+    if (auto webP = DecodeWebP(plan.file)) {
+        image = *std::move(webP);
+        // As the image reader scales what it cannot decode at a smaller size.
+        if (plan.size.isValid() && !image.isNull() && image.size() != plan.size) {
+            image = image.scaled(plan.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    } else {
+        QImageReader reader(QString::fromStdString(plan.file));
+        if (plan.size.isValid()) reader.setScaledSize(plan.size);
+        image = reader.read();
+    }
     // In place where it can be, as the picture is copied into pages of its own next.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return OwnPages(image);
@@ -454,7 +539,10 @@ PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optiona
             [plan, order, picture = std::move(picture)] { return MakeOrder(plan, picture, *order); });
         underway.order = std::move(order);
         underway.made.push_back(task->get_future());
-        decoders.start([task] { (*task)(); });
+        // The largest first: a new screen's first frame waits for all that it asked for, so the longest decodes are
+        // best started while the shorter can still fill the other threads beside them.
+        const qint64 pixels = static_cast<qint64>(plan.whole.width()) * plan.whole.height();
+        decoders.start([task] { (*task)(); }, static_cast<int>(std::bit_width(static_cast<quint64>(pixels))));
     };
     // A kept picture is held until its item is polished, with what is made of it, so that the pictures that a new
     // screen collects first cannot push it out of the room and have it decoded again on the game's thread. What is not
@@ -492,12 +580,25 @@ PictureWish KeptPictures::StartDecoding(const Decoding& plan, const std::optiona
     }
     const QImage* kept = byRecipe.object(plan.recipe);
     if (!kept) {
+        std::function<QImage()> picture = [plan] { return Decode(plan); };
+        // A halving of what is kept costs nothing, where decoding the file again would cost milliseconds.
+        if (auto halving = HalvingKept(plan)) picture = [halving = *std::move(halving)] { return halving; };
         start(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), {}}).first->second,
-              [plan] { return Decode(plan); });
+              std::move(picture));
         return wish;
     }
     holdOrMake(decoding.try_emplace(plan.recipe, Underway{{}, {}, Time::FrameCount(), *kept}).first->second);
     return wish;
+}
+
+std::optional<QImage> KeptPictures::HalvingKept(const Decoding& plan) {
+    for (int larger = plan.halvings - 1; larger >= 0; --larger) {
+        const QImage* picture = byRecipe.object(HalvedRecipe(plan.file, larger));
+        const auto* levels = picture ? halvings.object(picture->cacheKey()) : nullptr;
+        const auto level = static_cast<std::size_t>(plan.halvings - larger);
+        if (levels && levels->size() >= level && (*levels)[level - 1].size() == plan.size) return (*levels)[level - 1];
+    }
+    return std::nullopt;
 }
 
 QImage DecodedPicture(const QString& key, double share) {
