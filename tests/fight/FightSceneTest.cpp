@@ -67,6 +67,11 @@ TEST_F(FightScene, TakesTapsSwipesAndHolds) {
     EXPECT_EQ(driver.TextOf("energy"), "6");
     driver.Hold("card.LowKick", 1.2);
     EXPECT_TRUE(driver.Shows("Deals 2 damage for 1 energy"));
+    // The overlay makes its face as it first shows, and the face still shows the card held, then the next.
+    EXPECT_THAT(driver.TextOf("cardInfoFace"), ::testing::HasSubstr("Low Kick"));
+    driver.Tap("closeCardInfo");
+    driver.Hold("card.Hook", 1.2);
+    EXPECT_THAT(driver.TextOf("cardInfoFace"), ::testing::HasSubstr("Hook"));
     driver.Tap("closeCardInfo");
     EXPECT_EQ(StatesOf(Local().CardsSelected()), Cards("Jab Cross"));
 }

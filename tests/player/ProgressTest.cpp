@@ -125,10 +125,15 @@ TEST_F(Students, ACellShowsEachStateAndEndsARest) {
     Progress().SetStaffBusy("Marisol", true);
     Progress().SetStaffOutOfAction("Ilse", true);
     VZProfile::FindOwnedStaff("Marisol")->IncrementXP(45);
-    show("Marisol");
-    EXPECT_THAT(game.TextOf("cell"), testing::AllOf(testing::HasSubstr("Working"), testing::HasSubstr("45/60")));
+    // The rest's countdown is made with the first rest shown, and then serves the next.
     show("Ilse");
     EXPECT_THAT(game.TextOf("cell/resting"), testing::StartsWith("2m 5"));
+    show("Marisol");
+    EXPECT_THAT(game.TextOf("cell"), testing::AllOf(testing::HasSubstr("Working"), testing::HasSubstr("45/60")));
+    EXPECT_FALSE(game.IsShown("cell/resting"));
+    show("Ilse");
+    EXPECT_THAT(game.TextOf("cell/resting"), testing::StartsWith("2m 5"));
+    EXPECT_FALSE(game.IsShown("cell/working"));
     game.JumpClock(180);
     game.Wait(1.1);
     EXPECT_FALSE(game.IsShown("cell/resting"));

@@ -1,6 +1,7 @@
 #include "fight/cards/CompleteCardState.h"
 #include "player/LoadedGame.h"
 #include "player/staff/StaffState.h"
+#include "progression/calendar/DailyRewardManager.h"
 #include "protocol/backend/StandInReceipts.h"
 
 namespace player {
@@ -156,7 +157,25 @@ TEST_F(Purchase, TheRecoveryGoesOnPastGrantsWithoutAScreenAndAsksOnceForEachPack
     support::FinishReveals(game);
     EXPECT_TRUE(Progress().LastSeasonPassBought());
     EXPECT_EQ(backend.Sent("openGacha").size(), 1u);
-    EXPECT_EQ(backend.Sent("getCardGacha").size(), 1u);
+    // The pass's days gone by bring packs of their own.
+    const auto forThePack = [](const protocol::Json& sent) {
+        return sent["context"].dump().find("pack.basic") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(backend.Sent("getCardGacha"), forThePack), 1);
+    ExpectNothingLeftToRecover();
+}
+
+// The days gone by come with the pass where no screen of it is open, as when a restart ends its purchase.
+TEST_F(Purchase, TheSeasonPassPaysTheDaysGoneByWithoutItsScreen) {
+    Pay("offer.season.pass.consumable");
+    const int coins = Account().SoftCurrency();
+    RestartAndRecover();
+    support::FinishReveals(game);
+
+    ASSERT_TRUE(Progress().LastSeasonPassBought());
+    const int today = progression::DailyRewardManager::Instance()->DaysPassed();
+    for (int day = 0; day <= today; ++day) EXPECT_TRUE(Progress().SeasonPassReceived(day)) << "day " << day;
+    EXPECT_GT(Account().SoftCurrency(), coins);
     ExpectNothingLeftToRecover();
 }
 

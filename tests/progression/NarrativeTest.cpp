@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <list>
 
+#include "engine/assets/Scenes.h"
 #include "engine/core/Stage.h"
 #include "player/account/PlayerProfile.h"
 #include "progression/narrative/NarrativeManager.h"
@@ -205,6 +206,59 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
         EXPECT_FALSE(line.intersects(place(kept))) << kept;
     }
     EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
+}
+
+/// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.
+struct InTheWay {
+    const char* name;
+    const char* picture;
+    /// Words fill the rest of the stage; else it is empty.
+    bool wordsElsewhere;
+    bool hidden;
+};
+
+void PrintTo(const InTheWay& way, std::ostream* output) {
+    *output << way.name;
+}
+
+class LineInTheWay : public Sequences, public testing::WithParamInterface<InTheWay> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineInTheWay,
+    testing::Values(InTheWay{"Picture", R"(key: "Card.Cross"; x: 300; y: 690; width: 1300; height: 360)", false, false},
+                    InTheWay{"PictureOrWords", R"(key: "Card.Cross"; x: 300; y: 690; width: 1300; height: 360)", true,
+                             true},
+                    InTheWay{"Light", R"(key: "Fx.Glow"; x: 300; y: 690; width: 1300; height: 360)", false, true},
+                    InTheWay{"Backdrop", R"(key: "Backdrop.Arena"; width: 1920; height: 1080)", false, true}),
+    [](const auto& way) { return way.param.name; });
+
+// Where nothing is clear, the line hides a picture before words and numbers; light and a backdrop show nothing to hide.
+TEST_P(LineInTheWay, HidesAPictureOnlyWhereWordsAreTheOtherChoice) {
+    const InTheWay& way = GetParam();
+    for (const std::string& scene : engine::Scenes::LoadedNames()) engine::Scenes::Find(scene)->setVisible(false);
+    QQuickItem* screen = game.Show(fmt::format(R"(Item {{
+        anchors.fill: parent
+        Picture {{ objectName: "picture"; {} }}
+        Grid {{
+            y: 90; columns: 6; visible: {}
+            Repeater {{ model: 30; Text {{ objectName: "word"; width: 320; height: 120; text: "Word"; font.pixelSize: 90 }} }}
+        }}
+    }})",
+                                               way.picture, way.wordsElsewhere));
+    game.Step();
+
+    const QRectF stage(QPointF(), engine::Stage::Size());
+    const QSizeF size(1320, 200);
+    std::vector<Candidate> places{{QRectF(QPointF(300, 844), size)}};
+    std::ranges::copy(BoxPlaces(size, stage.adjusted(0, 76, 0, -36)), std::back_inserter(places));
+    const QRectF line =
+        places.at(LeastCovering(ReadingMap::Of(*engine::Stage::Root(), screen, {}), stage, places)).place;
+
+    const auto place = [](const QQuickItem* item) {
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    EXPECT_EQ(line.intersects(place(support::VisibleItems("picture").at(0))), way.hidden);
+    for (const QQuickItem* word : support::VisibleItems("word")) EXPECT_FALSE(line.intersects(place(word)));
 }
 
 /// The window scales the stage, and widens or heightens it for another shape.

@@ -9,7 +9,8 @@ namespace fight {
 class CardsInfo : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(fight::CardUIPresenter* face MEMBER _face REQUIRED)
+    /// Set by the look once it has made its face, which it may do only when the overlay first shows.
+    Q_PROPERTY(fight::CardUIPresenter* face MEMBER _face)
     Q_PROPERTY(QString cardName MEMBER _name NOTIFY changed)
     Q_PROPERTY(QString description MEMBER _description NOTIFY changed)
 

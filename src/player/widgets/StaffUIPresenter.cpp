@@ -108,10 +108,20 @@ void StaffUIPresenter::SetUpgradeProgressBar(float amount, float nextUpgrade) {
 
 void StaffUIPresenter::SetupStaffSpecialStates(const StaffState& state) {
     ShowAvailability(state);
+    _restUntil = state.isOutOfAction ? std::optional(state.outOfActionUntil) : std::nullopt;
+    _restingID = state.id;
+    StartRestCountdown();
+}
+
+void StaffUIPresenter::SetOutOfActionTimer(tools::TimerLabel* timer) {
+    OutOfActionTimer = timer;
+    StartRestCountdown();
+}
+
+void StaffUIPresenter::StartRestCountdown() {
     if (!OutOfActionTimer) return;
-    if (state.isOutOfAction) {
-        OutOfActionTimer->Init(state.outOfActionUntil, true,
-                               engine::Guard(this, [this, id = state.id] { OnRestOver(id); }));
+    if (_restUntil) {
+        OutOfActionTimer->Init(*_restUntil, true, engine::Guard(this, [this, id = _restingID] { OnRestOver(id); }));
     } else {
         OutOfActionTimer->Stop();
     }
@@ -122,11 +132,16 @@ void StaffUIPresenter::ShowAvailability(const StaffState& state) {
     Show(_showOnBusy, state.isBusy);
     Show(_showOnOutOfAction, state.isOutOfAction);
     Show(_hideOnUnavailable, !state.IsUnavailable());
+    _busy = state.isBusy;
+    _outOfAction = state.isOutOfAction;
+    _stateColor = state.StateColor();
+    emit availabilityChanged();
 }
 
 void StaffUIPresenter::OnRestOver(const std::string& staffID) {
     const auto student = VZProfile::FindOwnedStaff(staffID);
     if (!student || _staffID.toStdString() != staffID) return;
+    _restUntil.reset();
     VZProfile::Instance()->SetStaffOutOfAction(staffID, false);
     ShowAvailability(*student);
 }
@@ -134,6 +149,9 @@ void StaffUIPresenter::OnRestOver(const std::string& staffID) {
 void StaffUIPresenter::ForceStaffNotBusyState() {
     for (engine::Picture* picture : std::as_const(_recolorOnState)) picture->SetColor(StaffState::NormalColor);
     Show(_showOnBusy, false);
+    _busy = false;
+    _stateColor = StaffState::NormalColor;
+    emit availabilityChanged();
 }
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <QQmlListProperty>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/widgets/Label.h"
@@ -34,8 +35,8 @@ class StaffUIPresenter : public engine::Component {
     Q_PROPERTY(QQuickItem* levelUpButton MEMBER levelUpButton)
     Q_PROPERTY(QQuickItem* maxLevel MEMBER maxLevel)
     Q_PROPERTY(QQuickItem* xpContainer MEMBER xpContainer)
-    /// A rest ends when this countdown does.
-    Q_PROPERTY(tools::TimerLabel* outOfActionTimer MEMBER OutOfActionTimer)
+    /// A rest ends when this countdown does. A look may make it late, when it first shows a rest.
+    Q_PROPERTY(tools::TimerLabel* outOfActionTimer MEMBER OutOfActionTimer WRITE SetOutOfActionTimer)
     Q_PROPERTY(QQmlListProperty<QQuickItem> showOnBusy READ ShowOnBusy)
     Q_PROPERTY(QQmlListProperty<QQuickItem> showOnOutOfAction READ ShowOnOutOfAction)
     Q_PROPERTY(QQmlListProperty<QQuickItem> hideOnUnavailable READ HideOnUnavailable)
@@ -49,6 +50,10 @@ class StaffUIPresenter : public engine::Component {
     Q_PROPERTY(QColor dojoColor MEMBER _dojoColor NOTIFY staffChanged)
     Q_PROPERTY(QColor rarityColor MEMBER _rarityColor NOTIFY staffChanged)
     Q_PROPERTY(QColor beltColor MEMBER _beltColor NOTIFY staffChanged)
+    // For a look that shows the student's availability by binding, rather than through the lists above.
+    Q_PROPERTY(bool busy MEMBER _busy NOTIFY availabilityChanged)
+    Q_PROPERTY(bool outOfAction MEMBER _outOfAction NOTIFY availabilityChanged)
+    Q_PROPERTY(QColor stateColor MEMBER _stateColor NOTIFY availabilityChanged)
 
 public:
     using ImageAction = std::function<void(engine::Picture*)>;
@@ -87,6 +92,7 @@ public:
 
 signals:
     void staffChanged();
+    void availabilityChanged();
 
 private:
     QQmlListProperty<engine::Picture> ComboImages() { return {this, &_comboImages}; }
@@ -97,6 +103,8 @@ private:
 
     void ShowLevel(const StaffState& state);
     void ShowAvailability(const StaffState& state);
+    void SetOutOfActionTimer(tools::TimerLabel* timer);
+    void StartRestCountdown();
     void OnRestOver(const std::string& staffID);
 
     QList<engine::Picture*> _comboImages;
@@ -108,6 +116,11 @@ private:
     QColor _dojoColor = Qt::gray;
     QColor _rarityColor = Qt::gray;
     QColor _beltColor = Qt::white;
+    bool _busy = false;
+    bool _outOfAction = false;
+    QColor _stateColor = Qt::white;
+    std::optional<protocol::DateTime> _restUntil;  // Of the student shown, while it rests.
+    std::string _restingID;
 };
 
 }  // namespace player

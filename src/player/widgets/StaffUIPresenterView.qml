@@ -27,10 +27,6 @@ StaffUIPresenter {
     xpContainer: experience
     levelUpButton: levelUp
     maxLevel: mastered
-    outOfActionTimer: restTimer
-    showOnBusy: [working]
-    showOnOutOfAction: [resting]
-    recolorOnState: [stateGlyph]
 
     Panel { anchors.fill: parent; tone: Theme.panelDark; border { width: 3; color: card.silhouette ? Theme.line : card.rarityColor } }
 
@@ -52,14 +48,14 @@ StaffUIPresenter {
             align: Qt.point(0.5, 0)
             radius: scene.radius
             tint: card.silhouette ? "#23253C" : "white"
-            greyed: working.visible || resting.visible
+            greyed: card.busy || card.outOfAction
         }
         // Above the portrait, whose hair may reach the corner.
         Picture { id: emblem; anchors { right: parent.right; top: parent.top; margins: 6 } width: 72; height: 72 }
         Column {
             x: 6
             anchors { bottom: parent.bottom; bottomMargin: 14 }
-            visible: !card.silhouette && !availability.shown
+            visible: !card.silhouette && !card.busy && !card.outOfAction
             spacing: 2
 
             Picture { id: firstMove; width: 44; height: 44 }
@@ -67,32 +63,31 @@ StaffUIPresenter {
             Picture { id: thirdMove; width: 44; height: 44 }
         }
 
-        Rectangle {
-            id: availability
-
-            readonly property bool shown: working.visible || resting.visible
-
+        ShownPart {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 64
-            color: Theme.alpha(Theme.ink, 0.85)
-            opacity: shown ? 1 : 0
+            visible: card.busy || card.outOfAction
 
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.gapSmall
+            Rectangle {
+                color: Theme.alpha(Theme.ink, 0.85)
 
-                Icon { id: stateGlyph; anchors.verticalCenter: parent.verticalCenter; name: resting.visible ? "heart" : "hammer"; size: 36 }
-                Heading { id: working; objectName: "working"; visible: false; size: 32; textKey: "StudentCard.Busy" }
                 Row {
-                    id: resting
-                    objectName: "resting"
-                    visible: false
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
 
-                    TimerLabel {
-                        id: restTimer
-                        width: timeLeft.width; height: timeLeft.height
+                    Icon { anchors.verticalCenter: parent.verticalCenter; name: card.outOfAction ? "heart" : "hammer"; size: 36; tint: card.stateColor }
+                    Heading { objectName: "working"; visible: card.busy; size: 32; textKey: "StudentCard.Busy" }
+                    Row {
+                        objectName: "resting"
+                        visible: card.outOfAction
 
-                        Heading { id: timeLeft; size: 32; capitals: false }
+                        TimerLabel {
+                            id: restTimer
+                            width: timeLeft.width; height: timeLeft.height
+                            Component.onCompleted: card.outOfActionTimer = restTimer
+
+                            Heading { id: timeLeft; size: 32; capitals: false }
+                        }
                     }
                 }
             }

@@ -3,12 +3,15 @@
 #include "player/progress/VZProfile.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/season_pass/SeasonPassRewardsConfig.h"
+#include "progression/season_pass/SeasonPassSceneController.h"
 #include "progression/season_pass/SeasonPassSceneModel.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
 #include "store/analytics/MonetizationEvents.h"
 #include "store/notifications/GameNotifications.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
+#include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace progression {
@@ -90,6 +93,18 @@ void DailyRewardManager::ClaimSeasonPassReward(int dayIndex) {
 
     Reminder(store::PushNotificationIdentifier::SeasonPassRefresh).PushMany(kReminderDays, 1);
     Reminder(store::PushNotificationIdentifier::DailyRefresh).CancelAllNotifications();
+}
+
+void DailyRewardManager::Awake() {
+    player::VZProfile::Instance()->OnSeasonPassBought.Subscribe(this, &DailyRewardManager::GrantDaysGoneBy);
+}
+
+void DailyRewardManager::GrantDaysGoneBy() {
+    const SeasonPassRewardData* season = RunningSeason();
+    if (!season) return;
+    // An open screen holds the day that it shows; without one, today is read now.
+    if (!tools::SceneFlowHandler::GetLastSceneOfType<SeasonPassSceneController>()) ReadSeasonPosition();
+    GrantSeasonDays(season->SeasonPassLost(_daysPassed + 1), tools::Text("SeasonPass.Reward"));
 }
 
 void DailyRewardManager::GrantSeasonDays(const std::vector<LostDay>& days, const std::string& titleOverride) {

@@ -35,7 +35,13 @@ public:
     /// No day before the final one is missing.
     bool SeasonCompleted() const { return _seasonCompleted; }
 
+protected:
+    void Awake() override;
+
 private:
+    /// The pass brings the days gone by wherever it was bought: on its screen, or by a purchase that a restart ends.
+    void GrantDaysGoneBy();
+
     int _daysPassed = 0;
     bool _seasonCompleted = false;
 };

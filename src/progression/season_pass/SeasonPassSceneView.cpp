@@ -130,10 +130,9 @@ void SeasonPassSceneView::BuySeasonPass() {
     });
 }
 
+// The days gone by were granted with the pass, before this hears of it.
 void SeasonPassSceneView::OnSeasonPassBought() {
     setProperty("bought", true);
-    DailyRewardManager& manager = *DailyRewardManager::Instance();
-    manager.GrantSeasonDays(_seasonPass->SeasonPassLost(manager.DaysPassed() + 1), tools::Text("SeasonPass.Reward"));
     RefreshDays();
 }
 

@@ -67,7 +67,10 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     const auto places = HandPlaces(size());
     std::vector<Candidate> rests;
     for (const HandPlace& place : places) rests.push_back({place.rest.translated(origin)});
-    const HandPlace& place = places.at(LeastCovering(map, stage, rests));
+    // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest.
+    ReadingMap words = map;
+    words.pictures.clear();
+    const HandPlace& place = places.at(LeastCovering(words, stage, rests));
     if (place.rest == _hand && place.rotation == _handRotation) return;
     _hand = place.rest;
     _handRotation = place.rotation;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Picture.h"
 
 namespace progression {
 
@@ -15,12 +16,27 @@ constexpr double kBlocked = 1000;
 
 constexpr double kBehind = 0.05;
 
+/// Hiding a picture, a card's move or a student's face, costs less than hiding words and numbers.
+constexpr double kPicture = 0.25;
+
+/// A picture smaller than a tile's counts by the share of a tile's that it fills, so that a row of icons does not
+/// outweigh a line of words.
+constexpr double kTileArea = 200.0 * 200.0;
+
+/// Light, and what stands behind the whole of a screen, show nothing to look at.
+bool ShowsSomething(const engine::Picture& picture, const QRectF& shown, const QRectF& stage) {
+    constexpr double kBackdropShare = 0.25;
+    return !picture.Key().empty() && !picture.Key().starts_with("Fx.") &&
+           shown.width() * shown.height() <= kBackdropShare * stage.width() * stage.height();
+}
+
 /// Places are taken in the root's own coordinates, the stage's, which the window scales.
 struct Walk {
     const QQuickItem& root;
     const QQuickItem* front;
     const std::vector<const QQuickItem*>& skipped;
     std::vector<ReadingMap::Text>& texts;
+    std::vector<ReadingMap::Text>& pictures;
 
     void Collect(QQuickItem& item, QRectF clip, double weight) {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
@@ -28,6 +44,7 @@ struct Walk {
         // A pop-up laid over its own screen puts what it covers behind it.
         if (item.property("coversScreen").toBool()) {
             for (ReadingMap::Text& text : texts) text.weight = std::min(text.weight, kBehind);
+            for (ReadingMap::Text& picture : pictures) picture.weight = std::min(picture.weight, kBehind * kPicture);
         }
         if (item.clip()) clip &= item.mapRectToItem(&root, item.boundingRect());
         if (clip.isEmpty()) return;
@@ -36,6 +53,14 @@ struct Walk {
         if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect()) & clip;
             if (!shown.isEmpty()) texts.push_back({shown, weight});
+        } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
+            const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
+            if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
+                // One tinted dark, as a student not met yet, shows little more than its outline.
+                const double lightness = picture->Color().valueF();
+                const double area = shown.width() * shown.height();
+                pictures.push_back({shown, weight * kPicture * lightness * std::min(area / kTileArea, 1.0)});
+            }
         }
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
     }
@@ -45,7 +70,7 @@ struct Walk {
 
 ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped) {
     ReadingMap map;
-    Walk{root, front, skipped, map.texts}.Collect(root, root.boundingRect(), front ? kBehind : 1);
+    Walk{root, front, skipped, map.texts, map.pictures}.Collect(root, root.boundingRect(), front ? kBehind : 1);
     return map;
 }
 
@@ -54,11 +79,13 @@ double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough)
     for (const QRectF& clear : keepClear) {
         if (place.intersects(clear)) cost += kBlocked;
     }
-    for (const Text& text : texts) {
-        if (cost > enough) break;
-        const QRectF hidden = place & text.place;
-        if (!hidden.isEmpty()) {
-            cost += text.weight * hidden.width() * hidden.height() / (text.place.width() * text.place.height());
+    for (const auto* shown : {&texts, &pictures}) {
+        for (const Text& text : *shown) {
+            if (cost > enough) return cost;
+            const QRectF hidden = place & text.place;
+            if (!hidden.isEmpty()) {
+                cost += text.weight * hidden.width() * hidden.height() / (text.place.width() * text.place.height());
+            }
         }
     }
     return cost;

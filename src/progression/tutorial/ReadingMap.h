@@ -8,8 +8,8 @@ class QQuickItem;
 
 namespace progression {
 
-/// What a screen gives the player to read, so that the tutorial can put its line and its hand where they hide the
-/// least of it, and never over what they point at.
+/// What a screen gives the player to read and to look at, so that the tutorial can put its line and its hand where
+/// they hide the least of it, and never over what they point at.
 struct ReadingMap {
     struct Text {
         QRectF place;
@@ -19,16 +19,19 @@ struct ReadingMap {
 
     /// The texts on show, on the stage.
     std::vector<Text> texts;
+    /// The pictures on show, which cost less to hide than words.
+    std::vector<Text> pictures;
     /// What must stay in sight at any cost: the marked controls and the hands that point at them.
     std::vector<QRectF> keepClear;
 
-    /// The texts below `root` that can be seen, in `root`'s coordinates and clipped as they are drawn, leaving out
-    /// those below `skipped`. Those of `front`, the screen that the player is looking at, count in full; the rest,
-    /// which it may hide, count a little.
+    /// The texts and pictures below `root` that can be seen, in `root`'s coordinates and clipped as they are drawn,
+    /// leaving out those below `skipped`. Those of `front`, the screen that the player is looking at, count in full;
+    /// the rest, which it may hide, count a little.
     static ReadingMap Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped);
 
-    /// How much `place` hides, in texts: a text half covered counts a half. Covering what must stay clear, or
-    /// leaving `stage`, costs more than any number of texts. It stops counting once the cost is beyond `enough`.
+    /// How much `place` hides, in texts: a text half covered counts a half, a picture less. Covering what must stay
+    /// clear, or leaving `stage`, costs more than any number of texts. It stops counting once the cost is beyond
+    /// `enough`.
     double Cost(const QRectF& place, const QRectF& stage,
                 double enough = std::numeric_limits<double>::infinity()) const;
 };

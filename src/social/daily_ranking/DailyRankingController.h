@@ -12,8 +12,10 @@ namespace social {
 class DailyRankingController : public PlayerList {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* playerItemsContainer MEMBER _playerItemsContainer REQUIRED)
-    Q_PROPERTY(tools::TimerLabel* dailyRankingTimer MEMBER _dailyRankingTimer REQUIRED)
+    /// These two are given by the look once it has made them, which it may do only when the tab first shows, before
+    /// any load.
+    Q_PROPERTY(QQuickItem* playerItemsContainer MEMBER _playerItemsContainer)
+    Q_PROPERTY(tools::TimerLabel* dailyRankingTimer MEMBER _dailyRankingTimer)
     Q_PROPERTY(QQmlComponent* dailyRankingItemTemplate MEMBER _dailyRankingItemTemplate REQUIRED)
 
 public:

@@ -10,7 +10,8 @@ namespace social {
 class LeaderboardController : public PlayerList {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tools::PoolingScrollRect* leaderboardScrollRect MEMBER leaderboardScrollRect REQUIRED)
+    /// Given by the look once it has made the list, which it may do only when the tab first shows, before any load.
+    Q_PROPERTY(tools::PoolingScrollRect* leaderboardScrollRect MEMBER leaderboardScrollRect)
     /// From 1; 0 while the list does not hold the player.
     Q_PROPERTY(int ownPlace MEMBER _ownPlace NOTIFY ownRowChanged)
     Q_PROPERTY(int ownMedals MEMBER _ownMedals NOTIFY ownRowChanged)

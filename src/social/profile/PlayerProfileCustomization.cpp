@@ -1,5 +1,8 @@
 #include "social/profile/PlayerProfileCustomization.h"
 
+#include <memory>
+#include <utility>
+
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
 
@@ -46,8 +49,7 @@ bool IsItemNew(RewardType marks, const std::string& id) {
 
 void PlayerProfileCustomization::Init() {
     for (int index = 0; index < std::ssize(_selections); ++index) SetupList(index);
-    _totalTrophiesAmount->SetText(std::to_string(VZProfile::Instance()->PublicProfile().trophiesAmount));
-    ShowPreview();
+    _dressed = false;
 }
 
 void PlayerProfileCustomization::SetupList(int index) {
@@ -55,13 +57,17 @@ void PlayerProfileCustomization::SetupList(int index) {
     _selections[index] = {kind.selected, nullptr};
     std::vector<tools::SimpleItemData> items;
     for (const std::string& id : kind.owned) {
+        // Opening the profile uses its marks up, as its lists are set up, though their views wait for their tabs:
+        // each view shows what the first asking found.
+        auto unseen = std::make_shared<bool>(IsItemNew(kind.marks, id));
         items.push_back(
             {.id = id,
              .isItemSelected = [this, index](const std::string& item) { return item == _selections[index].id; },
-             .isItemNew = std::bind_front(IsItemNew, kind.marks),
+             .isItemNew = [unseen](const std::string&) { return std::exchange(*unseen, false); },
              .onSelect = [this, index](tools::SimpleItem* view) { OnSelectItem(index, view); }});
     }
-    _scrollContainers.at(index)->Setup(std::move(items));
+    _unmadeLists.at(index) = std::move(items);
+    _listsMade.at(index) = false;
 }
 
 void PlayerProfileCustomization::OnSelectItem(int index, tools::SimpleItem* view) {
@@ -78,6 +84,18 @@ void PlayerProfileCustomization::ShowPreview() {
 }
 
 void PlayerProfileCustomization::ToggleScroll(bool isOn, int index) {
+    if (index >= _scrollContainers.size()) {
+        if (isOn) spdlog::error("The profile's list {} is shown before its look has made it", index);
+        return;
+    }
+    if (isOn && !std::exchange(_dressed, true)) {
+        _totalTrophiesAmount->SetText(std::to_string(VZProfile::Instance()->PublicProfile().trophiesAmount));
+        ShowPreview();
+    }
+    // A list makes its views the first time that its tab is chosen, so that the profile's first frame makes none.
+    if (isOn && !std::exchange(_listsMade.at(index), true)) {
+        _scrollContainers.at(index)->Setup(std::exchange(_unmadeLists.at(index), {}));
+    }
     _scrollContainers.at(index)->setVisible(isOn);
 }
 

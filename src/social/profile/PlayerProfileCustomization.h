@@ -3,6 +3,7 @@
 #include <QQmlListProperty>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/widgets/Label.h"
@@ -17,14 +18,16 @@ namespace social {
 class PlayerProfileCustomization : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    /// The lists of card backs, backgrounds, quotes, stages, frames and trophies, in this order.
+    /// The lists of card backs, backgrounds, quotes, stages, frames and trophies, in this order. These, the count and
+    /// the preview are given by the look once it has made them, which it may do only when they first show.
     Q_PROPERTY(QQmlListProperty<tools::PoolingScrollRect> scrollContainers READ ScrollContainers)
-    Q_PROPERTY(engine::Label* totalTrophiesAmount MEMBER _totalTrophiesAmount REQUIRED)
+    Q_PROPERTY(engine::Label* totalTrophiesAmount MEMBER _totalTrophiesAmount)
     /// Shows the banner as others will see it.
-    Q_PROPERTY(social::PlayerProfileBanner* preview MEMBER _preview REQUIRED)
+    Q_PROPERTY(social::PlayerProfileBanner* preview MEMBER _preview)
 
 public:
     void Init();
+    /// Shows or hides one list, the first shown with the count and the preview.
     void ToggleScroll(bool isOn, int index);
 
 private:
@@ -42,6 +45,9 @@ private:
     engine::Label* _totalTrophiesAmount = nullptr;
     PlayerProfileBanner* _preview = nullptr;
     std::array<Selection, 6> _selections;
+    std::array<std::vector<tools::SimpleItemData>, 6> _unmadeLists;
+    std::array<bool, 6> _listsMade{};
+    bool _dressed = false;
 };
 
 }  // namespace social
