@@ -5,6 +5,7 @@
 #include "building/input/InputManager.h"
 #include "building/layout/BuildingFactory.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
 #include "player/config/SkinsConfiguration.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/state/BuildingSaveState.h"
@@ -12,6 +13,7 @@
 #include "progression/missions/MissionsManager.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "shell/config/GameConfig.h"
+#include "tools/scenes/SceneFlowHandler.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
 
@@ -75,6 +77,53 @@ TEST_F(Building, TapsSelectAndDeselectWhileDragsAndTheWheelOnlyMoveTheCamera) {
         EXPECT_FALSE(Scene().IsRoomSelected(&Room(1)));
         EXPECT_TRUE(InputManager::Instance()->IsInputActive());
     }
+}
+
+TEST_F(Building, ItsRoomsStandAsLastDrawnWhileAPopUpEasesInAndAreLiveOnceItIsUpOrGone) {
+    Enter();
+    const auto items = engine::Scenes::Find("BuildingScene")->findChildren<QQuickItem*>();
+    const auto world =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuick3DViewport"); });
+    const auto still =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->property("wanted").isValid(); });
+    ASSERT_NE(world, items.end());
+    ASSERT_NE(still, items.end());
+    const auto shown = [&]() -> std::string {
+        return (*world)->isVisible() ? "live" : (*still)->isVisible() ? "as last drawn" : "not at all";
+    };
+
+    // A pop-up that the building shows around, a screen whose backdrop hides it, and one that eases in while it
+    // still waits for the backend.
+    const struct {
+        std::vector<std::string> controls;
+        std::string popUp;
+        std::string onceUp;
+    } openings[] = {{{"menu", "settings"}, "Settings", "live"},
+                    {{"social"}, "SocialScreen", "not at all"},
+                    {{"store"}, "StoreScreen", "not at all"}};
+    for (const auto& [controls, popUp, onceUp] : openings) {
+        EXPECT_EQ(shown(), "live") << "before " << popUp;
+        for (std::size_t control = 0; control + 1 < controls.size(); ++control) Tap({controls[control]});
+        driver.Tap(controls.back());
+        driver.Until([&] { return driver.HasScene(popUp); }, popUp);
+        EXPECT_EQ(shown(), "as last drawn") << popUp << " eases in";
+        driver.Wait(0.5);
+        EXPECT_EQ(shown(), onceUp) << popUp << " is up";
+        driver.Back();
+        driver.UntilGone(popUp);
+        EXPECT_EQ(shown(), "live") << "in the first frame without " << popUp;
+    }
+
+    // A pop-up that eases in as the screen that hid the building goes finds no drawing of it to show.
+    Tap({"students"});
+    ASSERT_EQ(shown(), "not at all");
+    tools::OpenPopup(tools::SceneIdentifier::Settings);
+    driver.Until([&] { return driver.HasScene("Settings"); }, "the settings");
+    tools::SceneFlowHandler::CloseLastSceneWithIdentifier("StudentCollectionScreen");
+    driver.Step();
+    EXPECT_EQ(shown(), "live") << "the frame before drew nothing of it";
+    driver.Step();
+    EXPECT_EQ(shown(), "as last drawn") << "the frame before drew it";
 }
 
 TEST_F(Building, EarnedFloorsAreOfferedInTurnEvenAfterARestartAndAreWaitedForOrRushed) {

@@ -179,8 +179,11 @@ TEST_F(Sequences, AnEndEventDuringAChangeOfSpeakerStillAdvancesAndReleasesItsRai
 }
 
 TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenToRead) {
-    // The line would usually go to the top, over the title; the hand would come from below, over the caption.
-    game.Show(R"(Item {
+    // The line would usually go to the top, over the title; the hand would come from below, over the caption. Both
+    // stand on the screen in front, in place of the home's own controls: what lies outside it, the line may hide.
+    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
+    for (QQuickItem* control : front->childItems()) control->setVisible(false);
+    QQuickItem* screen = game.Show(R"(Item {
         anchors.fill: parent
         Text { objectName: "title"; x: 300; y: 120; width: 1300; height: 260; text: "Title"; font.pixelSize: 200 }
         Button {
@@ -189,7 +192,9 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
             Text { objectName: "caption"; y: 150; width: 200; height: 50; text: "JAB"; font.pixelSize: 40 }
         }
     })");
+    screen->setParentItem(front);
     GodBoxData& box = ArmBox("A", {"Kestrel"});
+    box.UseBigNarrative = false;  // the big dialogue has a place of its own; the small line is the one placed
     box.GodBoxElements = {{.GodBoxElement = "Low", .ShowPointer = true, .ShowHighlight = true}};
     Start("A");
     game.UntilScene("GodBoxScene");
@@ -201,11 +206,25 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
         const QQuickItem* item = items.front();
         return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
     };
-    const QRectF line = place("line");
-    for (const char* kept : {"title", "caption", "tutorialMark", "tutorialPointer"}) {
-        EXPECT_FALSE(line.intersects(place(kept))) << kept;
+    for (const char* kept : {"title", "caption"}) EXPECT_FALSE(place("line").intersects(place(kept))) << kept;
+    // The plate and the speaker's name, which stands out of it, stay off what is pointed at.
+    for (const char* part : {"dialogue", "speaker"}) {
+        for (const char* kept : {"tutorialMark", "tutorialPointer"}) {
+            EXPECT_FALSE(place(part).intersects(place(kept))) << part << " " << kept;
+        }
     }
     EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
+}
+
+// What is pointed at, and the stage's edge, weigh more than all the words on show.
+TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    for (int column = 0; column < 12; ++column) map.texts.push_back({QRectF(column * 100, 0, 100, 100)});
+    map.keepClear = {QRectF(1500, 0, 50, 50)};
+    const std::vector<Candidate> places{
+        {QRectF(1540, 40, 300, 100)}, {QRectF(1700, 0, 300, 100)}, {QRectF(0, 0, 1200, 100)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 2u);
 }
 
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.

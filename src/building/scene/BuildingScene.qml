@@ -47,7 +47,8 @@ BuildingSceneController {
     }
 
     SceneView {
-        visible: rig.showsWorld && !cover.covered
+        id: world
+        visible: rig.showsWorld && !cover.covered && !lastDrawing.shown
         environment: FigureEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: Theme.ink }
 
         PerspectiveCamera {
@@ -59,6 +60,8 @@ BuildingSceneController {
         }
         Node { id: worldRoot }
     }
+    // While a pop-up eases in, the rooms stand as they were, and only it is drawn anew.
+    SceneStill { id: lastDrawing; view: world; wanted: cover.arriving }
 
     Item {
         id: facade

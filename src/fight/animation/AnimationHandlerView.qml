@@ -6,9 +6,12 @@ AnimationHandler {
     id: director
 
     property alias resolution: picture.resolution
+    // While set, the picture stands as it was last drawn.
+    property alias still: lastDrawing.wanted
 
     player1Controller: picture.player1Controller
     player2Controller: picture.player2Controller
 
-    FightPicture { id: picture; handler: director }
+    FightPicture { id: picture; handler: director; visible: !lastDrawing.shown }
+    SceneStill { id: lastDrawing; view: picture }
 }

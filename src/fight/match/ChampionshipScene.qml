@@ -22,7 +22,7 @@ ChampionshipController {
     CoverWatch { id: cover }
     AudioComponent { audioClipToPlay: "FightingFight"; playOnEnable: true }
     Rectangle { anchors.fill: parent; color: Theme.ink }
-    AnimationHandlerView { id: arena; anchors.fill: parent }
+    AnimationHandlerView { id: arena; anchors.fill: parent; still: cover.arriving }
 
     HUDController {
         id: hud

@@ -18,12 +18,14 @@ Blocker {
     property alias scrim: scrim.color
     // The tutorial keeps its line off this first, and off the screen below it only after.
     readonly property bool coversScreen: true
+    // While it eases in, what lies under it may show as it was last drawn.
+    readonly property bool arriving: arrival.running
 
     signal closed()
 
     anchors.fill: parent
     // As a screen's: a fade from nothing would spend the frames before it moves drawing none of the pop-up.
-    NumberAnimation on opacity { from: 0.25; to: 1; duration: Theme.quick }
+    NumberAnimation on opacity { id: arrival; from: 0.25; to: 1; duration: Theme.quick }
 
     Rectangle { id: scrim; anchors.fill: parent; color: Theme.scrim }
     Sheet {
