@@ -155,4 +155,29 @@ TEST_F(Kit, APartIsMadeTheFirstTimeItShowsAndKept) {
     EXPECT_TRUE(game.CanTap("inside"));
 }
 
+// A student's resting band is made as the card shows, and the countdown that it makes may find the rest over and
+// hide the band again.
+TEST_F(Kit, APartThatHidesItselfAsItIsMadeIsMadeOnce) {
+    QQuickItem* root = game.Show(R"(Item {
+        id: root
+        property bool wanted: true
+        property bool cardShown: false
+        property int made: 0
+        Item {
+            visible: root.cardShown
+            ShownPart {
+                visible: root.wanted
+                Item { Component.onCompleted: { ++root.made; root.wanted = false } }
+            }
+        }
+    })");
+    root->setProperty("cardShown", true);
+    game.Step();
+    EXPECT_EQ(root->property("made").toInt(), 1);
+    EXPECT_FALSE(root->property("wanted").toBool());
+    root->setProperty("wanted", true);
+    game.Step();
+    EXPECT_EQ(root->property("made").toInt(), 1) << "kept";
+}
+
 }  // namespace

@@ -9,5 +9,9 @@ Loader {
 
     default property alias look: part.sourceComponent
 
-    active: visible || item !== null
+    // Set once rather than bound: making the part may change whether it is visible (a countdown that finds its time
+    // over hides its band), which a binding would see as a loop.
+    active: false
+    onVisibleChanged: if (visible) active = true
+    Component.onCompleted: if (visible) active = true
 }
