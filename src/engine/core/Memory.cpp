@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-/// The main thread's and one more, for the threads that decode and the servers' pools.
-constexpr int kHeapsForAllThreads = 2;
 constexpr double kSecondsBetweenReadings = 2;
 /// What is given back is made again as it is needed; it is not given back again at once.
 constexpr double kSecondsAfterRelief = 30;
@@ -53,10 +51,6 @@ void GiveBackFreePages(double seconds) {
     if (seconds > 0 && Time::RealTime() < watch.lastGivenBack + seconds) return;
     watch.lastGivenBack = Time::RealTime();
     malloc_trim(0);
-}
-
-void ShareHeapsBetweenThreads() {
-    mallopt(M_ARENA_MAX, kHeapsForAllThreads);
 }
 
 void WatchMemory() {

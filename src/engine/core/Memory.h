@@ -12,10 +12,6 @@ bool IsMemoryShort(std::string_view meminfo);
 /// passed since it last did, or since start-up.
 void GiveBackFreePages(double seconds = 0);
 
-/// Lets the game's threads share a few heaps. Each thread that allocates would otherwise get a heap of its own, which
-/// keeps what that thread once freed: the threads that decode pictures would hold tens of megabytes for good.
-void ShareHeapsBetweenThreads();
-
 /// Reads the system's account every few seconds of real time, and relieves the game when memory runs short.
 void WatchMemory();
 

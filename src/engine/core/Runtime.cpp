@@ -37,7 +37,6 @@ Runtime::Runtime(const Options& options)
     : _qml(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()) {
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
-    ShareHeapsBetweenThreads();
     KeepThreads(*QThreadPool::globalInstance());
     _window->setColor(Qt::black);
     _window->resize(options.windowSize);
