@@ -1,14 +1,13 @@
 #include "app/embedded_server/EmbeddedLink.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "platform/device/AtomicFile.h"
 #include "server/embedded/EmbeddedServer.h"
@@ -24,32 +23,26 @@ struct CurrentLink {
 }  // namespace
 
 /// Runs the backend's work one task at a time, in the order asked, and keeps the answers for the main thread.
-/// Everything here but `now` is guarded by `mutex`; `now` belongs to the task that is running.
 struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
     using Task = std::function<std::function<void()>()>;
 
     /// `task` runs on the worker at `now`, the game's time when it was asked; what it returns runs on the main thread.
     void Run(protocol::DateTime asked, Task task) {
-        const std::lock_guard lock(mutex);
-        tasks.emplace_back(asked, std::move(task));
-        if (std::exchange(running, true)) return;
-        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->Work(); });
+        serial.Run([weak = weak_from_this(), asked, task = std::move(task)] {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->now = asked;
+            self->Keep(task());
+        });
     }
 
-    void Work() {
-        std::unique_lock lock(mutex);
-        while (!tasks.empty()) {
-            auto [asked, task] = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            now = asked;
-            std::function<void()> answer = task();
-            lock.lock();
-            if (open) answers.push_back(std::move(answer));
+    void Keep(std::function<void()> answer) {
+        {
+            const std::lock_guard lock(mutex);
+            if (!open) return;
+            answers.push_back(std::move(answer));
+            if (answers.size() > 1) return;  // Already on its way to the main thread.
         }
-        running = false;
-        idle.notify_all();
-        if (answers.empty()) return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [weak = weak_from_this()] {
@@ -58,10 +51,7 @@ struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
             Qt::QueuedConnection);
     }
 
-    void AwaitIdle() {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !running; });
-    }
+    void AwaitIdle() { serial.AwaitIdle(); }
 
     /// On the main thread. Whether there was anything to deliver.
     bool Deliver() {
@@ -74,22 +64,22 @@ struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
         return !ready.empty();
     }
 
+    /// Lets the backend finish what it has begun, and drops the answers.
     void Close() {
-        AwaitIdle();
+        serial.Close();
         const std::lock_guard lock(mutex);
         open = false;
         answers.clear();
     }
 
     std::mutex mutex;
-    std::condition_variable idle;
-    std::deque<std::pair<protocol::DateTime, Task>> tasks;
-    std::vector<std::function<void()>> answers;
-    bool running = false;
+    std::vector<std::function<void()>> answers;  // Guarded by `mutex`, and so is `open`.
     bool open = true;
+    /// Belongs to the task that is running.
     protocol::DateTime now = engine::Clock::UtcNow();
     /// Set once the server exists, and read on the main thread only.
     std::weak_ptr<server::EmbeddedServer> server;
+    engine::SerialWorker serial;  // Last, so that it is closed before the rest goes.
 };
 
 /// It shares the server and the list of channels, so that it may outlive the link.

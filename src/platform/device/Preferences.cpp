@@ -1,15 +1,14 @@
 #include "platform/device/Preferences.h"
 
 #include <QCryptographicHash>
-#include <QThreadPool>
 #include <charconv>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SerialWorker.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Device.h"
 #include "protocol/json/Json.h"
@@ -33,44 +32,32 @@ struct DevicePreferences : Preferences {
 
 }  // namespace
 
-/// Puts the newest entries that it was given on disk, one write at a time, on a thread of the global pool. An older
-/// set that has not been started when a newer one comes is never written.
-struct Preferences::Writer : std::enable_shared_from_this<Writer> {
+/// Puts the newest entries that it was given on disk, one write at a time, on the worker. An older set that has not
+/// been started when a newer one comes is never written.
+struct Preferences::Writer {
     explicit Writer(std::filesystem::path file) : file(std::move(file)) {}
 
     void Write(std::map<std::string, std::string> entries) {
-        const std::lock_guard lock(mutex);
-        next = std::move(entries);
-        if (std::exchange(busy, true)) return;
-        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->Work(); });
-    }
-
-    void Work() {
-        std::unique_lock lock(mutex);
-        while (next) {
+        {
+            const std::lock_guard lock(mutex);
+            if (std::exchange(next, std::move(entries))) return;  // The write already asked for takes the newest.
+        }
+        worker.Run([this] {
+            std::unique_lock lock(mutex);
             const auto entries = *std::exchange(next, std::nullopt);
             lock.unlock();
             WriteFileAtomically(file, protocol::ToJsonText(entries));
-            lock.lock();
-        }
-        busy = false;
-        idle.notify_all();
-    }
-
-    void AwaitIdle() {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !busy; });
+        });
     }
 
     const std::filesystem::path file;
     std::mutex mutex;
-    std::condition_variable idle;
-    std::optional<std::map<std::string, std::string>> next;
-    bool busy = false;
+    std::optional<std::map<std::string, std::string>> next;  // Guarded by `mutex`.
+    engine::SerialWorker worker;                              // Last, so that it is closed before the rest goes.
 };
 
 Preferences::Preferences(std::filesystem::path file)
-    : _file(std::move(file)), _writer(std::make_shared<Writer>(_file)) {
+    : _file(std::move(file)), _writer(std::make_unique<Writer>(_file)) {
     engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::WriteLater);
     if (!std::filesystem::exists(_file)) return;
     try {
@@ -82,7 +69,7 @@ Preferences::Preferences(std::filesystem::path file)
 }
 
 Preferences::~Preferences() {
-    _writer->AwaitIdle();
+    _writer->worker.AwaitIdle();
 }
 
 Preferences& Preferences::Instance() {
@@ -135,7 +122,7 @@ void Preferences::WriteLater() {
 }
 
 void Preferences::Flush() {
-    _writer->AwaitIdle();
+    _writer->worker.AwaitIdle();
     if (std::exchange(_changed, false)) WriteFileAtomically(_file, protocol::ToJsonText(_entries));
 }
 

@@ -51,7 +51,7 @@ private:
     void WriteLater();
 
     std::filesystem::path _file;
-    std::shared_ptr<Writer> _writer;
+    std::unique_ptr<Writer> _writer;
     std::map<std::string, std::string> _entries;
     bool _changed = false;
 };
