@@ -20,6 +20,9 @@ public:
     static constexpr const char* c_playerIdKey = "PlayerID";
     /// The player's display name, which otherwise only the server keeps.
     static constexpr const char* c_displayNameKey = "DisplayName";
+    /// The most changes that the server has said it holds for the player. It is on disk no later than what the game
+    /// made of them, so a server that says fewer has lost some.
+    static constexpr const char* c_serverCommitsKey = "ServerCommits";
 
     explicit Preferences(std::filesystem::path file);
     ~Preferences() override;
