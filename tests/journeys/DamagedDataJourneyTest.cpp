@@ -1,14 +1,17 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "fight/cards/CompleteCardState.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
 #include "player/save/SaveDataManager.h"
 #include "protocol/backend/EconomyCalls.h"
+#include "store/screen/StoreSceneModel.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
+#include "tools/scenes/TransitionManager.h"
 
 namespace player {
 namespace {
@@ -122,6 +125,89 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+/// The embedded database comes back as its main file was before its write-ahead log, which held the newest commits:
+/// the log was deleted or damaged after a kill.
+class LostWriteAheadLog : public testing::Test {
+protected:
+    LostWriteAheadLog() { support::StartAsVeteran(game, "keeper"); }
+
+    void Upload() {
+        SaveDataManager::Instance()->Flush();
+        game.Wait(5);
+    }
+
+    /// What the main file holds while the log holds what follows.
+    void KeepTheMainFile() {
+        game.Restart(0, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
+        support::ReturnHome(game);
+    }
+
+    void LoseTheLog() {
+        game.Restart(0, [&] {
+            fs::rename(Database().string() + ".main", Database());
+            for (const char* companion : {"-wal", "-shm"}) fs::remove(Database().string() + companion);
+        });
+        support::ReturnHome(game);
+    }
+
+    fs::path Database() const { return game.DataFolder() / "server.db"; }
+
+    void Buy(const std::string& id) {
+        store::StoreSceneModel model;
+        model.openOnCategory = store::StoreCategories::Offer;
+        tools::OpenPopup(tools::SceneIdentifier::StoreScreen, model);
+        game.UntilScene("StoreScreen");
+        for (int swipes = 0; swipes < 4 && !game.CanTap("buy." + id); ++swipes) {
+            game.Drag({1700, 500}, {1000, 500}, 1);
+            game.Wait(1);
+        }
+        game.Tap("buy." + id);
+        game.Tap("confirm." + id);
+        support::FinishReveals(game);
+        support::CloseAllPopups(game);
+    }
+
+    static int CopiesOf(const std::string& card) {
+        int copies = 0;
+        for (const auto& [cardClass, state] : VZProfile::Instance()->OwnedCards().at(card)) {
+            copies += state->cardDuplicates;
+        }
+        return copies;
+    }
+
+    int ServerCoins() {
+        const auto reply = AskBackend(protocol::GetUserInventoryRequest{});
+        game.Until(reply.AsWait().isOver, "the inventory");
+        return reply.Value().VirtualCurrency.at("SC");
+    }
+
+    support::Driver game;
+};
+
+TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
+    KeepTheMainFile();
+    PlayerProfile::Instance()->ModifySoftCurrency(150);
+    Upload();
+    const int jabs = CopiesOf("Jab");
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+    ASSERT_EQ(played.coins, 500 + 150 - 240);
+    ASSERT_EQ(CopiesOf("Jab"), jabs + 3);
+
+    LoseTheLog();
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 3);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);
+    Upload();
+    EXPECT_EQ(ServerCoins(), played.coins);
+
+    game.Restart();
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
+}
 
 }  // namespace
 }  // namespace player

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/Preferences.h"
+#include "protocol/json/Json.h"
 #include "support/Driver.h"
 
 namespace platform {
@@ -36,6 +37,36 @@ TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
     std::ifstream(game.DataFolder() / "preferences.json.damaged-1") >> kept;
     EXPECT_EQ(kept, R"({"half":)");
     EXPECT_EQ(game.Log().CountLogged("damaged"), 1);
+}
+
+TEST_F(TheDevice, APreferencesFileThatStillParsesIsFoundDamagedByItsCheck) {
+    Preferences::Instance().SetString("Profile.VZProfile._ownedStaff", R"(["Rook"])");
+    Preferences::Instance().Flush();
+    const std::filesystem::path file = game.DataFolder() / "preferences.json";
+    std::string bytes;
+    std::getline(std::ifstream(file), bytes);
+    const struct {
+        const char* what;
+        std::string_view from;
+        std::string_view to;
+    } flips[] = {
+        {"a key", "_ownedStaff", "_ownedStafg"}, {"a value", "Rook", "Rool"}, {"the check's name", "check", "chack"}};
+    for (const auto& [what, from, to] : flips) {
+        SCOPED_TRACE(what);
+        std::string flipped = bytes;
+        ASSERT_NE(flipped.find(from), std::string::npos);
+        flipped.replace(flipped.find(from), from.size(), to);
+        std::ofstream(file) << flipped;
+        ASSERT_NO_THROW(protocol::ParseJson(flipped));
+        const Preferences read(file);
+        EXPECT_FALSE(read.HasKey("Profile.VZProfile._ownedStaff"));
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+        std::filesystem::remove(file.string() + ".damaged-1");
+    }
+
+    std::ofstream(file) << R"({"Profile.VZProfile._ownedStaff":"[\"Rook\"]"})";  // As written before the check.
+    EXPECT_EQ(Preferences(file).GetString("Profile.VZProfile._ownedStaff"), R"(["Rook"])");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
 TEST_F(TheDevice, ThePreferencesOnDiskAreThoseOfTheLastFrameThatChangedThem) {

@@ -1,11 +1,13 @@
 #include "platform/backend/BackendClient.h"
 
 #include <QUuid>
+#include <charconv>
 
 #include "engine/core/Event.h"
 #include "engine/core/Objects.h"
 #include "engine/core/PerRun.h"
 #include "platform/backend/ServerLink.h"
+#include "platform/device/Preferences.h"
 #include "protocol/backend/AccountCalls.h"
 #include "protocol/backend/Envelope.h"
 
@@ -58,6 +60,7 @@ void BackendClient::OnReply(const std::optional<std::string>& body) {
     Call call = std::move(_queue.front());
     _queue.pop_front();
     const protocol::AnswerEnvelope answer = ReadAnswer(body);
+    if (answer.commits) NoteCommits(*answer.commits);
     if (!answer.error) {
         Succeed(call, answer.result);
     } else if (answer.error->code == PlayFabErrorCode::NotAuthenticated && _loginArguments && !call.sessionRenewed) {
@@ -95,6 +98,16 @@ void BackendClient::Succeed(const Call& call, const protocol::Json& result) {
 void BackendClient::Fail(const Call& call, PlayFabError error) {
     error.call = call.name;
     Deliver(call, call.onError ? std::bind_front(call.onError, std::move(error)) : std::function<void()>());
+}
+
+/// Kept before the answer is handed over, so that what the game makes of it is never on disk without it.
+void BackendClient::NoteCommits(std::int64_t commits) {
+    _serverCommits = commits;
+    Preferences& local = Preferences::Instance();
+    const std::string seen = local.GetString(Preferences::c_serverCommitsKey);
+    std::int64_t most = 0;
+    std::from_chars(seen.data(), seen.data() + seen.size(), most);
+    if (commits > most) local.SetString(Preferences::c_serverCommitsKey, std::to_string(commits));
 }
 
 void BackendClient::Deliver(const Call& call, std::function<void()> answer) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -45,6 +46,8 @@ public:
 
     /// Whether a call has been sent and not yet answered.
     bool IsBusy() const { return _unanswered > 0; }
+    /// How many changing calls the server held for the player at its last answer that said so; none before any.
+    std::optional<std::int64_t> ServerCommits() const { return _serverCommits; }
 
 private:
     struct Call {
@@ -65,12 +68,14 @@ private:
     void Succeed(const Call& call, const protocol::Json& result);
     void Fail(const Call& call, protocol::PlayFabError error);
     void Deliver(const Call& call, std::function<void()> answer);
+    void NoteCommits(std::int64_t commits);
 
     std::deque<Call> _queue;  // The front one is on its way while `_sending`.
     bool _sending = false;
     int _unanswered = 0;
     std::string _session;
     std::optional<protocol::Json> _loginArguments;
+    std::optional<std::int64_t> _serverCommits;
 };
 
 }  // namespace platform

@@ -30,6 +30,32 @@ struct DevicePreferences : Preferences {
     DevicePreferences() : Preferences(Device::Instance().DataFolder() / "device.json") {}
 };
 
+using Entries = std::map<std::string, std::string>;
+
+std::string EntriesCheck(std::string_view entriesText) {
+    const auto bytes = QByteArray::fromRawData(entriesText.data(), static_cast<qsizetype>(entriesText.size()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+/// The entries with a check of their text beside them, since a changed byte may still leave valid JSON: a key that
+/// reads as missing would give its default in place of the player's data.
+std::string FileText(const Entries& entries) {
+    const std::string text = protocol::ToJsonText(entries);
+    return R"({"check":")" + EntriesCheck(text) + R"(","entries":)" + text + "}";
+}
+
+/// Throws protocol::JsonError when the file is damaged. A file written before the check existed is the bare entries.
+Entries ReadFile(const std::filesystem::path& file) {
+    const protocol::Json json = protocol::ReadJsonFile(file);
+    if (!json.is_object() || !json.contains("entries")) return protocol::FromJson<Entries>(json);
+    auto entries = protocol::FromJson<Entries>(json.at("entries"));
+    const auto check = json.find("check");
+    if (check == json.end() || !check->is_string() || *check != EntriesCheck(protocol::ToJsonText(entries))) {
+        throw protocol::JsonError("its check does not match its entries");
+    }
+    return entries;
+}
+
 }  // namespace
 
 /// Puts the newest entries that it was given on disk, one write at a time, on the worker. An older set that has not
@@ -46,7 +72,7 @@ struct Preferences::Writer {
             std::unique_lock lock(mutex);
             const auto entries = *std::exchange(next, std::nullopt);
             lock.unlock();
-            WriteFileAtomically(file, protocol::ToJsonText(entries));
+            WriteFileAtomically(file, FileText(entries));
         });
     }
 
@@ -61,7 +87,7 @@ Preferences::Preferences(std::filesystem::path file)
     engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::WriteLater);
     if (!std::filesystem::exists(_file)) return;
     try {
-        _entries = protocol::FromJson<decltype(_entries)>(protocol::ReadJsonFile(_file));
+        _entries = ReadFile(_file);
     } catch (const protocol::JsonError& error) {
         spdlog::warn("The preferences are damaged ({}) and were set aside as {}", error.what(),
                      platform::SetAside(_file).string());
@@ -123,7 +149,7 @@ void Preferences::WriteLater() {
 
 void Preferences::Flush() {
     _writer->worker.AwaitIdle();
-    if (std::exchange(_changed, false)) WriteFileAtomically(_file, protocol::ToJsonText(_entries));
+    if (std::exchange(_changed, false)) WriteFileAtomically(_file, FileText(_entries));
 }
 
 }  // namespace platform

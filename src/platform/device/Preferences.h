@@ -9,7 +9,8 @@
 
 namespace platform {
 
-/// Local entries by key, in one file of the data folder. A damaged file is set aside and reported.
+/// Local entries by key, in one file of the data folder, with a check of their text. A damaged file is set aside and
+/// reported, also when it is still valid JSON.
 ///
 /// The changes of a frame are put on disk by a thread of the global pool, so that a frame never waits for the disk;
 /// the object waits for that write when it goes, and Flush waits for it too.
@@ -19,6 +20,9 @@ public:
     static constexpr const char* c_playerIdKey = "PlayerID";
     /// The player's display name, which otherwise only the server keeps.
     static constexpr const char* c_displayNameKey = "DisplayName";
+    /// The most changes that the server has said it holds for the player. It is on disk no later than what the game
+    /// made of them, so a server that says fewer has lost some.
+    static constexpr const char* c_serverCommitsKey = "ServerCommits";
 
     explicit Preferences(std::filesystem::path file);
     ~Preferences() override;

@@ -1,6 +1,7 @@
 #include "player/save/PlayFabWriter.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "fight/config/FightingModes.h"
 #include "platform/backend/BackendClient.h"
@@ -23,6 +24,19 @@ namespace {
 constexpr const char* kFirstVersionWithCloudLoad = "1.0.1";
 constexpr const char* kDamagedSaveError = "DamagedSave";
 constexpr const char* c_restoreRequestID = "RestoreRequestID";
+
+/// The server holds fewer changes for the player than it once said: it has lost the newest, as a database does that
+/// has lost its write-ahead log, and its balances and its copy are older than the device's.
+bool ServerHasLostChanges() {
+    const auto held = platform::BackendClient::Instance().ServerCommits();
+    const std::string text = platform::Preferences::Instance().GetString(platform::Preferences::c_serverCommitsKey);
+    std::int64_t seen = 0;
+    std::from_chars(text.data(), text.data() + text.size(), seen);
+    if (!held || *held >= seen) return false;
+    spdlog::warn("The server holds {} changes for this player where it once held {}: the local copy goes back to it",
+                 *held, seen);
+    return true;
+}
 
 }  // namespace
 
@@ -63,6 +77,7 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
             _hasLoaded = true;
             co_return _manager.OnLoadSucceeded.Raise();
         }
+        spdlog::warn("The server holds no saved game for this player: the local copy goes back to it");
         Failure failure;
         co_await RestoreOnBackend(failure);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
@@ -70,11 +85,10 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
         platform::Preferences::Instance().DeleteKey(c_restoreRequestID);
         const auto copy = ReadBestCopy(entries, std::move(stored));
         if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
-        if (copy == Copy::Cloud) {
-            Failure failure;
-            co_await ReadFromCloudPersistance(failure);
-            if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
-        }
+        Failure failure;
+        if (copy == Copy::Cloud) co_await ReadFromCloudPersistance(failure);
+        if (copy == Copy::Local && ServerHasLostChanges()) co_await RestoreOnBackend(failure);
+        if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     }
 
     const BackendReply inventory;
@@ -109,7 +123,6 @@ void PlayFabWriter::StartAnew(bool reset) {
 /// that nothing counts twice. The restore has a request id of its own, kept until the server holds the save again, so
 /// that repeating it after a kill changes nothing either.
 engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure) {
-    spdlog::warn("The server holds no saved game for this player: the local copy goes back to it");
     platform::Preferences& local = platform::Preferences::Instance();
     if (!local.HasKey(c_restoreRequestID)) {
         local.SetString(c_restoreRequestID, platform::BackendClient::NewRequestId());
@@ -131,6 +144,9 @@ engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure) {
         failure = restored.Error();
         co_return;
     }
+    // What the server lost is counted no more: from now on it holds all that it says.
+    const auto commits = platform::BackendClient::Instance().ServerCommits();
+    local.SetString(platform::Preferences::c_serverCommitsKey, std::to_string(commits.value_or(0)));
 
     const std::string name = local.GetString(platform::Preferences::c_displayNameKey);
     if (name.empty() || backend.DisplayName() != PlayFabManager::c_NonLoggedPlayerName()) co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,10 @@ BOOST_DESCRIBE_STRUCT(RequestEnvelope, (), (session, requestId, arguments))
 struct AnswerEnvelope {
     Json result;
     std::optional<PlayFabError> error;
+    /// With a result for a logged-in player: how many changing calls the server holds for them. A device that has seen
+    /// more knows that the server has lost some, as a database that has lost its write-ahead log has.
+    std::optional<std::int64_t> commits;
 };
-BOOST_DESCRIBE_STRUCT(AnswerEnvelope, (), (result, error))
+BOOST_DESCRIBE_STRUCT(AnswerEnvelope, (), (result, error, commits))
 
 }  // namespace protocol

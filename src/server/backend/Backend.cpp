@@ -36,10 +36,20 @@ bool IsChanging(const Request&) {
 }
 using server::IsChanging;  // A server function answers for itself.
 
-std::string ResultText(Json result) {
+std::string ResultText(Json result, std::optional<std::int64_t> commits = std::nullopt) {
     Json answer;
     answer["result"] = std::move(result);
+    if (commits) answer["commits"] = *commits;
     return DumpJson(answer);
+}
+
+std::int64_t CommitsOf(CallContext& context) {
+    return context.database.Value<std::int64_t>("SELECT commits FROM players WHERE id = ?", context.playerId).value();
+}
+
+std::int64_t CountCommit(CallContext& context) {
+    context.database.Execute("UPDATE players SET commits = commits + 1 WHERE id = ?", context.playerId);
+    return CommitsOf(context);
 }
 
 std::string ErrorText(Code code, const std::string& message, const std::string& callName) {
@@ -75,8 +85,17 @@ std::string Dispatch(CallContext& context, const RequestEnvelope& envelope) {
         context.playerId = std::move(*playerId);
     }
     const auto request = FromJson<Request>(envelope.arguments);
-    const auto answer = [&] { return ResultText(ToJson(Serve(context, request))); };
-    return IsChanging(request) ? AnswerOnce(context, Request::CallName, answer) : answer();
+    if constexpr (std::same_as<Request, LoginWithAndroidDeviceIDRequest>) {
+        return ResultText(ToJson(Serve(context, request)));
+    } else if (IsChanging(request)) {
+        return AnswerOnce(context, Request::CallName, [&] {
+            Json result = ToJson(Serve(context, request));
+            return ResultText(std::move(result), CountCommit(context));
+        });
+    } else {
+        Json result = ToJson(Serve(context, request));
+        return ResultText(std::move(result), CommitsOf(context));
+    }
 }
 
 using Handler = std::string (*)(CallContext&, const RequestEnvelope&);

@@ -99,6 +99,9 @@ constexpr std::string_view kMigrations[] = {
         name TEXT NOT NULL,
         PRIMARY KEY (player_id, kind, name))
     )sql",
+    R"sql(
+    ALTER TABLE players ADD COLUMN commits BIGINT NOT NULL DEFAULT 0
+    )sql",
 };
 
 void ApplyMissingMigrations(Database& database) {
