@@ -6,7 +6,6 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Friends.h"
 #include "server/backend/Functions.h"
-#include "server/backend/Refusals.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/Statistics.h"
 #include "server/backend/StoredData.h"
@@ -125,9 +124,11 @@ auto InTransaction(Database& database, int attempts, Work work) {
 
 }  // namespace
 
-Backend::Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings)
+Backend::Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings,
+                 Refusals* refusals)
     : _content(std::move(content)),
       _settings(std::move(settings)),
+      _refusals(refusals),
       _database(databaseUrl),
       _random(_settings.drawSeed.value_or(std::stoull(SecureRandomHex(sizeof(std::uint64_t)), nullptr, 16))) {}
 
@@ -166,9 +167,9 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
     std::string_view callName = "an unknown call";
     const auto refuse = [&](Code code, const char* message) {
         _database.Execute("ROLLBACK TO SAVEPOINT one_call");
-        if (!call.peer.empty()) {
+        if (_refusals) {
             const PlayFabError error{code, message};
-            Refusals::Log().Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
+            _refusals->Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
                                  call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
         }
         return ErrorText(code, message, call.name);
