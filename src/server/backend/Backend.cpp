@@ -17,6 +17,8 @@ using namespace protocol;
 namespace {
 
 constexpr int kStorageAttempts = 4;
+/// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
+constexpr std::int64_t kAnswersKept = 500;
 
 template <class Request>
 constexpr bool kAlwaysChanging = boost::mp11::mp_contains<
@@ -45,7 +47,8 @@ std::string ErrorText(Code code, const std::string& message, const std::string& 
     return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message, callName}});
 }
 
-/// Runs a changing call unless its request id has been answered, in which case that answer is given again.
+/// Runs a changing call unless its request id has been answered, in which case that answer is given again. Only the
+/// player's last `kAnswersKept` answers are kept.
 std::string AnswerOnce(CallContext& context, std::string_view callName, const std::function<std::string()>& answer) {
     RequireShortText(context.requestId, "the request id");
     Database& database = context.database;
@@ -61,8 +64,17 @@ std::string AnswerOnce(CallContext& context, std::string_view callName, const st
         return std::get<1>(earlier.front());
     }
     std::string body = answer();
-    database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", context.playerId, context.requestId, callName,
-                     context.now.Ticks, body);
+    const std::int64_t number =
+        database
+            .Value<std::int64_t>("SELECT number FROM answers WHERE player_id = ? ORDER BY number DESC LIMIT 1",
+                                 context.playerId)
+            .value_or(0) +
+        1;
+    database.Execute(
+        "INSERT INTO answers (player_id, request_id, call_name, answered, body, number) VALUES (?, ?, ?, ?, ?, ?)",
+        context.playerId, context.requestId, callName, context.now.Ticks, body, number);
+    database.Execute("DELETE FROM answers WHERE player_id = ? AND number <= ?", context.playerId,
+                     number - kAnswersKept);
     return body;
 }
 
@@ -169,8 +181,8 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
         _database.Execute("ROLLBACK TO SAVEPOINT one_call");
         if (_refusals) {
             const PlayFabError error{code, message};
-            _refusals->Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
-                                 call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
+            _refusals->Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call, call.peer,
+                            fmt::format("{}, {}: {}", callName, error.CodeName(), message));
         }
         return ErrorText(code, message, call.name);
     };
