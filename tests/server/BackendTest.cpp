@@ -366,6 +366,33 @@ TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
     EXPECT_EQ(FriendTag(asker) + FriendTag(asked), "");
 }
 
+ON_BOTH_DATABASES(Upgrade);
+
+TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
+    Account player = Player("1");
+    {
+        Database database(url);  // Taken back to the first version, whose answers had only their times.
+        database.ExecuteScript("DROP INDEX answers_in_order");
+        database.ExecuteScript("ALTER TABLE answers DROP COLUMN number");
+        database.Execute("DELETE FROM migrations WHERE number = 2");
+        for (int answer = 0; answer < 600; ++answer) {
+            database.Execute("INSERT INTO answers VALUES (?, ?, 'AddUserVirtualCurrency', ?, '{}')", player.Id(),
+                             fmt::format("old{:03}", answer), 1000 - answer);
+        }
+    }
+    player.transport = StartBackend();
+    player.Call(AddUserVirtualCurrencyRequest{"SC", 1}, "new");
+
+    std::vector<std::string> kept;
+    for (const auto& [id] : Database(url).Rows<std::string>("SELECT request_id FROM answers ORDER BY number")) {
+        kept.push_back(id);
+    }
+    ASSERT_EQ(kept.size(), 500u);
+    EXPECT_EQ(kept.front(), "old498");
+    EXPECT_EQ(kept.at(498), "old000");
+    EXPECT_EQ(kept.back(), "new");
+}
+
 TEST(Storage, RefusesADamagedFileByNameAndLeavesItWhereItIs) {
     namespace fs = std::filesystem;
     const std::map<std::string, std::function<void(const fs::path&)>> damages = {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "server/backend/Refusals.h"
+#include "server/refusals/Refusals.h"
 
 namespace server {
 namespace {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "BackendFixture.h"
 #include "protocol/backend/EconomyCalls.h"
@@ -61,6 +62,27 @@ TEST_P(StoppedServer, KilledInAStreamOfPurchasesItHasEveryAnsweredOneExactlyOnce
         for (const auto& item : buyer.Call(GetUserInventoryRequest{}).Inventory) stored.push_back(item.ItemInstanceId);
         EXPECT_EQ(stored, answered[index]);
     }
+}
+
+ON_BOTH_DATABASES(SharedServer);
+
+TEST_P(SharedServer, KeepsAPlayersLast500AnswersWithinOneSession) {
+    const ServerProcess server(Arguments(scratch, url));
+    Account player(OverHttp(server.Port()), "1");
+    const auto draw = [&](int number) {
+        return player
+            .Call(ExecuteCloudScriptRequest{"openGacha", {{"gachaID", "Chest"}}}, fmt::format("draw{}", number))
+            .FunctionResult.value();
+    };
+    std::vector<std::string> drawn;
+    for (int number = 0; number < 2000; ++number) drawn.push_back(draw(number));
+
+    std::set<std::string> kept;
+    for (const auto& [id] : Database(url).Rows<std::string>("SELECT request_id FROM answers")) kept.insert(id);
+    std::set<std::string> newest;
+    for (int number = 1500; number < 2000; ++number) newest.insert(fmt::format("draw{}", number));
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(draw(1500), drawn[1500]) << "the oldest that is kept is still repeated";
 }
 
 TEST(SocketServer, RelaysWhileStorageWaitsAndAnswersTheWaitingCallAfterSigterm) {

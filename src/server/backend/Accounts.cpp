@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t kPlayerIdBytes = 8;
 constexpr std::ptrdiff_t kMaxNameCharacters = 25;
 constexpr std::size_t kMaxAddressBytes = 2048;
-constexpr int kAnswersKept = 500;
 constexpr std::string_view kCreatingLogin = "creating login";
 
 void CreateAccount(CallContext& context, const std::string& deviceDigest) {
@@ -32,14 +31,6 @@ bool RepeatsCreatingLogin(CallContext& context) {
         .Value<int>("SELECT 1 FROM claims WHERE player_id = ? AND kind = ? AND name = ?", context.playerId,
                     kCreatingLogin, context.requestId)
         .has_value();
-}
-
-/// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
-void ForgetOldAnswers(CallContext& context) {
-    context.database.Execute(
-        "DELETE FROM answers WHERE player_id = ? AND answered < "
-        "(SELECT answered FROM answers WHERE player_id = ? ORDER BY answered DESC LIMIT 1 OFFSET ?)",
-        context.playerId, context.playerId, kAnswersKept);
 }
 
 bool IsAcceptableName(const std::string& name) {
@@ -72,7 +63,6 @@ LoginResult Serve(CallContext& context, const LoginWithAndroidDeviceIDRequest& r
             result.LastLoginTime = DateTime{std::get<1>(known.front())};
         }
         context.database.Execute("UPDATE players SET last_login = ? WHERE id = ?", context.now.Ticks, context.playerId);
-        ForgetOldAnswers(context);
     }
     result.PlayerId = context.playerId;
     result.Session = IssueSecret(context, kSessionSecret);

@@ -6,7 +6,6 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Friends.h"
 #include "server/backend/Functions.h"
-#include "server/backend/Refusals.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/Statistics.h"
 #include "server/backend/StoredData.h"
@@ -18,6 +17,8 @@ using namespace protocol;
 namespace {
 
 constexpr int kStorageAttempts = 4;
+/// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
+constexpr std::int64_t kAnswersKept = 500;
 
 template <class Request>
 constexpr bool kAlwaysChanging = boost::mp11::mp_contains<
@@ -56,7 +57,8 @@ std::string ErrorText(Code code, const std::string& message, const std::string& 
     return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message, callName}});
 }
 
-/// Runs a changing call unless its request id has been answered, in which case that answer is given again.
+/// Runs a changing call unless its request id has been answered, in which case that answer is given again. Only the
+/// player's last `kAnswersKept` answers are kept.
 std::string AnswerOnce(CallContext& context, std::string_view callName, const std::function<std::string()>& answer) {
     RequireShortText(context.requestId, "the request id");
     Database& database = context.database;
@@ -72,8 +74,17 @@ std::string AnswerOnce(CallContext& context, std::string_view callName, const st
         return std::get<1>(earlier.front());
     }
     std::string body = answer();
-    database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", context.playerId, context.requestId, callName,
-                     context.now.Ticks, body);
+    const std::int64_t number =
+        database
+            .Value<std::int64_t>("SELECT number FROM answers WHERE player_id = ? ORDER BY number DESC LIMIT 1",
+                                 context.playerId)
+            .value_or(0) +
+        1;
+    database.Execute(
+        "INSERT INTO answers (player_id, request_id, call_name, answered, body, number) VALUES (?, ?, ?, ?, ?, ?)",
+        context.playerId, context.requestId, callName, context.now.Ticks, body, number);
+    database.Execute("DELETE FROM answers WHERE player_id = ? AND number <= ?", context.playerId,
+                     number - kAnswersKept);
     return body;
 }
 
@@ -144,9 +155,11 @@ auto InTransaction(Database& database, int attempts, Work work) {
 
 }  // namespace
 
-Backend::Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings)
+Backend::Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings,
+                 Refusals* refusals)
     : _content(std::move(content)),
       _settings(std::move(settings)),
+      _refusals(refusals),
       _database(databaseUrl),
       _random(_settings.drawSeed.value_or(std::stoull(SecureRandomHex(sizeof(std::uint64_t)), nullptr, 16))) {}
 
@@ -185,10 +198,10 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
     std::string_view callName = "an unknown call";
     const auto refuse = [&](Code code, const char* message) {
         _database.Execute("ROLLBACK TO SAVEPOINT one_call");
-        if (!call.peer.empty()) {
+        if (_refusals) {
             const PlayFabError error{code, message};
-            Refusals::Log().Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call,
-                                 call.peer, fmt::format("{}, {}: {}", callName, error.CodeName(), message));
+            _refusals->Note(code == Code::NotAuthenticated ? RefusalKind::UnknownSession : RefusalKind::Call, call.peer,
+                            fmt::format("{}, {}: {}", callName, error.CodeName(), message));
         }
         return ErrorText(code, message, call.name);
     };

@@ -8,6 +8,7 @@
 
 #include "server/backend/BackendSettings.h"
 #include "server/content/Content.h"
+#include "server/refusals/Refusals.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -16,8 +17,7 @@ namespace server {
 struct PostedCall {
     std::string name;
     std::string body;
-    /// The caller's address, under which a refusal is logged. The embedded server, which only its game calls, gives
-    /// none and logs no refusals.
+    /// The caller's address, under which a refusal is logged.
     std::string peer = {};
 };
 
@@ -25,8 +25,10 @@ struct PostedCall {
 /// memory, so any number of backends, in any number of processes, can share a database.
 class Backend {
 public:
-    /// Throws `StorageError` when the database cannot be opened.
-    Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings);
+    /// Throws `StorageError` when the database cannot be opened. Refused calls are logged to `refusals`, when there
+    /// is one.
+    Backend(std::shared_ptr<const Content> content, const std::string& databaseUrl, BackendSettings settings,
+            Refusals* refusals = nullptr);
 
     /// The text of the call's `protocol::AnswerEnvelope`. What the call changed is durable by then.
     std::string Answer(const PostedCall& call);
@@ -44,6 +46,7 @@ private:
 
     std::shared_ptr<const Content> _content;
     BackendSettings _settings;
+    Refusals* _refusals;
     Database _database;
     std::mt19937_64 _random;
 };

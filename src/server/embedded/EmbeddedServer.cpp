@@ -9,7 +9,7 @@ class DirectPeer final : public Peer {
 public:
     DirectPeer(RealtimeService& service, const TokenCheck& checkToken, std::function<void(std::string)> onFrame,
                std::function<void()> onClosed)
-        : Peer(service, checkToken), _onFrame(std::move(onFrame)), _onClosed(std::move(onClosed)) {}
+        : Peer(service, checkToken, nullptr), _onFrame(std::move(onFrame)), _onClosed(std::move(onClosed)) {}
 
     void Send(std::string frame) override { _onFrame(std::move(frame)); }
     std::string Address() const override { return {}; }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "protocol/realtime/Frames.h"
-#include "server/backend/Refusals.h"
 
 namespace server {
 
@@ -12,10 +11,8 @@ void RealtimeService::Admit(Peer& peer) {
     const std::vector<Peer*>& connections = ConnectionsOf(peer.UserId());
     while (connections.size() > _connectionsPerPlayer) {
         Peer& oldest = *connections.front();
-        if (const std::string address = oldest.Address(); !address.empty()) {
-            Refusals::Log().Note(RefusalKind::ConnectionLimit, address,
-                                 fmt::format("player {} has more than {}", peer.UserId(), _connectionsPerPlayer));
-        }
+        oldest.NoteRefusal(RefusalKind::ConnectionLimit,
+                           fmt::format("player {} has more than {}", peer.UserId(), _connectionsPerPlayer));
         oldest.Detach();  // Which takes it off the list.
         oldest.Close();
     }
@@ -26,13 +23,16 @@ void Peer::Receive(std::string_view frame) {
         frame.size() <= protocol::kMaxFrameBytes &&
         (_state == State::SignedIn ? _service.OnFrame(*this, frame) : _state == State::New && BeginSignIn(frame));
     if (!understood) {
-        if (const std::string address = Address(); !address.empty()) {
-            Refusals::Log().Note(RefusalKind::Frame, address,
-                                 fmt::format("{} bytes of kind '{}'{}", frame.size(), frame.substr(0, 1),
-                                             IsSignedIn() ? ", from player " + _userId : ""));
-        }
+        NoteRefusal(RefusalKind::Frame, fmt::format("{} bytes of kind '{}'{}", frame.size(), frame.substr(0, 1),
+                                                    IsSignedIn() ? ", from player " + _userId : ""));
         Detach();
         Close();
+    }
+}
+
+void Peer::NoteRefusal(RefusalKind kind, std::string_view detail) const {
+    if (_refusals) {
+        _refusals->Note(kind, Address(), detail);
     }
 }
 
@@ -61,9 +61,7 @@ void Peer::FinishSignIn(bool valid) {
         return;
     }
     if (!valid) {
-        if (const std::string address = Address(); !address.empty()) {
-            Refusals::Log().Note(RefusalKind::SignIn, address, "the token is not that of player " + _userId);
-        }
+        NoteRefusal(RefusalKind::SignIn, "the token is not that of player " + _userId);
         Detach();
         Close();
         return;

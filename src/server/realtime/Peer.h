@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/refusals/Refusals.h"
+
 namespace server {
 
 class Peer;
@@ -45,14 +47,18 @@ using FriendCheck = std::function<void(std::string userId, std::vector<std::stri
 /// One connection to a service, whatever carries it. A transport feeds it frames and calls `Detach` when it ends.
 class Peer : public std::enable_shared_from_this<Peer> {
 public:
-    Peer(RealtimeService& service, const TokenCheck& checkToken) : _service(service), _checkToken(checkToken) {}
+    /// Refusals are logged to `refusals`, when there is one.
+    Peer(RealtimeService& service, const TokenCheck& checkToken, Refusals* refusals)
+        : _service(service), _checkToken(checkToken), _refusals(refusals) {}
     virtual ~Peer() = default;
 
     /// Neither of these calls back into the service before it returns.
     virtual void Send(std::string frame) = 0;
     virtual void Close() = 0;
-    /// Where it comes from, for the log; empty for a peer in the game's own process, whose refusals are not logged.
+    /// Where it comes from, for the log.
     virtual std::string Address() const = 0;
+    /// Logs that it was turned away, and why, under its address.
+    void NoteRefusal(RefusalKind kind, std::string_view detail) const;
 
     void Receive(std::string_view frame);
     void Detach();
@@ -72,6 +78,7 @@ private:
 
     RealtimeService& _service;
     const TokenCheck& _checkToken;
+    Refusals* _refusals;
     State _state = State::New;
     std::string _userId;
     std::string _version;

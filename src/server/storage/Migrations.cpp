@@ -99,8 +99,19 @@ constexpr std::string_view kMigrations[] = {
         name TEXT NOT NULL,
         PRIMARY KEY (player_id, kind, name))
     )sql",
+    // How many of a player's changes have been stored, so that a game can tell a server that has lost some.
     R"sql(
     ALTER TABLE players ADD COLUMN commits BIGINT NOT NULL DEFAULT 0
+    )sql",
+    // Each of a player's answers is numbered in the order stored, so that the oldest can be forgotten cheaply.
+    R"sql(
+    ALTER TABLE answers ADD COLUMN number BIGINT NOT NULL DEFAULT 0;
+    UPDATE answers SET number = ordered.place
+        FROM (SELECT player_id, request_id,
+                     ROW_NUMBER() OVER (PARTITION BY player_id ORDER BY answered, request_id) AS place
+              FROM answers) AS ordered
+        WHERE answers.player_id = ordered.player_id AND answers.request_id = ordered.request_id;
+    CREATE UNIQUE INDEX answers_in_order ON answers (player_id, number)
     )sql",
 };
 

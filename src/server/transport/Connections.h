@@ -27,6 +27,7 @@ inline std::string AddressOf(const Socket& socket) {
 
 /// What the connections of one server share. Only the network thread touches it.
 struct Hub {
+    Refusals refusals;  ///< Before what logs to it, which its storage workers do on threads of their own.
     TokenCheck checkToken;
     FriendCheck checkFriends;
     Rooms rooms;

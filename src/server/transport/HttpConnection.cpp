@@ -5,7 +5,6 @@
 
 #include "protocol/backend/Envelope.h"
 #include "protocol/realtime/Frames.h"
-#include "server/backend/Refusals.h"
 
 namespace server {
 
@@ -26,7 +25,7 @@ void HttpConnection::Read() {
                                     PlayFabErrorCode::InvalidRequest, "the body is too large");
                          } else if (error.category() == http::make_error_code(http::error::end_of_stream).category() &&
                                     error != http::error::end_of_stream) {
-                             Refusals::Log().Note(RefusalKind::Call, _address, "not HTTP: " + error.message());
+                             _hub.refusals.Note(RefusalKind::Call, _address, "not HTTP: " + error.message());
                          }
                      });
 }
@@ -58,8 +57,7 @@ void HttpConnection::Route(HttpRequest request) {
 }
 
 void HttpConnection::Refuse(std::string_view path, http::status status, PlayFabErrorCode code, const char* message) {
-    Refusals::Log().Note(RefusalKind::Call, _address,
-                         fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
+    _hub.refusals.Note(RefusalKind::Call, _address, fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
     std::string_view call = path;
     if (call.starts_with(protocol::kBackendPath)) call.remove_prefix(protocol::kBackendPath.size());
     Respond(status, protocol::ToJsonText(
@@ -86,8 +84,8 @@ void HttpConnection::Respond(http::status status, std::string body) {
 void HttpConnection::Sweep() {
     const bool overdue = _activity != Activity::Working && _hub.now - _since > _hub.patience;
     if (overdue && !_hub.stopping && (_activity == Activity::Writing || _parser->got_some())) {
-        Refusals::Log().Note(RefusalKind::TimeOut, _address,
-                             _activity == Activity::Writing ? "it did not read the answer" : "it sent half a request");
+        _hub.refusals.Note(RefusalKind::TimeOut, _address,
+                           _activity == Activity::Writing ? "it did not read the answer" : "it sent half a request");
     }
     if (overdue || (_hub.stopping && _activity == Activity::Reading)) {
         boost::beast::error_code ignored;

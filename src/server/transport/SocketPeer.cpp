@@ -1,7 +1,6 @@
 #include "server/transport/SocketPeer.h"
 
 #include "protocol/realtime/Frames.h"
-#include "server/backend/Refusals.h"
 
 namespace server {
 namespace {
@@ -11,7 +10,7 @@ constexpr std::size_t kMaxOutgoingBytes = 512 << 10;
 }  // namespace
 
 SocketPeer::SocketPeer(Hub& hub, RealtimeService& service, Socket socket)
-    : Peer(service, hub.checkToken), Connection(hub), _stream(std::move(socket)), _lastHeard(hub.now) {
+    : Peer(service, hub.checkToken, &hub.refusals), Connection(hub), _stream(std::move(socket)), _lastHeard(hub.now) {
     _stream.binary(true);
     _stream.auto_fragment(false);
     _stream.read_message_max(protocol::kMaxFrameBytes);
@@ -51,8 +50,7 @@ void SocketPeer::Send(std::string frame) {
     }
     _outgoingBytes += frame.size();
     if (_outgoingBytes > kMaxOutgoingBytes) {
-        Refusals::Log().Note(RefusalKind::NotReading, Address(),
-                             fmt::format("player {} left {} bytes unread", UserId(), _outgoingBytes));
+        NoteRefusal(RefusalKind::NotReading, fmt::format("player {} left {} bytes unread", UserId(), _outgoingBytes));
         Close();
         return;
     }
@@ -86,8 +84,8 @@ void SocketPeer::Sweep() {
     if (_hub.stopping) {
         Close();
     } else if (silence > _hub.patience) {
-        Refusals::Log().Note(RefusalKind::TimeOut, Address(),
-                             IsSignedIn() ? "player " + UserId() + " stayed silent" : "a connection never signed in");
+        NoteRefusal(RefusalKind::TimeOut,
+                    IsSignedIn() ? "player " + UserId() + " stayed silent" : "a connection never signed in");
         Close();
     } else if (silence > _hub.patience / 3 && IsSignedIn() && !_pinged && !_pinging) {
         _pinged = _pinging = true;

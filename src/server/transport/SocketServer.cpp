@@ -3,7 +3,6 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "server/backend/Refusals.h"
 #include "server/transport/HttpConnection.h"
 
 namespace server {
@@ -15,7 +14,7 @@ public:
     Listener(const std::shared_ptr<const Content>& content, const SocketServerSettings& settings,
              const BackendSettings& backendSettings) {
         _hub.patience = settings.patience;
-        _hub.workers = std::make_unique<StorageWorkers>(content, settings.databaseUrl, backendSettings);
+        _hub.workers = std::make_unique<StorageWorkers>(content, settings.databaseUrl, backendSettings, &_hub.refusals);
         _hub.checkToken = [this](std::string userId, std::string token, std::function<void(bool)> answer) {
             _hub.workers->Run([userId = std::move(userId), token = std::move(token),
                                report = _hub.BackOnNetworkThread<bool>(std::move(answer))](Backend& backend) {
@@ -64,7 +63,7 @@ private:
 
     void Sweep() {
         _hub.now = std::chrono::steady_clock::now();
-        Refusals::Log().Flush(_hub.now);
+        _hub.refusals.Flush(_hub.now);
         for (Connection* connection : _hub.connections) {
             connection->Sweep();
         }

@@ -9,11 +9,11 @@ constexpr std::size_t kSqliteBatchSize = 128;
 }  // namespace
 
 StorageWorkers::StorageWorkers(const std::shared_ptr<const Content>& content, const std::string& databaseUrl,
-                               const BackendSettings& settings) {
+                               const BackendSettings& settings, Refusals* refusals) {
     const bool sqlite = databaseUrl.starts_with("sqlite:");
     _batchSize = sqlite ? kSqliteBatchSize : 1;
     while (_backends.size() < (sqlite ? 1 : kPostgresConnections)) {
-        _backends.push_back(std::make_unique<Backend>(content, databaseUrl, settings));
+        _backends.push_back(std::make_unique<Backend>(content, databaseUrl, settings, refusals));
     }
     for (const auto& backend : _backends) {
         _threads.emplace_back([this, &backend] { Work(*backend); });

@@ -18,7 +18,7 @@ namespace server {
 class StorageWorkers {
 public:
     StorageWorkers(const std::shared_ptr<const Content>& content, const std::string& databaseUrl,
-                   const BackendSettings& settings);
+                   const BackendSettings& settings, Refusals* refusals);
     /// Finishes the work that is waiting.
     ~StorageWorkers();
 

@@ -22,13 +22,13 @@ enum class RefusalKind {
 /// Logs refusals at warning level: the first of a kind at once, and those that follow it within a minute as one
 /// line with their number, so that a flood writes a line a minute. The details name the peer's address and what was
 /// wrong, never a token or a secret. Any thread may note.
+///
+/// The shared server has one, which it hands to whatever turns peers away. The embedded server, which only its own
+/// game reaches, has none: what it refuses is not logged.
 class Refusals {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::minutes kPeriod{1};
-
-    /// The one that the server's parts share.
-    static Refusals& Log();
 
     void Note(RefusalKind kind, std::string_view address, std::string_view detail,
               Clock::time_point now = Clock::now());

@@ -1,4 +1,4 @@
-#include "server/backend/Refusals.h"
+#include "server/refusals/Refusals.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -29,11 +29,6 @@ std::string OneLine(std::string_view text) {
 }
 
 }  // namespace
-
-Refusals& Refusals::Log() {
-    static Refusals log;
-    return log;
-}
 
 void Refusals::Note(RefusalKind kind, std::string_view address, std::string_view detail, Clock::time_point now) {
     const std::lock_guard lock(_mutex);
