@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QImageReader>
+#include <QThread>
 #include <QThreadPool>
 #include <bit>
 #include <future>
@@ -284,6 +285,12 @@ QImage TintedPicture(const QImage& image, QRgb tint, bool greyed) {
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius) {
     const Rounding rounding{source, size, radius};
     return Kept(RoundingRecipe(image, rounding), [&] { return Rounded(image, rounding); });
+}
+
+void AwaitPictureDecoders() {
+    const QThreadPool& decoders = PerRun<KeptPictures>().decoders;
+    // A pause and not a spin, which would take a core from the threads that it waits for.
+    while (decoders.activeThreadCount() > 0) QThread::usleep(50);
 }
 
 std::vector<QImage> Halvings(const QImage& image) {

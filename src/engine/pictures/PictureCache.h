@@ -29,6 +29,9 @@ using PictureWish = std::shared_ptr<const void>;
 /// until the frame after next for every item that shows it, whatever else comes into the room meanwhile.
 [[nodiscard]] PictureWish PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {},
                                           bool drawnAsMade = true, std::optional<Rounding> rounding = {});
+/// Returns once the decoding threads have done all that they were given: for a test that must know that they came to
+/// what it asked for, and not only guess.
+void AwaitPictureDecoders();
 /// `image` with its colours changed (see Tinted); kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
 /// The part `source` of `image` at `size`, with rounded corners (see Rounded); kept likewise.

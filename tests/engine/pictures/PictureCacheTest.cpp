@@ -1,7 +1,6 @@
 #include <QImageReader>
 #include <array>
 #include <gmock/gmock.h>
-#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/pictures/PictureCache.h"
@@ -95,8 +94,8 @@ TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
     const Tint tint{qRgb(90, 200, 255), false};
     const PictureWish wish = PrefetchPicture(key, 1, tint);
     game.Step();
-    // Long enough for it to be decoded; then nobody asks for it while it is wanted.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Decoded; then nobody asks for it while it is wanted.
+    AwaitPictureDecoders();
     game.Step(3);
     // Anything that is decoded from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
@@ -115,7 +114,7 @@ TEST(Pictures, WishedForAndLeftBeforeAThreadCameToThemAreNotDecoded) {
     for (const char* key : keys) wishes.push_back(PrefetchPicture(key, 1, tint));
     wishes.clear();
     game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    AwaitPictureDecoders();
     game.Step(3);
     // Anything that is decoded from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
@@ -158,7 +157,7 @@ TEST(Pictures, DecodedForSeveralItemsStayForTheLastOfThemWhateverComesMeanwhile)
     const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 128, 0), true}};
     const PictureWish wishes[] = {PrefetchPicture(key, 1, tints[0]), PrefetchPicture(key, 1, tints[1])};
     game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    AwaitPictureDecoders();
     // Anything that is made from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
     const QImage first = DecodedPicture(key, 1);
