@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Runtime.h"
-#include "engine/widgets/PictureCache.h"
+#include "engine/pictures/PictureCache.h"
 #include "support/Driver.h"
 
 namespace engine {

@@ -8,7 +8,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
-#include "engine/widgets/PictureCache.h"
+#include "engine/pictures/PictureCache.h"
+#include "engine/pictures/SharedTexture.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/widgets/PictureCache.h"
+#include "engine/pictures/PictureCache.h"
 
 namespace engine {
 

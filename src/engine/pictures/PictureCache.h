@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QSGTexture>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QQuickWindow;
+#include "engine/pictures/Halving.h"
+#include "engine/pictures/Rounding.h"
+#include "engine/pictures/Tinting.h"
 
 namespace engine {
 
@@ -16,21 +17,6 @@ QSize PictureSize(const QString& key);
 /// `share` of each of its sides; one that is not IsHalved is decoded at `share` of them where no halving fits. Null for
 /// an unknown key or a damaged file.
 QImage DecodedPicture(const QString& key, double share = 1);
-/// A change of a picture's colours: each channel scaled by the colour's, after greying when `greyed`.
-struct Tint {
-    QRgb colour;
-    bool greyed;
-    bool operator==(const Tint&) const = default;
-};
-
-/// How RoundedPicture cuts a picture: the part `source` of it, at `size`, with corners of `radius`.
-struct Rounding {
-    QRect source;
-    QSize size;
-    int radius;
-    bool operator==(const Rounding&) const = default;
-};
-
 /// The size of what DecodedPicture gives for the key and share, known before it is decoded. Empty for an unknown key.
 QSize DecodedPictureSize(const QString& key, double share = 1);
 /// Held while what PrefetchPicture asked for is still wanted.
@@ -43,24 +29,16 @@ using PictureWish = std::shared_ptr<const void>;
 /// until the frame after next for every item that shows it, whatever else comes into the room meanwhile.
 [[nodiscard]] PictureWish PrefetchPicture(const QString& key, double share, std::optional<Tint> tint = {},
                                           bool drawnAsMade = true, std::optional<Rounding> rounding = {});
-/// `image` with its colours changed; kept likewise.
+/// Returns once the decoding threads have done all that they were given: for a test that must know that they came to
+/// what it asked for, and not only guess.
+void AwaitPictureDecoders();
+/// `image` with its colours changed (see Tinted); kept likewise.
 QImage TintedPicture(const QImage& image, QRgb tint, bool greyed);
-/// The part `source` of `image` at `size`, with rounded corners; kept likewise.
+/// The part `source` of `image` at `size`, with rounded corners (see Rounded); kept likewise.
 QImage RoundedPicture(const QImage& image, QRect source, QSize size, int radius);
 
-/// Whether pictures of `size` are drawn smaller through Halvings. Backdrops, which are never shown much smaller than
-/// they are, and single pixels are not; what DecodedPicture gives of them is no larger than they show.
-bool IsHalved(QSize size);
-/// The smaller levels of a texture of `image`, for drawing it smaller than it is: each half the one before, at least a
-/// pixel across, down to one pixel. Empty for a picture that is drawn without them, as a backdrop is. Made on the
-/// decoding threads for what they decode and tint, and kept likewise.
+/// What Halve gives of `image`, for a texture of it. Made on the decoding threads for what they decode and tint, and
+/// kept likewise.
 std::vector<QImage> Halvings(const QImage& image);
-/// The size of the `level`th of them, from 1, for a picture of `size`.
-QSize HalvingSize(QSize size, int level);
-
-/// One texture for all items that show `image`; it goes with the last of them. With `halvings` it is drawn smaller
-/// through them, else without levels. Only for the scene graph's thread.
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image,
-                                          const std::vector<QImage>& halvings = {});
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include <QImageReader>
 #include <array>
 #include <gmock/gmock.h>
-#include <thread>
 
 #include "engine/assets/Assets.h"
-#include "engine/widgets/PictureCache.h"
+#include "engine/pictures/PictureCache.h"
 #include "support/Driver.h"
 
 namespace engine {
@@ -95,8 +94,8 @@ TEST(Pictures, DecodedAheadForAnItemThatWasHiddenStillShowWhenItIs) {
     const Tint tint{qRgb(90, 200, 255), false};
     const PictureWish wish = PrefetchPicture(key, 1, tint);
     game.Step();
-    // Long enough for it to be decoded; then nobody asks for it while it is wanted.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Decoded; then nobody asks for it while it is wanted.
+    AwaitPictureDecoders();
     game.Step(3);
     // Anything that is decoded from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
@@ -115,7 +114,7 @@ TEST(Pictures, WishedForAndLeftBeforeAThreadCameToThemAreNotDecoded) {
     for (const char* key : keys) wishes.push_back(PrefetchPicture(key, 1, tint));
     wishes.clear();
     game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    AwaitPictureDecoders();
     game.Step(3);
     // Anything that is decoded from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
@@ -158,7 +157,7 @@ TEST(Pictures, DecodedForSeveralItemsStayForTheLastOfThemWhateverComesMeanwhile)
     const Tint tints[] = {{qRgb(90, 200, 255), false}, {qRgb(255, 128, 0), true}};
     const PictureWish wishes[] = {PrefetchPicture(key, 1, tints[0]), PrefetchPicture(key, 1, tints[1])};
     game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    AwaitPictureDecoders();
     // Anything that is made from here on is newer than this.
     const QImage newest(1, 1, QImage::Format_RGB32);
     const QImage first = DecodedPicture(key, 1);
@@ -169,25 +168,6 @@ TEST(Pictures, DecodedForSeveralItemsStayForTheLastOfThemWhateverComesMeanwhile)
     const QImage shown = TintedPicture(second, tints[1].colour, tints[1].greyed);
     EXPECT_LT(shown.cacheKey(), newest.cacheKey()) << "tinted again on this thread";
     EXPECT_LT(Halvings(shown).front().cacheKey(), newest.cacheKey());
-}
-
-TEST(Pictures, AreTintedChannelByChannelAfterGreying) {
-    const support::Driver game{{.start = false}};
-    QImage image(2, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setPixel(0, 0, qRgba(200, 100, 50, 255));
-    image.setPixel(1, 0, qRgba(60, 40, 0, 128));  // Premultiplied.
-    const QRgb tint = qRgb(255, 128, 0);
-    const QImage tinted = TintedPicture(image, tint, false);
-    EXPECT_EQ(tinted.pixel(0, 0), qRgba(200, 100 * 128 / 255, 0, 255));
-    EXPECT_EQ(tinted.pixel(1, 0) & 0xff000000, 128u << 24);
-    const QImage greyed = TintedPicture(image, qRgb(255, 255, 255), true);
-    const int grey = qGray(qRgb(200, 100, 50));
-    EXPECT_EQ(greyed.pixel(0, 0), qRgba(grey, grey, grey, 255));
-    // An opaque picture is tinted as if it were premultiplied.
-    const QImage opaque = image.copy(0, 0, 1, 1).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(TintedPicture(opaque, tint, false).pixel(0, 0), tinted.pixel(0, 0));
-    EXPECT_EQ(TintedPicture(opaque, qRgb(255, 255, 255), true).pixel(0, 0), greyed.pixel(0, 0));
-    EXPECT_EQ(TintedPicture(image, qRgb(255, 255, 255), false).cacheKey(), image.cacheKey());
 }
 
 TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
@@ -201,6 +181,8 @@ TEST(Pictures, TintedOnAnotherThreadAreTheSame) {
     for (const Tint& tint : tints) {
         EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(copy, tint.colour, tint.greyed));
     }
+    // A white tint that does not grey changes nothing, and makes nothing.
+    EXPECT_EQ(TintedPicture(decoded, qRgb(255, 255, 255), false).cacheKey(), decoded.cacheKey());
 }
 
 TEST(Pictures, KeptAreTintedOnAnotherThreadAsHere) {
@@ -215,30 +197,6 @@ TEST(Pictures, KeptAreTintedOnAnotherThreadAsHere) {
     EXPECT_EQ(TintedPicture(decoded, tint.colour, tint.greyed), TintedPicture(kept.copy(), tint.colour, tint.greyed));
 }
 
-TEST(Pictures, AreHalvedDownToAPixelAveragingWhatTheyCover) {
-    const support::Driver game{{.start = false}};
-    QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
-    image.fill(qRgba(200, 100, 40, 255));
-    image.setPixel(1, 0, qRgba(0, 0, 0, 0));  // Transparent: it lends its neighbours no colour.
-    image.setPixel(0, 1, qRgba(40, 20, 0, 64));
-    const auto halvings = Halvings(image);
-    ASSERT_EQ(halvings.size(), 2u);
-    EXPECT_EQ(halvings[0].size(), QSize(2, 1));
-    EXPECT_EQ(halvings[1].size(), QSize(1, 1));
-    EXPECT_EQ(HalvingSize(image.size(), 2), QSize(1, 1));
-    EXPECT_EQ(halvings[0].pixel(0, 0), qRgba((400 + 40 + 2) / 4, (200 + 20 + 2) / 4, (80 + 2) / 4, (510 + 64 + 2) / 4));
-    EXPECT_EQ(halvings[0].pixel(1, 0), qRgba(200, 100, 40, 255));
-
-    QImage opaque(4, 4, QImage::Format_RGB32);
-    opaque.fill(qRgb(10, 20, 30));
-    EXPECT_EQ(Halvings(opaque).back().format(), QImage::Format_RGB32);
-    EXPECT_EQ(Halvings(opaque).back().pixel(0, 0), qRgb(10, 20, 30));
-
-    // Backdrops and single pixels are drawn as they are.
-    EXPECT_TRUE(Halvings(QImage(1920, 8, QImage::Format_RGB32)).empty());
-    EXPECT_TRUE(Halvings(QImage(1, 1, QImage::Format_RGB32)).empty());
-}
-
 TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
     support::Driver game{{.start = false}};
     const QString key = "Backdrop.Lake";
@@ -251,20 +209,6 @@ TEST(Pictures, HalvedOnAnotherThreadAreTheSame) {
         const auto here = Halvings(made.copy());
         ASSERT_FALSE(there.empty());
         EXPECT_EQ(there, here);
-    }
-}
-
-TEST(Pictures, RoundedFromOnePixelAreAsFromManyOfItsColour) {
-    const support::Driver game{{.start = false}};
-    for (const QRgb colour : {qRgb(255, 255, 255), qRgb(200, 60, 10)}) {
-        QImage one(1, 1, QImage::Format_RGB32);
-        one.fill(colour);
-        QImage many(6, 4, QImage::Format_RGB32);
-        many.fill(colour);
-        const QImage rounded = RoundedPicture(one, {0, 0, 1, 1}, {184, 52}, 24);
-        EXPECT_EQ(rounded, RoundedPicture(many, many.rect(), {184, 52}, 24));
-        EXPECT_EQ(rounded.pixel(92, 26), colour);
-        EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     }
 }
 
