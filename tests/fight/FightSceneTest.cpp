@@ -249,10 +249,61 @@ TEST_F(FightScene, LaysItsCardsFromViewsThatComeBackFromEachRoundAsNew) {
     EXPECT_EQ(view.opacity(), 1);
     EXPECT_TRUE(view.isVisible() && view.isEnabled());
     EXPECT_EQ(view.property("turn").toDouble(), 0);
-    // Had it kept the listeners of its last card, one tap would select it and put it back.
+    // One tap selects it (a view that either side reuses is tried in full below).
     Local().SetEnergyRemaining(100);
     Select(again->State().cardID);
     EXPECT_TRUE(Local().PositionOf(*again));
+}
+
+TEST_F(FightScene, AViewPutAwayByEitherSideServesTheOtherAsNew) {
+    Open(TestDeck, "Jab LowKick Cross Hook Uppercut");
+    PlayerController& local = *Match().s_localPlayer;
+    PlayerController& remote = *Match().s_remotePlayer;
+    Remote().Deck = Cards("Jab");
+    remote.DrawCardsLocally(1);
+    FightCard& mine = *Local().DrawnCards().front();
+    FightCard& theirs = *Remote().DrawnCards().back();
+    const QPointer shared = &local.ViewOf(mine);
+
+    // The view goes round: to the other side, back, and to its own side again. Each time it is taken again from
+    // the top of the pool, and a toggle of it reaches its new owner alone, once.
+    struct Turn {
+        PlayerController& from;
+        FightCard& oldCard;
+        PlayerController& to;
+        FightCard& card;
+        std::string name;
+    };
+    for (const Turn& turn : {Turn{local, mine, remote, theirs, "opponentCard." + theirs.State().cardID},
+                             Turn{remote, theirs, local, mine, "card." + mine.State().cardID},
+                             Turn{local, mine, local, mine, "card." + mine.State().cardID}}) {
+        SCOPED_TRACE(turn.name);
+        CardController& old = turn.from.ViewOf(turn.oldCard);
+        old.SetHighlightSpecialityCombo(true);
+        old.ShowBack(true);
+        turn.from.RemoveView(turn.oldCard);
+        driver.Wait(0.5);
+        CardController& view = turn.to.ViewOf(turn.card);
+        ASSERT_EQ(&view, shared.data()) << "taken again from the top of the pool";
+        EXPECT_EQ(&view.Card(), &turn.card);
+        EXPECT_EQ(view.objectName().toStdString(), turn.name);
+        EXPECT_TRUE(view.isEnabled());
+        EXPECT_EQ(view.opacity(), 1);
+        EXPECT_EQ(view.scale(), 1);
+        EXPECT_EQ(view.property("turn").toDouble(), 0);
+        EXPECT_FALSE(view.property("shaking").toBool());
+        EXPECT_EQ(view.property("look").value<CardController::Look>(), CardController::Look::Plain);
+
+        // Both sides choose, with energy enough for any card.
+        for (Fighter* side : {&Local(), &Remote()}) {
+            side->StartSelection();
+            side->SetEnergyRemaining(100);
+        }
+        view.OnToggleSelect(view);
+        EXPECT_TRUE(turn.to.Rules().PositionOf(turn.card)) << "selected by its owner, and only once";
+        Fighter& other = &turn.to == &local ? Remote() : Local();
+        EXPECT_FALSE(other.PositionOf(turn.card)) << "the side that had the view before took the card";
+    }
 }
 
 TEST_F(FightScene, RecoloursItsCardsWhenTheColourBlindSettingIsSwitched) {

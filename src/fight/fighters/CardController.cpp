@@ -36,23 +36,6 @@ CardController::CardController(QQuickItem* parent) : Button(parent) {
 }
 
 void CardController::Setup(FightCard& card, const std::string& cardBack) {
-    engine::Tween::KillAll(this);
-    _holdWait.Stop();
-    setEnabled(true);
-    setOpacity(1);
-    setScale(1);
-    setRotation(0);
-    setPosition({});
-    HandIndex = 0;
-    _pressedTooLong = false;
-    // A view from the pool is mostly as its last card left it: only what differs re-evaluates its bindings.
-    if (std::exchange(_turn, 0) != 0) emit turnChanged();
-    if (std::exchange(_pull, QPointF()) != QPointF()) emit pullChanged();
-    const bool lookDiffers = _look != Look::Plain || _highlightColor != QColor(Qt::white) || _hasSpecialityCombo;
-    _look = Look::Plain;
-    _highlightColor = Qt::white;
-    _hasColorCombo = _hasSpecialityCombo = false;
-    if (lookDiffers) emit lookChanged();
     _card = &card;
     _cardUI->Setup(card, cardBack);
 }
@@ -136,6 +119,16 @@ void CardController::Vanish() {
 }
 
 void CardController::PutAway() {
+    Reset();
+    auto* pools = tools::PoolController::Existing();
+    if (pools && tools::PoolObject::Of(this)) {
+        pools->ReturnObjectToPool(this);
+    } else {
+        engine::Destroy(this);
+    }
+}
+
+void CardController::Reset() {
     engine::Tween::KillAll(this);
     _holdWait.Stop();
     OnToggleSelect.Clear();
@@ -145,14 +138,22 @@ void CardController::PutAway() {
     if (auto* mark = engine::FindInChildren<progression::GodBoxElement>(this))
         mark->setProperty("godboxID", QStringList());
     _card = nullptr;
-    _hasColorCombo = _hasSpecialityCombo = false;  // A view in the pool has no card to colour.
     setObjectName(QString());
-    auto* pools = tools::PoolController::Existing();
-    if (pools && tools::PoolObject::Of(this)) {
-        pools->ReturnObjectToPool(this);
-    } else {
-        engine::Destroy(this);
-    }
+    setEnabled(true);
+    setOpacity(1);
+    setScale(1);
+    setRotation(0);
+    setPosition({});
+    HandIndex = 0;
+    _pressedTooLong = false;
+    // Only what differs from a new view re-evaluates its bindings.
+    if (std::exchange(_turn, 0) != 0) emit turnChanged();
+    if (std::exchange(_pull, QPointF()) != QPointF()) emit pullChanged();
+    const bool lookDiffers = _look != Look::Plain || _highlightColor != QColor(Qt::white) || _hasSpecialityCombo;
+    _look = Look::Plain;
+    _highlightColor = Qt::white;
+    _hasColorCombo = _hasSpecialityCombo = false;  // Nor has a view in the pool a card to colour.
+    if (lookDiffers) emit lookChanged();
 }
 
 bool CardController::TakesTouches() const {

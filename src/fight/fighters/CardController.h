@@ -30,7 +30,7 @@ public:
 
     explicit CardController(QQuickItem* parent = nullptr);
 
-    /// The card must outlive every later call. A view that has shown another card looks and acts as a new one.
+    /// The card must outlive every later call. A view that comes back from its pool is as a new one.
     void Setup(FightCard& card, const std::string& cardBack);
     FightCard& Card() const { return *_card; }
     void RefreshValues();
@@ -50,8 +50,8 @@ public:
     void ShowBeaten();
     /// Fades out, and then puts itself away.
     void Vanish();
-    /// Forgets its card and its listeners and waits in its pool for another card, or is destroyed when it came from
-    /// none.
+    /// Becomes as a new view, without card, listeners or look, and waits in its pool for another card of either side;
+    /// or is destroyed when it came from none.
     void PutAway();
 
     engine::Event<CardController&> OnToggleSelect;
@@ -78,6 +78,7 @@ private:
     void OnSwipe(Direction direction);
     static Direction GetSwipeDirection(QPointF travel);
     bool TakesTouches() const;
+    void Reset();
 
     CardUIPresenter* _cardUI = nullptr;
     FightCard* _card = nullptr;
