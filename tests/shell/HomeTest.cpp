@@ -339,6 +339,18 @@ TEST_F(HomeTest, TheSupportMailSaysWhoWritesAboutWhat) {
     EXPECT_THAT(platform::Device::Instance().OpenedUrls(),
                 ElementsAre(testing::MatchesRegex(R"(mailto:.+@.+\?subject=%5BVZ%5D%5B03%2F03%2F2027%2010%3A.*%5D)"
                                                   R"(%5BBug%5D%5B[0-9A-F]+%5D%5B.+%5D%5B[0-9.]+%5D%20ALERT)")));
+    // Where no mail program takes the link, the player is told where to write, in words and not in escapes.
+    game.Wait(0.3);
+    const std::string said = game.TextOf("toast");
+    EXPECT_THAT(said, testing::HasSubstr("support@example.org"));
+    EXPECT_THAT(said,
+                testing::MatchesRegex(R"(.*\[VZ\]\[03/03/2027 10:.*\]\[Bug\]\[[0-9A-F]+\]\[.+\]\[[0-9.]+\] ALERT.*)"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("%")));
+}
+
+TEST_F(HomeTest, TheSettingsNameTheLanguageInItsOwnWords) {
+    OpenSettings();
+    EXPECT_THAT(game.TextOf("facts"), testing::HasSubstr("Language | English"));
 }
 
 TEST_F(HomeTest, ALinkThatNothingCanOpenSaysSoAndGivesItsAddress) {

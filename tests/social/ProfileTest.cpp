@@ -2,8 +2,10 @@
 #include "engine/widgets/Picture.h"
 #include "platform/social/GamesService.h"
 #include "platform/social/SignInDialog.h"
+#include "progression/missions/MissionsManager.h"
 #include "protocol/backend/DataCalls.h"
 #include "shell/config/GameConfig.h"
+#include "shell/icons/UIRequirementIcons.h"
 #include "social/avatar/AvatarConfig.h"
 #include "social/avatar/AvatarPictures.h"
 #include "social/name/PlayerNamePopUpModel.h"
@@ -68,6 +70,29 @@ TEST_F(Profile, ChoicesSurviveARestartAndReachOtherPlayers) {
     EXPECT_EQ(Progress().PublicProfile().SelectedStageRoom(), "FightStage.SorelDo");
     EXPECT_EQ(Progress().PublicProfile().SelectedQuote(), "Quote.Water");
     EXPECT_EQ(Progress().CurrentAvatar(), "Wren");
+}
+
+TEST_F(Profile, EachNumberHasWordsThatAgreeWithItAndAPictureOfWhatItCounts) {
+    auto& missions = *progression::MissionsManager::Instance();
+    while (missions.GetCurrentChapterIndex(player::StaffDojo::VantorZel) < 1) {
+        missions.SetNextChapter(player::StaffDojo::VantorZel);
+    }
+    ASSERT_EQ(missions.GetCurrentChapterIndex(player::StaffDojo::VantorZel), 1);
+    Open("profile", "PlayerProfile");
+    EXPECT_EQ(game.TextOf("vantorChapters"), "1 | Vantor Zel chapter");
+    EXPECT_EQ(game.TextOf("sorelChapters"), "0 | Sorel Do chapters");
+    const auto students = support::VisibleItems("studentsUnlocked");
+    ASSERT_EQ(students.size(), 1);
+    const auto* picture = students[0]->findChild<engine::Picture*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("key").toString().toStdString(),
+              shell::UIRequirementIcons()[progression::StatisticType::StaffsObtained].iconRef);
+    game.Back();
+    game.UntilGone("PlayerProfile");
+
+    missions.SetNextChapter(player::StaffDojo::VantorZel);
+    Open("profile", "PlayerProfile");
+    EXPECT_EQ(game.TextOf("vantorChapters"), "2 | Vantor Zel chapters");
 }
 
 class ProfileOnAFourByThreeScreen : public SocialFixture {

@@ -9,6 +9,7 @@
 #include "store/pre_order/PreOrderServiceProvider.h"
 #include "support/BackendTap.h"
 #include "tools/events/EventsManager.h"
+#include "tools/text/DialogueManager.h"
 
 namespace store {
 namespace {
@@ -37,8 +38,14 @@ TEST(AgeGate, WantsARealDateAndAsksAnAdultOnlyOnce) {
     EnterBirthday(game, 31, 2, 30);
     EXPECT_TRUE(game.IsShown("invalidData"));
     EnterBirthday(game, 3, 3, 18);
-    game.Tap("privacyPolicy");
-    EXPECT_EQ(platform::Device::Instance().OpenedUrls().at(0), "https://example.org/privacy");
+    // Nothing on this machine opens a link, and the notice says so before anything else of the game has woken.
+    for (const auto& [control, url] :
+         {std::pair("privacyPolicy", "https://example.org/privacy"), {"termsOfService", "https://example.org/terms"}}) {
+        game.Tap(control);
+        game.Wait(0.3);
+        EXPECT_EQ(platform::Device::Instance().OpenedUrls().back(), url);
+        EXPECT_TRUE(game.Shows(tools::Text("Common.NoBrowser", url))) << control;
+    }
     support::PassFirstScreens(game);
 
     game.Restart();

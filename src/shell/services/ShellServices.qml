@@ -5,7 +5,6 @@ import Vz
 Item {
     TimeManager {}
     TransitionManagerView {}
-    UIMessageHandlerView {}
     ParticlesPathFollower {}
     AudioManager {}
     BadWordFilter {}

@@ -143,7 +143,7 @@ SettingsSceneController {
 
             Fact { textKey: "Settings.Version"; GameVersionUIHandler {} }
             Fact { textKey: "Settings.PlayerID"; PlayerIDUIHandler {} }
-            Fact { textKey: "Settings.Language"; I18nTextMeshTranslator { textId: "ISOCode" } }
+            Fact { textKey: "Settings.Language"; I18nTextMeshTranslator { textId: "Settings.LanguageName" } }
         }
     }
 }

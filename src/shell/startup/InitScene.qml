@@ -1,12 +1,14 @@
 import QtQuick
 import Vz
 
-// The first scene. The loading screen opens over it, and both stay until Play.
+// The first scene. The loading screen opens over it, and both stay until Play. The toast wakes here, so that the
+// consent screens can speak too, and stays for the whole run.
 SplashLoader {
     ageVerification: ageGate
     splashPicture: picture
 
     AddressablesManager {}
+    UIMessageHandlerView {}
 
     Item {
         id: picture

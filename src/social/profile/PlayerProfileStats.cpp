@@ -5,6 +5,7 @@
 #include "progression/missions/MissionsManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "progression/statistics/StatisticType.h"
+#include "tools/text/DialogueManager.h"
 
 namespace social {
 
@@ -17,14 +18,20 @@ void PlayerProfileStats::Init() {
     const auto chapters = [](player::StaffDojo dojo) {
         return progression::MissionsManager::Instance()->GetCurrentChapterIndex(dojo);
     };
-    const auto show = [](engine::Label* label, int value) { label->SetText(std::to_string(value)); };
+    const auto show = [](engine::Label* number, engine::Label* caption, std::string_view key, int value) {
+        number->SetText(std::to_string(value));
+        caption->SetText(tools::CountedText(key, value));
+    };
 
-    show(_fightsWon, record(FightsWon));
-    show(_fightsLost, record(FightsPlayed) - record(FightsWon));
-    show(_studentsUnlocked, player::VZProfile::Instance()->GetOwnedStaffAmount());
-    show(_vantorChaptersCompleted, chapters(player::StaffDojo::VantorZel));
-    show(_sorelChaptersCompleted, chapters(player::StaffDojo::SorelDo));
-    show(_leagueReached, record(LeagueReached, Method::Max));
+    show(_fightsWon, _fightsWonCaption, "PlayerProfile.FightsWon", record(FightsWon));
+    show(_fightsLost, _fightsLostCaption, "PlayerProfile.FightsLost", record(FightsPlayed) - record(FightsWon));
+    show(_studentsUnlocked, _studentsUnlockedCaption, "PlayerProfile.Students",
+         player::VZProfile::Instance()->GetOwnedStaffAmount());
+    show(_vantorChaptersCompleted, _vantorChaptersCompletedCaption, "PlayerProfile.VantorChapters",
+         chapters(player::StaffDojo::VantorZel));
+    show(_sorelChaptersCompleted, _sorelChaptersCompletedCaption, "PlayerProfile.SorelChapters",
+         chapters(player::StaffDojo::SorelDo));
+    show(_leagueReached, _leagueReachedCaption, "PlayerProfile.LeagueReached", record(LeagueReached, Method::Max));
 }
 
 }  // namespace social

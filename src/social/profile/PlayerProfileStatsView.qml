@@ -9,11 +9,17 @@ PlayerProfileStats {
     vantorChaptersCompleted: vantor.number
     sorelChaptersCompleted: sorel.number
     leagueReached: leagues.number
+    fightsWonCaption: won.caption
+    fightsLostCaption: lost.caption
+    studentsUnlockedCaption: students.caption
+    vantorChaptersCompletedCaption: vantor.caption
+    sorelChaptersCompletedCaption: sorel.caption
+    leagueReachedCaption: leagues.caption
 
     component Tile: Panel {
         property alias number: number
+        property alias caption: caption
         property alias pictureKey: picture.key
-        property alias textKey: caption.textKey
 
         width: (parent.width - 2 * Theme.gapSmall) / 3
         height: (parent.height - Theme.gapSmall) / 2
@@ -32,11 +38,11 @@ PlayerProfileStats {
         columns: 3
         spacing: Theme.gapSmall
 
-        Tile { id: won; objectName: "fightsWon"; pictureKey: "Punch.icon"; textKey: "PlayerProfile.FightsWon" }
-        Tile { id: students; pictureKey: "Goods.Xp"; textKey: "PlayerProfile.Students" }
-        Tile { id: vantor; pictureKey: "VantorZel_icon_medium"; textKey: "PlayerProfile.VantorChapters" }
-        Tile { id: lost; objectName: "fightsLost"; pictureKey: "block.icon"; textKey: "PlayerProfile.FightsLost" }
-        Tile { id: leagues; objectName: "leagueReached"; pictureKey: "Goods.Medal"; textKey: "PlayerProfile.LeagueReached" }
-        Tile { id: sorel; pictureKey: "SorelDo_icon_medium"; textKey: "PlayerProfile.SorelChapters" }
+        Tile { id: won; objectName: "fightsWon"; pictureKey: "Punch.icon" }
+        Tile { id: students; objectName: "studentsUnlocked"; pictureKey: "Icon.students" }
+        Tile { id: vantor; objectName: "vantorChapters"; pictureKey: "VantorZel_icon_medium" }
+        Tile { id: lost; objectName: "fightsLost"; pictureKey: "block.icon" }
+        Tile { id: leagues; objectName: "leagueReached"; pictureKey: "Goods.Medal" }
+        Tile { id: sorel; objectName: "sorelChapters"; pictureKey: "SorelDo_icon_medium" }
     }
 }

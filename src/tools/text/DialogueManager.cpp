@@ -16,6 +16,11 @@ char16_t EscapedCharacter(QChar letter) {
 
 }  // namespace
 
+std::string DialogueManager::CountedKey(std::string_view key, long long count) {
+    std::string one = std::string(key) + ".One";
+    return count == 1 && engine::Texts::Find(one) ? one : std::string(key);
+}
+
 std::string DialogueManager::LookUp(std::string_view key, const Arguments& args) {
     return engine::Texts::Get(key, args);
 }

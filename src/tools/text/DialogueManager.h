@@ -40,6 +40,9 @@ public:
         return Unescape(GetLocalizedDialogue(key, args...));
     }
 
+    /// The key of the form that agrees with `count`: KEY.One for exactly one where the table has it, else KEY.
+    static std::string CountedKey(std::string_view key, long long count);
+
     static std::string LookUp(std::string_view key, const Arguments& args);
     static std::string Replace(std::string text, const Replacements& replacements);
     static std::string Unescape(std::string_view text);
@@ -56,6 +59,12 @@ private:
 template <class... Args>
 std::string Text(std::string_view key, const Args&... args) {
     return DialogueManager::GetDialogue(key, args...);
+}
+
+/// A text that goes with a number, in the form that agrees with it: "1 chapter", "2 chapters".
+template <class... Args>
+std::string CountedText(std::string_view key, long long count, const Args&... args) {
+    return DialogueManager::GetDialogue(DialogueManager::CountedKey(key, count), args...);
 }
 
 }  // namespace tools
