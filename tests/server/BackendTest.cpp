@@ -374,7 +374,7 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
         Database database(url);  // Taken back to the first version, whose answers had only their times.
         database.ExecuteScript("DROP INDEX answers_in_order");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN number");
-        database.Execute("DELETE FROM migrations WHERE number = 2");
+        database.Execute("DELETE FROM migrations WHERE number = 3");
         for (int answer = 0; answer < 600; ++answer) {
             database.Execute("INSERT INTO answers VALUES (?, ?, 'AddUserVirtualCurrency', ?, '{}')", player.Id(),
                              fmt::format("old{:03}", answer), 1000 - answer);
