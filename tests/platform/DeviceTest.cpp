@@ -1,6 +1,8 @@
+#include <QTemporaryDir>
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "platform/device/DataFolderLock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/Preferences.h"
@@ -93,6 +95,78 @@ TEST_F(TheDevice, ThePreferencesOnDiskAreThoseOfTheLastFrameThatChangedThem) {
 TEST_F(TheDevice, RefusesASecondGameOnItsDataFolder) {
     EXPECT_THAT([&] { Device({.dataFolder = game.DataFolder()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another game")));
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// What a game that ended without letting go of its folder leaves behind.
+DataFolderLock::Holder Left(std::int64_t processId, std::string host, std::string machine, int secondsAgo) {
+    const auto now = DataFolderLock::Holder::OfThisGame().refreshed;
+    return {processId, std::move(host), std::move(machine), now - secondsAgo};
+}
+
+TEST_F(TheDevice, TakesOverALockThatNoLiveGameHoldsAndSetsADamagedOneAside) {
+    const DataFolderLock::Holder here = DataFolderLock::Holder::OfThisGame();
+    constexpr std::int64_t kNoProcess = 4'194'305;  // Above the largest process id that Linux gives.
+    const int silent = DataFolderLock::kSilentSeconds + 60;
+    const struct {
+        const char* left;
+        std::string text;
+        const char* outcome;
+    } cases[] = {
+        {"by a crash here", Left(kNoProcess, here.host, here.machine, 0).Text(), "takes it over"},
+        {"by a game here whose process id is now another's", Left(1, here.host, here.machine, 0).Text(),
+         "takes it over"},
+        {"on another host, long silent", Left(77, "far-away", "0123456789abcdef", silent).Text(), "takes it over"},
+        {"by another machine of this name, long silent", Left(77, here.host, "0123456789abcdef", silent).Text(),
+         "takes it over"},
+        {"on another host, just now", Left(77, "far-away", "0123456789abcdef", 10).Text(), "Another game"},
+        {"cut short", here.Text().substr(0, here.Text().size() / 2), "is damaged"},
+        {"with a flipped byte", [&] {
+             std::string text = here.Text();
+             text[text.find("pid ") + 4] ^= 0x01;  // A digit stays a digit.
+             return text;
+         }(), "is damaged"},
+        {"by an older game", "12345\nvantor-zel\nsomewhere\n", "is damaged"},
+    };
+    for (const auto& [left, text, outcome] : cases) {
+        SCOPED_TRACE(left);
+        const QTemporaryDir folder;
+        const std::filesystem::path data = folder.path().toStdString();
+        std::ofstream(data / "lock", std::ios::binary) << text;
+        if (std::string_view(outcome) == "Another game") {
+            EXPECT_THAT([&] { Device({.dataFolder = data}); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(outcome)));
+            continue;
+        }
+        const int before = game.Log().CountLogged(outcome);
+        {
+            const Device device({.dataFolder = data});
+            EXPECT_EQ(game.Log().CountLogged(outcome), before + 1);
+            const auto holder = DataFolderLock::Holder::Read(TextOf(data / "lock"));
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->processId, here.processId);
+            EXPECT_EQ(std::filesystem::exists(data / "lock.damaged-1"), std::string_view(outcome) == "is damaged");
+        }
+        EXPECT_FALSE(std::filesystem::exists(data / "lock")) << "let go";
+    }
+}
+
+TEST_F(TheDevice, ALiveGameKeepsItsFolderHoweverOldItsLockReads) {
+    const std::filesystem::path lock = game.DataFolder() / "lock";
+    const DataFolderLock::Holder here = DataFolderLock::Holder::OfThisGame();
+    std::ofstream(lock, std::ios::binary) << Left(here.processId, "far-away", "0123456789abcdef", 3600).Text();
+    EXPECT_THAT([&] { Device({.dataFolder = game.DataFolder()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another game")));
+
+    game.Wait(DataFolderLock::kRefreshSeconds + 1);  // Refreshed, it says again who holds it, and that it is alive.
+    const auto holder = DataFolderLock::Holder::Read(TextOf(lock));
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->host, here.host);
+    EXPECT_LE(DataFolderLock::Holder::OfThisGame().refreshed - holder->refreshed, 1);
 }
 
 TEST_F(TheDevice, OpensOnlyWebMailAndStoreLinks) {

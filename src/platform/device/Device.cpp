@@ -48,6 +48,12 @@ std::optional<std::string> ReadSecretFile(const std::filesystem::path& file) {
     return IsSecret(secret) ? std::optional(secret) : std::nullopt;
 }
 
+const std::filesystem::path& MakeDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
 std::string NewSecret() {
     QRandomGenerator& secure = *QRandomGenerator::system();
     return fmt::format("{:016x}{:016x}", secure.generate64(), secure.generate64());
@@ -79,28 +85,7 @@ std::string DeviceSecret(const std::filesystem::path& file) {
 
 }  // namespace
 
-Device::Device(Options options)
-    : _options(std::move(options)), _lock(QString::fromStdString(_options.dataFolder / "lock")) {
-    const std::string folder = DataFolder().string();
-    std::error_code error;
-    std::filesystem::create_directories(DataFolder(), error);
-    _lock.setStaleLockTime(0);
-    // A lock that names no game is never taken for stale, and would keep every later start out.
-    const std::filesystem::path lockFile = DataFolder() / "lock";
-    qint64 holder = 0;
-    QString host;
-    QString program;
-    if (std::filesystem::exists(std::filesystem::symlink_status(lockFile, error)) &&
-        (!std::filesystem::is_regular_file(lockFile, error) || !_lock.getLockInfo(&holder, &host, &program))) {
-        spdlog::warn("The lock {} is damaged and was set aside as {}", lockFile.string(), SetAside(lockFile).string());
-    }
-    if (!_lock.tryLock()) {
-        throw std::runtime_error(_lock.error() == QLockFile::LockFailedError
-                                     ? "Another game is running on " + folder +
-                                           ". Close it, or pass another --data-dir."
-                                     : "The data folder " + folder + " cannot be written. Pass another --data-dir.");
-    }
-}
+Device::Device(Options options) : _options(std::move(options)), _lock(MakeDataFolder(_options.dataFolder) / "lock") {}
 
 const std::string& Device::UniqueIdentifier() const {
     if (_identifier.empty()) {

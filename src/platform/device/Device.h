@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLockFile>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/device/DataFolderLock.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ public:
     static Device& Instance();
 
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+    /// Lets the data folder go to the next game, at the very end of a quit.
+    void ReleaseDataFolder() { _lock.Release(); }
     const std::string& ServerUrl() const { return _options.serverUrl; }
     /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
     /// and differs for each server, so that no server learns what would open the player's account on another. Its
@@ -50,7 +53,7 @@ public:
 
 private:
     Options _options;
-    QLockFile _lock;
+    DataFolderLock _lock;
     mutable std::string _identifier;
     std::vector<std::string> _openedUrls;
 };
