@@ -117,6 +117,30 @@ TEST_P(DamagedData, ThePlayerComesBackHomeAsTheyWere) {
     EXPECT_EQ(Standing::Now(), played);
 }
 
+/// Damage that comes before the next upload costs nothing either, unless it is the local copy's: that costs what the
+/// server had not heard of yet, and never more.
+TEST_P(DamagedData, RightAfterAChangeOnlyTheLocalCopyCostsWhatWasNotUploaded) {
+    const fs::path file = game.DataFolder() / GetParam();
+    const bool isLocalCopy = file.filename() == "preferences.json";
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        PlayerProfile::Instance()->ModifySoftCurrency(10);
+        VZProfile::Instance()->UpdateStaffOwned("Wren");
+        game.Step();
+        const Standing changed = Standing::Now();
+        game.Restart(0, [&] {
+            if (fs::is_directory(file)) fs::remove(file);
+            if (!fs::exists(file)) Overwrite(file, "");
+            damage.apply(file);
+        });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), isLocalCopy ? played : changed);
+        Upload();
+        played = Standing::Now();
+        EXPECT_EQ(ServerCoins(), played.coins);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
                          testing::Values("server.db", "device-id", "device.json", "preferences.json", "analytics.jsonl",
                                          "lock"),
