@@ -15,6 +15,7 @@ struct TheDevice : testing::Test {
 };
 
 TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
+    Device::Instance().RecoverIdentity();
     const std::string identity = Device::Instance().UniqueIdentifier();
     Preferences::Instance().SetInt("old", 1);
     Preferences::OfDevice().SetString("language", "en");
@@ -23,6 +24,7 @@ TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
     game.Step();
     game.Restart();
 
+    Device::Instance().RecoverIdentity();
     EXPECT_EQ(Device::Instance().UniqueIdentifier(), identity);
     EXPECT_EQ(Preferences::OfDevice().GetString("language"), "en");
     EXPECT_FALSE(Preferences::Instance().HasKey("old"));
