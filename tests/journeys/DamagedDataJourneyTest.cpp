@@ -117,6 +117,30 @@ TEST_P(DamagedData, ThePlayerComesBackHomeAsTheyWere) {
     EXPECT_EQ(Standing::Now(), played);
 }
 
+/// Damage that comes before the next upload costs nothing either, unless it is the local copy's: that costs what the
+/// server had not heard of yet, and never more.
+TEST_P(DamagedData, RightAfterAChangeOnlyTheLocalCopyCostsWhatWasNotUploaded) {
+    const fs::path file = game.DataFolder() / GetParam();
+    const bool isLocalCopy = file.filename() == "preferences.json";
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        PlayerProfile::Instance()->ModifySoftCurrency(10);
+        VZProfile::Instance()->UpdateStaffOwned("Wren");
+        game.Step();
+        const Standing changed = Standing::Now();
+        game.Restart(0, [&] {
+            if (fs::is_directory(file)) fs::remove(file);
+            if (!fs::exists(file)) Overwrite(file, "");
+            damage.apply(file);
+        });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), isLocalCopy ? played : changed);
+        Upload();
+        played = Standing::Now();
+        EXPECT_EQ(ServerCoins(), played.coins);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
                          testing::Values("server.db", "device-id", "device.json", "preferences.json", "analytics.jsonl",
                                          "lock"),
@@ -125,6 +149,55 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+/// One bit of preferences.json changes, and the file is still valid JSON.
+class FlippedBit : public DamagedData {
+protected:
+    static void Flip(const fs::path& file, std::string_view near, std::size_t offset) {
+        std::string bytes = Bytes(file);
+        const auto at = bytes.find(near);
+        ASSERT_NE(at, std::string::npos) << near;
+        bytes[at + offset] ^= 0x01;
+        Overwrite(file, bytes);
+        ASSERT_NO_THROW(protocol::ParseJson(bytes));
+    }
+
+    /// As the game wrote it before the file had a check.
+    static void DropTheCheck(const fs::path& file) {
+        Overwrite(file, protocol::DumpJson(protocol::ParseJson(Bytes(file)).at("entries")));
+    }
+};
+
+TEST_F(FlippedBit, InAKeyOrAValueGivesNoDefaultOnEitherSide) {
+    const fs::path file = game.DataFolder() / "preferences.json";
+    const struct {
+        const char* where;
+        bool checked;
+        std::string_view near;
+        std::size_t offset;
+    } flips[] = {
+        {"a key", true, "_ownedStaff", 6},
+        {"a value", true, R"(Currencies\":[)", 14},
+        {"a key of a file without a check", false, "_ownedStaff", 6},
+    };
+    for (const auto& [where, checked, near, offset] : flips) {
+        SCOPED_TRACE(where);
+        game.Restart(0, [&] {
+            if (!checked) DropTheCheck(file);
+            Flip(file, near, offset);
+        });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), played);
+        EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), checked);
+        fs::remove(file.string() + ".damaged-1");
+        Upload();
+    }
+    EXPECT_EQ(game.Log().CountLogged("lacks Profile.VZProfile._ownedStaff"), 1);
+
+    game.Restart(0, [&] { fs::remove(file); });  // What the server holds is the game as it was.
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+}
 
 /// The embedded database comes back as its main file was before its write-ahead log, which held the newest commits:
 /// the log was deleted or damaged after a kill.

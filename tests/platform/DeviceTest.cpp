@@ -17,6 +17,7 @@ struct TheDevice : testing::Test {
 };
 
 TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
+    Device::Instance().RecoverIdentity();
     const std::string identity = Device::Instance().UniqueIdentifier();
     Preferences::Instance().SetInt("old", 1);
     Preferences::OfDevice().SetString("language", "en");
@@ -25,6 +26,7 @@ TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
     game.Step();
     game.Restart();
 
+    Device::Instance().RecoverIdentity();
     EXPECT_EQ(Device::Instance().UniqueIdentifier(), identity);
     EXPECT_EQ(Preferences::OfDevice().GetString("language"), "en");
     EXPECT_FALSE(Preferences::Instance().HasKey("old"));

@@ -87,11 +87,13 @@ std::string DeviceSecret(const std::filesystem::path& file) {
 
 Device::Device(Options options) : _options(std::move(options)), _lock(MakeDataFolder(_options.dataFolder) / "lock") {}
 
+void Device::RecoverIdentity() {
+    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
+    _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
 const std::string& Device::UniqueIdentifier() const {
-    if (_identifier.empty()) {
-        const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
-        _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
-    }
+    if (_identifier.empty()) throw std::logic_error("the device identity is asked for before start-up has read it");
     return _identifier;
 }
 

@@ -30,9 +30,13 @@ public:
     /// Lets the data folder go to the next game, at the very end of a quit.
     void ReleaseDataFolder() { _lock.Release(); }
     const std::string& ServerUrl() const { return _options.serverUrl; }
+    /// Reads the secret that logs this device in, from its file or from the spare copy in the device's preferences,
+    /// and mends either from the other; a new one is made only when neither can be read. Start-up calls it before
+    /// anything logs in.
+    void RecoverIdentity();
     /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
-    /// and differs for each server, so that no server learns what would open the player's account on another. Its
-    /// file has a spare copy in the device's preferences, and either mends the other when it is read, on first use.
+    /// and differs for each server, so that no server learns what would open the player's account on another. Throws
+    /// std::logic_error before RecoverIdentity.
     const std::string& UniqueIdentifier() const;
 
     const std::string& ApplicationVersion() const { return _options.applicationVersion; }
@@ -54,7 +58,7 @@ public:
 private:
     Options _options;
     DataFolderLock _lock;
-    mutable std::string _identifier;
+    std::string _identifier;
     std::vector<std::string> _openedUrls;
 };
 

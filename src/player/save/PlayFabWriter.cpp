@@ -86,8 +86,8 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
         const auto copy = ReadBestCopy(entries, std::move(stored));
         if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
         Failure failure;
-        if (copy == Copy::Cloud) co_await ReadFromCloudPersistance(failure);
-        if (copy == Copy::Local && ServerHasLostChanges()) co_await RestoreOnBackend(failure);
+        if (copy != Copy::Local) co_await ReadFromCloudPersistance(failure);
+        if (!failure && copy != Copy::Cloud && ServerHasLostChanges()) co_await RestoreOnBackend(failure);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     }
 
@@ -166,9 +166,41 @@ std::optional<PlayFabWriter::Copy> PlayFabWriter::ReadBestCopy(const ReflectionE
         IsCloudCopyNewer(userData[c_timeStamp], platform::Preferences::Instance().GetString(c_timeStamp),
                          PlayerProfile::Instance()->LatestGameVersion());
     if (cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;
-    if (RetrieveSaveLocally(entries)) return Copy::Local;
+    if (RetrieveSaveLocally(entries)) return TakeWhatTheLocalCopyLacks(entries, userData[c_playerData]);
     if (!cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;
     return std::nullopt;
+}
+
+/// A field that the local copy lacks would keep its default, which the next upload would put over the server's copy.
+/// It is taken from the server's copy instead; the groups that are not in the cloud document are fetched afresh.
+PlayFabWriter::Copy PlayFabWriter::TakeWhatTheLocalCopyLacks(const ReflectionEntries& entries,
+                                                             const std::string& playerData) {
+    const platform::Preferences& local = platform::Preferences::Instance();
+    ReflectionEntries lacking = entries;
+    std::erase_if(lacking, [&local](const ReflectionEntry& entry) { return local.HasKey(entry.DictionaryKey); });
+    if (lacking.empty()) return Copy::Local;
+
+    UserData values;
+    try {
+        values = protocol::FromJsonText<UserData>(playerData);
+    } catch (const protocol::JsonError& error) {
+        spdlog::warn("The cloud copy of the saved game is damaged: {}", error.what());
+    }
+    bool fetchesGroups = false;
+    for (const ReflectionEntry& entry : lacking) {
+        const auto found = values.find(entry.DictionaryKey);
+        const bool elsewhere = entry.tag == c_publicProfile || entry.tag == c_stats;
+        if (found == values.end() && !elsewhere) continue;
+        spdlog::warn("The local copy of the saved game lacks {}: it is taken from the server's", entry.DictionaryKey);
+        fetchesGroups |= elsewhere;
+        if (found == values.end()) continue;
+        try {
+            entry.SetFieldValue(found->second);
+        } catch (const protocol::JsonError& error) {
+            spdlog::warn("The cloud copy of the saved game is damaged at {}: {}", entry.DictionaryKey, error.what());
+        }
+    }
+    return fetchesGroups ? Copy::LocalAndServerGroups : Copy::Local;
 }
 
 bool PlayFabWriter::RetrieveSaveLocally(const ReflectionEntries& entries) {

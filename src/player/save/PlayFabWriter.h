@@ -27,13 +27,15 @@ public:
                                  const std::string& latestGameVersion);
 
 private:
-    enum class Copy { Local, Cloud };
+    /// The local copy, with the groups that are not part of the cloud document fetched again when it lacks them.
+    enum class Copy { Local, LocalAndServerGroups, Cloud };
     using UserData = std::map<std::string, std::string>;
     using Failure = std::optional<protocol::PlayFabError>;
 
     engine::Routine Read(ReflectionEntries entries);
     std::optional<Copy> ReadBestCopy(const ReflectionEntries& entries, UserData userData);
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
+    static Copy TakeWhatTheLocalCopyLacks(const ReflectionEntries& entries, const std::string& playerData);
     void StartAnew(bool reset);
     static engine::Routine RestoreOnBackend(Failure& failure);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);

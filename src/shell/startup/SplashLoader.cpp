@@ -61,6 +61,7 @@ engine::Routine SplashLoader::Launch() {
 
 engine::Routine SplashLoader::StartGame() {
     engine::Runtime::Current().SetTargetFrameRate(kTargetFrameRate);
+    platform::Device::Instance().RecoverIdentity();  // The backend client logs in as soon as it is made.
     engine::Scenes::InstantiatePersistent("Multiton", engine::Depth::Transition);
     co_await OpenLoadingScreen();
 
