@@ -53,6 +53,24 @@ protected:
     server_support::Transport transport;
 };
 
+/// Puts beside an SQLite file the write-ahead log of another database, as a folder copied in pieces might.
+inline void GiveForeignLog(const std::filesystem::path& file) {
+    const std::string other = "sqlite:" + file.string() + ".other";
+    {
+        Database database(other);
+        database.Begin();
+        for (int row = 0; row < 2000; ++row) {
+            database.Execute("INSERT INTO players (id, device_digest, last_login) VALUES (?, ?, 0)",
+                             std::to_string(row), "other" + std::to_string(row));
+        }
+        database.Commit();
+    }
+    Database database(other);  // Which changes only some pages, so that its log does not make a whole database.
+    database.Execute("UPDATE players SET display_name = ?", std::string(90, 'o'));
+    std::filesystem::copy_file(file.string() + ".other-wal", file.string() + "-wal",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 #define ON_BOTH_DATABASES(Suite)                                                 \
     class Suite : public BackendFixture {};                                      \
     INSTANTIATE_TEST_SUITE_P(On, Suite, testing::Values("SQLite", "PostgreSQL"), \

@@ -393,10 +393,13 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
     EXPECT_EQ(kept.back(), "new");
 }
 
-TEST(Storage, RefusesADamagedFileByNameAndLeavesItWhereItIs) {
+TEST(Storage, RefusesADamagedFileInOneLineByNameAndLeavesItWhereItIs) {
     namespace fs = std::filesystem;
     const std::map<std::string, std::function<void(const fs::path&)>> damages = {
         {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+        {"cut to one byte", [](const fs::path& file) { fs::resize_file(file, 1); }},
+        {"given another's write-ahead log", GiveForeignLog},
         {"zeroed",
          [](const fs::path& file) {
              const std::string zeros(fs::file_size(file), '\0');
@@ -421,8 +424,9 @@ TEST(Storage, RefusesADamagedFileByNameAndLeavesItWhereItIs) {
         }
         damage(file);
         EXPECT_THAT([&] { Database{scratch.SqliteUrl()}; },
-                    testing::ThrowsMessage<DamagedDatabase>(
-                        testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("docs/server.md"))));
+                    testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(testing::HasSubstr(file.string()),
+                                                                           testing::HasSubstr("docs/server.md"),
+                                                                           testing::Not(testing::HasSubstr("\n")))));
         EXPECT_TRUE(fs::exists(file));
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
     }

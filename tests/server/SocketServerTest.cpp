@@ -1,5 +1,7 @@
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "BackendFixture.h"
@@ -83,6 +85,29 @@ TEST_P(SharedServer, KeepsAPlayersLast500AnswersWithinOneSession) {
     for (int number = 1500; number < 2000; ++number) newest.insert(fmt::format("draw{}", number));
     EXPECT_EQ(kept, newest);
     EXPECT_EQ(draw(1500), drawn[1500]) << "the oldest that is kept is still repeated";
+}
+
+TEST(SocketServer, RefusesAnEmptyOrDamagedDatabaseInOneLineThatNamesIt) {
+    const std::map<std::string, std::function<void(const std::filesystem::path&)>> damages = {
+        {"it is empty", [](const std::filesystem::path& file) { std::ofstream{file}; }},
+        {"is damaged", GiveForeignLog},
+    };
+    for (const auto& [fault, damage] : damages) {
+        SCOPED_TRACE(fault);
+        const ScratchContent scratch;
+        const std::filesystem::path file = scratch.Folder() / "server data.db";
+        if (fault != "it is empty") Database{scratch.SqliteUrl()};
+        damage(file);
+        const auto size = std::filesystem::file_size(file);
+        const std::string log = scratch.Folder() / "server.log";
+        EXPECT_ANY_THROW(ServerProcess(Arguments(scratch, scratch.SqliteUrl()), log));
+
+        std::ifstream read(log);
+        const std::string text{std::istreambuf_iterator<char>(read), {}};
+        EXPECT_THAT(text, testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(fault)));
+        EXPECT_EQ(CountOf(text, "\n"), 1) << text;
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
 }
 
 TEST(SocketServer, RelaysWhileStorageWaitsAndAnswersTheWaitingCallAfterSigterm) {

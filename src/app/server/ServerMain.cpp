@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <sys/resource.h>
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
 
     spdlog::set_default_logger(spdlog::stderr_logger_mt("server"));
     spdlog::set_pattern("%Y-%m-%dT%H:%M:%S.%eZ %l %v", spdlog::pattern_time_type::utc);
+    spdlog::cfg::load_env_levels();  // SPDLOG_LEVEL=debug adds the details.
     try {
         ReadListenAddress(listen, settings);
         settings.patience =

@@ -1,11 +1,14 @@
 #include "server/storage/Database.h"
 
+#include <boost/algorithm/string/join.hpp>
+#include <boost/algorithm/string/split.hpp>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <spdlog/spdlog.h>
 
 #include "server/storage/Migrations.h"
 
@@ -70,34 +73,84 @@ Database::Database(std::string url) : _url(std::move(url)) {
     Migrate(*this);
 }
 
+namespace {
+
+/// A new database is made only where there is no file. SQLite refuses by itself a file that does not begin as a
+/// database, but not one of 0 bytes, nor one of 1 byte, which its Unix layer reports as empty: it would start afresh
+/// on either. False when there is no file.
+bool RefuseAnyFileButADatabase(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) {
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw DamagedDatabase(file, "it is not a file");
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return true;  // SQLite says what keeps it from the file.
+    }
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::string header(kHeader.size(), '\0');
+    stream.read(header.data(), std::ssize(header));
+    if (stream.gcount() == 0) {
+        throw DamagedDatabase(file, "it is empty");
+    }
+    if (header != kHeader) {
+        throw DamagedDatabase(file, "it does not begin as a database");
+    }
+    return true;
+}
+
+/// The first of the problems that SQLite's check lists, one a line under a heading for each database; all of them
+/// go to the log's debug level.
+std::string FirstProblem(const std::filesystem::path& file, const std::vector<std::tuple<std::string>>& verdict) {
+    std::vector<std::string> problems;
+    for (const auto& [text] : verdict) {
+        std::vector<std::string> lines;
+        boost::split(lines, text, [](char c) { return c == '\n'; });
+        std::ranges::copy_if(lines, std::back_inserter(problems),
+                             [](const std::string& line) { return !line.empty() && !line.starts_with("*** "); });
+    }
+    if (problems.empty()) {
+        return "its check did not pass";
+    }
+    spdlog::debug("Every problem that the check found in {}: {}", file.string(), boost::join(problems, "; "));
+    return problems.front();
+}
+
+/// On a connection of its own that only reads, since closing another would write the log into the file: a log from
+/// another database would then be in it for good.
+void CheckEveryPage(const std::filesystem::path& file) {
+    std::vector<std::tuple<std::string>> verdict;
+    try {
+        soci::session session(*soci::factory_sqlite3(), "db=\"" + file.string() + "\" timeout=10 readonly=true");
+        const soci::rowset<std::string> rows = session.prepare << "PRAGMA quick_check";
+        std::ranges::transform(rows, std::back_inserter(verdict),
+                               [](const std::string& row) { return std::tuple(row); });
+    } catch (const soci::soci_error& error) {
+        const std::string message = error.get_error_message();
+        const std::string fault = message.substr(0, message.find('\n'));
+        if (fault.find("malformed") == std::string::npos && fault.find("not a database") == std::string::npos) {
+            ThrowStorageError(error);
+        }
+        throw DamagedDatabase(file, fault);
+    }
+    if (verdict.size() != 1 || std::get<0>(verdict.front()) != "ok") {
+        throw DamagedDatabase(file, FirstProblem(file, verdict));
+    }
+}
+
+}  // namespace
+
 /// Checked once, at start: a page that cannot be read would otherwise fail the calls that touch it, one at a time.
 void Database::OpenWholeFile() {
     const std::filesystem::path file = _url.substr(_url.find(':') + 1);
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
-        throw DamagedDatabase(file, "it is not a file");
+    if (RefuseAnyFileButADatabase(file)) {
+        CheckEveryPage(file);
     }
-    // SQLite takes a file of zeros for an empty database, and would start afresh on it.
-    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-    std::string header(kHeader.size(), '\0');
-    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
-    if (std::filesystem::file_size(file, error) > 0 && !error && header != kHeader) {
-        throw DamagedDatabase(file, "it does not begin as a database");
-    }
-    std::string verdict;
-    try {
-        Connect();
-        verdict = Value<std::string>("PRAGMA quick_check").value_or("");
-    } catch (const StorageError& failure) {
-        verdict = failure.what();
-        const bool damaged =
-            verdict.find("malformed") != std::string::npos || verdict.find("not a database") != std::string::npos;
-        if (!damaged) throw;
-    }
-    if (verdict != "ok") {
-        _connection.reset();
-        throw DamagedDatabase(file, verdict);
-    }
+    Connect();
 }
 
 Database::~Database() = default;
