@@ -58,6 +58,12 @@ struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
             Qt::QueuedConnection);
     }
 
+    /// From a running task: `news` runs on the main thread with the answers, before that of the task.
+    void Tell(std::function<void()> news) {
+        const std::lock_guard lock(mutex);
+        if (open) answers.push_back(std::move(news));
+    }
+
     void AwaitIdle() {
         std::unique_lock lock(mutex);
         idle.wait(lock, [this] { return !running; });
@@ -196,6 +202,10 @@ server::BackendChecks EmbeddedLink::Checks() const {
             [ask](const std::string& userId, const std::vector<std::string>& ids,
                   const std::function<void(std::vector<std::string>)>& answer) {
                 ask([userId, ids](server::EmbeddedServer& server) { return server.FriendsAmong(userId, ids); }, answer);
+            },
+        .tell =
+            [worker = std::weak_ptr(_worker)](std::function<void()> news) {
+                if (const auto running = worker.lock()) running->Tell(std::move(news));
             },
     };
 }
