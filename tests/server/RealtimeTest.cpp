@@ -66,8 +66,30 @@ protected:
         return client;
     }
 
+    /// The chat's questions about friends, each answered as the backend would have answered when it was asked.
+    struct Question {
+        std::size_t ids = 0;
+        std::function<void()> answer;
+    };
+    std::vector<Question> questions;
+    /// While true, the questions wait for `Answer`.
+    bool holdingAnswers = false;
+
+    void Answer() {
+        for (Question& question : std::exchange(questions, {})) question.answer();
+    }
+
     server_support::ScratchContent scratch;
-    EmbeddedServer server{std::make_shared<Content>(scratch.Folder(), SystemTime()), scratch.SqliteUrl(), {SystemTime}};
+    EmbeddedServer server{std::make_shared<Content>(scratch.Folder(), SystemTime()),
+                          scratch.SqliteUrl(),
+                          {SystemTime},
+                          {.friends = [this](const std::string& userId, const std::vector<std::string>& ids,
+                                             const std::function<void(std::vector<std::string>)>& answer) {
+                              questions.push_back({ids.size(), [answer, friends = server.FriendsAmong(userId, ids)] {
+                                                       answer(friends);
+                                                   }});
+                              if (!holdingAnswers) Answer();
+                          }}};
 };
 
 TEST_F(Realtime, ATokenSignsInOnlyThePlayerItWasIssuedTo) {
@@ -161,9 +183,8 @@ TEST_F(Realtime, TheChatPushesPresenceToFollowersAndStampsMessages) {
     const auto status = [&](int value) { return EncodeFrame(StatusFrame{id, value}); };
     followed->Send(StatusFrame{"someone else", 2});
     follower->Send(FollowFrame{{id}, {}});
-    follower->Send(FollowFrame{{id}, {}});
     followed->Send(StatusFrame{"", 6});
-    EXPECT_THAT(follower->Take(), ElementsAre(status(2), status(2), status(6)));
+    EXPECT_THAT(follower->Take(), ElementsAre(status(2), status(6)));
 
     follower->Send(PrivateMessageFrame{"absent", "lost"});
     follower->Send(PrivateMessageFrame{id, "hello"});
@@ -202,6 +223,57 @@ TEST_F(Realtime, OnlyAConfirmedFriendCanFollowAPlayersPresence) {
     }
 }
 
+// So that a connection that asks again and again for the most it may follow keeps the chat busy for no one else.
+TEST_F(Realtime, AFollowGrantedOrBeingCheckedCostsNothingMore) {
+    Befriend("follower", "friend");
+    const auto follower = SignIn(kChatService, "follower");
+    const auto followed = SignIn(kChatService, "friend");
+    followed->Send(StatusFrame{"", 2});
+    std::vector<std::string> ids = {followed->id};
+    while (ids.size() < 1024) ids.push_back("stranger " + std::to_string(ids.size()));
+
+    holdingAnswers = true;
+    for (int repeat = 0; repeat < 20; ++repeat) follower->Send(FollowFrame{ids, {}});
+    ASSERT_EQ(questions.size(), 1u) << "those being checked are not asked for again";
+    EXPECT_EQ(questions.front().ids, ids.size());
+    Answer();
+    EXPECT_THAT(follower->Take(), ElementsAre(EncodeFrame(StatusFrame{followed->id, 2})));
+
+    follower->Send(FollowFrame{ids, {}});
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front().ids, ids.size() - 1) << "the friend followed already is not asked for";
+    Answer();
+    EXPECT_THAT(follower->Take(), IsEmpty());
+    EXPECT_FALSE(follower->closed);
+}
+
+TEST_F(Realtime, AnEndedFriendshipEndsTheFollowBothWaysAtOnce) {
+    Befriend("1", "2");
+    const auto one = SignIn(kChatService, "1");
+    const auto other = SignIn(kChatService, "2");
+    one->Send(FollowFrame{{other->id}, {}});
+    other->Send(FollowFrame{{one->id}, {}});
+    const auto late = SignIn(kChatService, "1");  // Whose question is answered as the friendship ends.
+    holdingAnswers = true;
+    late->Send(FollowFrame{{other->id}, {}});
+    one->Take(), other->Take();
+
+    Player("2").Function("DeclineFriendRequest", {{"friendID", one->id}});
+    Answer();
+    one->Send(StatusFrame{"", 4});
+    other->Send(StatusFrame{"", 4});
+    one->Send(FollowFrame{{other->id}, {}});
+    Answer();
+    EXPECT_THAT(one->Take(), IsEmpty());
+    EXPECT_THAT(late->Take(), IsEmpty());
+    EXPECT_THAT(other->Take(), IsEmpty());
+
+    Befriend("1", "2");
+    one->Send(FollowFrame{{other->id}, {}});
+    Answer();
+    EXPECT_THAT(one->Take(), ElementsAre(EncodeFrame(StatusFrame{other->id, 4})));
+}
+
 TEST_F(Realtime, APlayersOldestConnectionMakesWayPastTheLimit) {
     for (const std::string_view service : {kChatService, kRoomsService}) {
         SCOPED_TRACE(service);
@@ -223,7 +295,8 @@ TEST_F(Realtime, APlayersOldestConnectionMakesWayPastTheLimit) {
         connections.push_back(SignIn(kChatService, "many"));
         connections.back()->Send(StatusFrame{"", 2});
     }
-    EXPECT_THAT(watcher->Take(), testing::Each(EncodeFrame(StatusFrame{Player("many").Id(), 2})))
+    EXPECT_THAT(watcher->Take(), testing::AllOf(testing::SizeIs(connections.size()),
+                                                testing::Each(EncodeFrame(StatusFrame{Player("many").Id(), 2}))))
         << "a newer connection keeps the player online";
 }
 

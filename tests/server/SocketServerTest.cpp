@@ -6,6 +6,7 @@
 
 #include "BackendFixture.h"
 #include "protocol/backend/EconomyCalls.h"
+#include "server/transport/SocketServer.h"
 #include "server_support/ServerProcess.h"
 
 namespace server {
@@ -120,7 +121,7 @@ TEST(SocketServer, RelaysWhileStorageWaitsAndAnswersTheWaitingCallAfterSigterm) 
     blocker.Begin();
     HttpClient waiting(server.Port());
     waiting.WriteRaw("GET /healthz HTTP/1.1\r\n\r\n");
-    for (int round = 0; round < 20; ++round) {
+    for (std::size_t round = 0; round < SocketServerSettings().chatAllowance.burst; ++round) {
         chat->Send(EncodeFrame(PrivateMessageFrame{player.Id(), "echo"}));
         ASSERT_TRUE(chat->Receive());
     }
@@ -178,20 +179,78 @@ TEST(SocketServer, DropsAPeerThatDoesNotReadAndNotTheOneThatWrites) {
     const ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "600"));
     Account deaf(OverHttp(server.Port()), "1");
     Account writing(OverHttp(server.Port()), "2");
-    writing.Function("SendFriendRequest", {{"receiverID", deaf.Id()}});
-    deaf.Function("AcceptFriendRequest", {{"friendID", writing.Id()}});
-    const auto deafChat = deaf.Connect(server.Port(), kChatService);
-    deafChat->Send(EncodeFrame(StatusFrame{"", 2}));
-    const auto writer = writing.Connect(server.Port(), kChatService);
+    const auto seat = [room = writing.Id() + "_" + deaf.Id()](FrameClient& client) {
+        client.Send(EncodeFrame(SeatRequestFrame{SeatMethod::Named, room, "", 2}));
+        return KindOf(client.Receive().value_or("")) == FrameKind::Seated;
+    };
+    const auto deafRooms = deaf.Connect(server.Port(), kRoomsService);
+    ASSERT_TRUE(seat(*deafRooms));
+    const auto writer = writing.Connect(server.Port(), kRoomsService);
+    ASSERT_TRUE(seat(*writer));
 
-    const std::string message = EncodeFrame(PrivateMessageFrame{deaf.Id(), std::string(4000, 'x')});
-    std::optional<StatusFrame> status;
-    for (int round = 0; round < 200 && (!status || status->status != 0); ++round) {
-        for (int count = 0; count < 50; ++count) ASSERT_TRUE(writer->Send(message));
-        writer->Send(EncodeFrame(FollowFrame{{deaf.Id()}, {}}));
-        status = DecodeFrame<StatusFrame>(writer->Receive().value());
+    const std::string event = ">o" + std::string(4000, 'x');
+    FrameKind heard = FrameKind::None;
+    for (int round = 0; round < 200 && heard != FrameKind::PlayerLeft; ++round) {
+        for (int count = 0; count < 50; ++count) ASSERT_TRUE(writer->Send(event));
+        writer->Send(">aecho");
+        heard = KindOf(writer->Receive().value());
     }
-    EXPECT_EQ(status->status, 0);
+    EXPECT_EQ(heard, FrameKind::PlayerLeft);
+}
+
+// A friend's flood of challenges or follows reaches nobody, and costs the server a line a minute.
+TEST(SocketServer, DropsAndLogsWhatAPlayerSendsToTheChatPastTheirAllowance) {
+    const ScratchContent scratch;
+    const std::string log = scratch.Folder() / "server.log";
+    ServerProcess server(Arguments(scratch, scratch.SqliteUrl()), log);
+    Account pest(OverHttp(server.Port()), "pest");
+    Account victim(OverHttp(server.Port()), "victim");
+    pest.Function("SendFriendRequest", {{"receiverID", victim.Id()}});
+    victim.Function("AcceptFriendRequest", {{"friendID", pest.Id()}});
+    const auto victimChat = victim.Connect(server.Port(), kChatService);
+    const auto pestChat = pest.Connect(server.Port(), kChatService);
+    const auto pestsOther = pest.Connect(server.Port(), kChatService);
+    const Allowance allowance = SocketServerSettings().chatAllowance;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t count = 0; count < 5 * allowance.burst; ++count) {
+        pestChat->Send(EncodeFrame(FollowFrame{{victim.Id()}, {}}));
+        (count % 2 == 0 ? pestChat : pestsOther)
+            ->Send(EncodeFrame(PrivateMessageFrame{victim.Id(), "flood " + std::to_string(count)}));
+    }
+    std::this_thread::sleep_until(start + 2 * allowance.interval);
+    pestsOther->Send(EncodeFrame(PrivateMessageFrame{victim.Id(), "after a while"}));
+    std::vector<std::string> arrived;
+    while (arrived.empty() || arrived.back() != "after a while") {
+        arrived.push_back(DecodeFrame<PrivateMessageFrame>(victimChat->Receive().value()).value().text);
+    }
+    // The follows and the messages share the allowance of the one player, over both connections.
+    EXPECT_LE(arrived.size(), allowance.burst + 3);
+    EXPECT_EQ(DecodeFrame<StatusFrame>(pestChat->Receive().value())->userId, victim.Id()) << "the first follow";
+    server.Stop(SIGTERM);
+
+    std::ifstream file(log);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(CountOf(text, "Dropped flood from 127.0.0.1: "), 1) << text;
+    EXPECT_THAT(text, testing::HasSubstr("from player " + pest.Id()));
+}
+
+TEST(SocketServer, EndingAFriendshipEndsTheFollowBeforeItsAnswer) {
+    const ScratchContent scratch;
+    const ServerProcess server(Arguments(scratch, scratch.SqliteUrl()));
+    Account ex(OverHttp(server.Port()), "ex");
+    Account player(OverHttp(server.Port()), "player");
+    ex.Function("SendFriendRequest", {{"receiverID", player.Id()}});
+    player.Function("AcceptFriendRequest", {{"friendID", ex.Id()}});
+    const auto exChat = ex.Connect(server.Port(), kChatService);
+    const auto playerChat = player.Connect(server.Port(), kChatService);
+    exChat->Send(EncodeFrame(FollowFrame{{player.Id()}, {}}));
+    ASSERT_EQ(exChat->Receive(), EncodeFrame(StatusFrame{player.Id(), 0}));
+
+    player.Function("DeclineFriendRequest", {{"friendID", ex.Id()}});
+    playerChat->Send(EncodeFrame(StatusFrame{"", 4}));
+    playerChat->Send(EncodeFrame(PrivateMessageFrame{ex.Id(), "no more"}));
+    EXPECT_EQ(exChat->Receive(), EncodeFrame(PrivateMessageFrame{player.Id(), "no more"})) << "and no status before it";
 }
 
 TEST(SocketServer, LogsEachKindOfRefusalWithTheAddressAndAFloodOnceAMinute) {

@@ -51,6 +51,9 @@ struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
             Qt::QueuedConnection);
     }
 
+    /// From a running task: `news` runs on the main thread with the answers, before that of the task.
+    void Tell(std::function<void()> news) { Keep(std::move(news)); }
+
     void AwaitIdle() { serial.AwaitIdle(); }
 
     /// On the main thread. Whether there was anything to deliver.
@@ -186,6 +189,10 @@ server::BackendChecks EmbeddedLink::Checks() const {
             [ask](const std::string& userId, const std::vector<std::string>& ids,
                   const std::function<void(std::vector<std::string>)>& answer) {
                 ask([userId, ids](server::EmbeddedServer& server) { return server.FriendsAmong(userId, ids); }, answer);
+            },
+        .tell =
+            [worker = std::weak_ptr(_worker)](std::function<void()> news) {
+                if (const auto running = worker.lock()) running->Tell(std::move(news));
             },
     };
 }

@@ -165,7 +165,12 @@ Backend::Backend(std::shared_ptr<const Content> content, const std::string& data
 
 std::string Backend::Answer(const PostedCall& call) {
     try {
-        return InTransaction(_database, kStorageAttempts, [&] { return AnswerOrRefuse(call); });
+        std::string answer = InTransaction(_database, kStorageAttempts, [&] {
+            _endedFriendships.clear();
+            return AnswerOrRefuse(call);
+        });
+        TellEndedFriendships();
+        return answer;
     } catch (const StorageError& error) {
         // Not a refusal: a commit that failed may still have been applied, so the game must keep the request.
         spdlog::error("Storage failed in a backend call: {}", error.what());
@@ -186,7 +191,12 @@ std::vector<std::string> Backend::AnswerTogether(std::span<const PostedCall> cal
     };
     if (calls.size() > 1) {
         try {
-            return InTransaction(_database, 1, [&] { return answerEach(&Backend::AnswerOrRefuse); });
+            auto answers = InTransaction(_database, 1, [&] {
+                _endedFriendships.clear();
+                return answerEach(&Backend::AnswerOrRefuse);
+            });
+            TellEndedFriendships();
+            return answers;
         } catch (const std::exception& error) {
             spdlog::warn("Answering {} calls one by one after: {}", calls.size(), error.what());
         }
@@ -215,6 +225,9 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
         RefuseUnless(envelope.has_value(), Code::InvalidRequest, "the body is not a request");
         CallContext context{_database, *_content, _settings, _random, _settings.clock(), envelope->requestId};
         answer = handler(context, *envelope);
+        for (std::string& other : context.endedFriendships) {
+            _endedFriendships.emplace_back(context.playerId, std::move(other));
+        }
     } catch (const Refusal& refusal) {
         answer = refuse(refusal.code, refusal.what());
     } catch (const JsonError& error) {
@@ -222,6 +235,14 @@ std::string Backend::AnswerOrRefuse(const PostedCall& call) {
     }
     _database.Execute("RELEASE SAVEPOINT one_call");
     return answer;
+}
+
+void Backend::TellEndedFriendships() {
+    for (const auto& [oneId, otherId] : std::exchange(_endedFriendships, {})) {
+        if (_settings.onFriendshipEnded) {
+            _settings.onFriendshipEnded(oneId, otherId);
+        }
+    }
 }
 
 bool Backend::IsRealtimeToken(const std::string& playerId, const std::string& token) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/backend/BackendSettings.h"
@@ -43,12 +44,15 @@ public:
 
 private:
     std::string AnswerOrRefuse(const PostedCall& call);
+    /// Once the calls that ended them are stored.
+    void TellEndedFriendships();
 
     std::shared_ptr<const Content> _content;
     BackendSettings _settings;
     Refusals* _refusals;
     Database _database;
     std::mt19937_64 _random;
+    std::vector<std::pair<std::string, std::string>> _endedFriendships;  ///< By the calls of this transaction.
 };
 
 }  // namespace server

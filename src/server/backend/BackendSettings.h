@@ -21,6 +21,9 @@ struct BackendSettings {
     /// The id that a new account takes while no player has it. The embedded server's one player keeps theirs so, when
     /// its database has to be made anew.
     std::string firstPlayerId;
+    /// Told of the two players of each friendship, or request for one, that a call has ended, once that is stored. It
+    /// runs on the thread of the call.
+    std::function<void(const std::string& oneId, const std::string& otherId)> onFriendshipEnded;
 };
 
 protocol::DateTime SystemTime();

@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "protocol/backend/PlayFabError.h"
 #include "protocol/time/DateTime.h"
@@ -32,6 +33,8 @@ struct CallContext {
     protocol::DateTime now;
     std::string requestId;
     std::string playerId;  ///< Of the session. A changing call has this player to itself.
+    /// The other players whose friendship, or request for one, with this player the call has ended.
+    std::vector<std::string> endedFriendships = {};
 
     /// Records that the player has had something that is given once. False when it was recorded before.
     bool Claim(std::string_view kind, std::string_view name) {

@@ -61,7 +61,9 @@ std::set<std::string> ConfirmedFriendsOf(Database& database, const std::string& 
 
 void DeclineFriendRequest(CallContext& context, const std::string& friendId) {
     const auto [first, second] = std::minmax(context.playerId, friendId);
-    context.database.Execute("DELETE FROM friendships WHERE first_id = ? AND second_id = ?", first, second);
+    if (context.database.Execute("DELETE FROM friendships WHERE first_id = ? AND second_id = ?", first, second) > 0) {
+        context.endedFriendships.push_back(friendId);
+    }
 }
 
 }  // namespace server

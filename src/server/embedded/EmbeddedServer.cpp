@@ -29,19 +29,29 @@ private:
 
 EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std::string& databaseUrl,
                                BackendSettings settings, BackendChecks checks)
-    : _backend(std::move(content), databaseUrl, std::move(settings)),
+    : _backend(std::move(content), databaseUrl, Told(std::move(settings), std::move(checks.tell))),
       _checkToken(std::move(checks.token)),
-      _checkFriends(std::move(checks.friends)) {
+      _chat(OrAtOnce(std::move(checks.friends))) {
     if (!_checkToken) {
         _checkToken = [this](const std::string& userId, const std::string& token,
                              const std::function<void(bool)>& answer) { answer(IsRealtimeToken(userId, token)); };
     }
-    if (!_checkFriends) {
-        _checkFriends = [this](const std::string& userId, const std::vector<std::string>& ids,
-                               const std::function<void(std::vector<std::string>)>& answer) {
-            answer(FriendsAmong(userId, ids));
-        };
+}
+
+BackendSettings EmbeddedServer::Told(BackendSettings settings, std::function<void(std::function<void()>)> tell) {
+    settings.onFriendshipEnded = [this, tell = std::move(tell)](const std::string& oneId, const std::string& otherId) {
+        std::function<void()> news = [this, oneId, otherId] { _chat.EndFriendship(oneId, otherId); };
+        tell ? tell(std::move(news)) : news();
+    };
+    return settings;
+}
+
+FriendCheck EmbeddedServer::OrAtOnce(FriendCheck checkFriends) {
+    if (checkFriends) {
+        return checkFriends;
     }
+    return [this](const std::string& userId, const std::vector<std::string>& ids,
+                  const std::function<void(std::vector<std::string>)>& answer) { answer(FriendsAmong(userId, ids)); };
 }
 
 std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,

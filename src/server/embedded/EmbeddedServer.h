@@ -11,10 +11,12 @@
 
 namespace server {
 
-/// How the rooms and the chat reach the backend. An empty one asks it at once.
+/// How the rooms and the chat reach the backend, and the backend them. An empty one asks, or tells, at once.
 struct BackendChecks {
     TokenCheck token;
     FriendCheck friends;
+    /// Carries news from the backend's thread over to the rooms' and the chat's, and runs it there.
+    std::function<void(std::function<void()> news)> tell;
 };
 
 /// The whole server without a port or a thread of its own: every call and frame is dealt with before the function
@@ -39,11 +41,13 @@ public:
                                   std::function<void()> onClosed);
 
 private:
+    BackendSettings Told(BackendSettings settings, std::function<void(std::function<void()>)> tell);
+    FriendCheck OrAtOnce(FriendCheck checkFriends);
+
     Backend _backend;
     TokenCheck _checkToken;
-    FriendCheck _checkFriends;
     Rooms _rooms;
-    Chat _chat{_checkFriends};
+    Chat _chat;
 };
 
 }  // namespace server

@@ -18,8 +18,9 @@ void Chat::OnSignedIn(Peer& peer) {
 bool Chat::OnFrame(Peer& peer, std::string_view frame) {
     switch (protocol::KindOf(frame)) {
         case protocol::FrameKind::Status: return ChangeStatus(peer, frame);
-        case protocol::FrameKind::Follow: return ChangeFollowed(peer, frame);
-        case protocol::FrameKind::PrivateMessage: return Forward(peer, frame);
+        // One dropped for a flood leaves the connection open: the sender may have meant it.
+        case protocol::FrameKind::Follow: return !IsWithinAllowance(peer, frame) || ChangeFollowed(peer, frame);
+        case protocol::FrameKind::PrivateMessage: return !IsWithinAllowance(peer, frame) || Forward(peer, frame);
         default: return false;
     }
 }
@@ -47,6 +48,17 @@ bool Chat::ChangeStatus(Peer& peer, std::string_view frame) {
     return true;
 }
 
+bool Chat::IsWithinAllowance(Peer& peer, std::string_view frame) {
+    if (_allowance.burst == 0 || _users.at(peer.UserId()).pace.Take(_allowance, Pace::Clock::now())) {
+        return true;
+    }
+    peer.NoteRefusal(RefusalKind::Flood,
+                     fmt::format("{} bytes of kind '{}' from player {}, past {} at once and one each {} ms", frame.size(),
+                                 frame.substr(0, 1), peer.UserId(), _allowance.burst, _allowance.interval.count()));
+    return false;
+}
+
+// What is followed or being checked already costs nothing more, however often it is asked for.
 bool Chat::ChangeFollowed(Peer& peer, std::string_view frame) {
     const auto change = protocol::DecodeFrame<protocol::FollowFrame>(frame);
     if (!change) {
@@ -61,49 +73,72 @@ bool Chat::ChangeFollowed(Peer& peer, std::string_view frame) {
             asked->second.wanted = false;
         }
     }
+    const std::uint64_t check = ++_lastCheck;
     std::vector<std::string> unchecked;
     for (const std::string& userId : change->add) {
         if (userId.size() > kMaxUserIdBytes) {
             return false;
         }
         if (following.followed.contains(userId)) {
-            Follow(peer, following, userId);
             continue;
         }
-        if (!following.asked.contains(userId) && following.followed.size() + following.asked.size() >= kMaxFollowed) {
+        if (const auto asked = following.asked.find(userId); asked != following.asked.end()) {
+            asked->second.wanted = true;
+            continue;
+        }
+        if (following.followed.size() + following.asked.size() >= kMaxFollowed) {
             return false;
         }
-        Following::Asked& asked = following.asked[userId];
-        ++asked.checks;
-        asked.wanted = true;
+        following.asked.emplace(userId, Following::Asked{check});
         unchecked.push_back(userId);
     }
     if (!unchecked.empty()) {
-        _checkFriends(peer.UserId(), unchecked,
-                      [this, weakPeer = peer.weak_from_this(), unchecked](const std::vector<std::string>& friends) {
-                          if (const auto alive = weakPeer.lock(); alive && alive->IsSignedIn()) {
-                              OnFriendsChecked(*alive, unchecked, friends);
-                          }
-                      });
+        _checkFriends(
+            peer.UserId(), unchecked,
+            [this, weakPeer = peer.weak_from_this(), check, unchecked](const std::vector<std::string>& friends) {
+                if (const auto alive = weakPeer.lock(); alive && alive->IsSignedIn()) {
+                    OnFriendsChecked(*alive, check, unchecked, friends);
+                }
+            });
     }
     return true;
 }
 
-void Chat::OnFriendsChecked(Peer& peer, const std::vector<std::string>& asked,
+void Chat::OnFriendsChecked(Peer& peer, std::uint64_t check, const std::vector<std::string>& asked,
                             const std::vector<std::string>& friends) {
     Following& following = _followingOf[&peer];
     const std::set<std::string> confirmed(friends.begin(), friends.end());
     for (const std::string& userId : asked) {
         const auto entry = following.asked.find(userId);
-        if (entry == following.asked.end()) {
-            continue;
+        if (entry == following.asked.end() || entry->second.check != check) {
+            continue;  // The friendship has ended since, and perhaps begun again.
         }
         const bool wanted = entry->second.wanted;
-        if (--entry->second.checks == 0) {
-            following.asked.erase(entry);
-        }
+        following.asked.erase(entry);
         if (wanted && confirmed.contains(userId)) {
             Follow(peer, following, userId);
+        }
+    }
+}
+
+void Chat::EndFriendship(const std::string& oneId, const std::string& otherId) {
+    StopFollowing(oneId, otherId);
+    StopFollowing(otherId, oneId);
+}
+
+void Chat::StopFollowing(const std::string& followerId, const std::string& userId) {
+    const auto follower = _users.find(followerId);
+    if (follower == _users.end()) {
+        return;
+    }
+    for (Peer* connection : follower->second.connections) {
+        const auto following = _followingOf.find(connection);
+        if (following == _followingOf.end()) {
+            continue;
+        }
+        following->second.asked.erase(userId);
+        if (following->second.followed.erase(userId) > 0) {
+            Unfollow(*connection, userId);
         }
     }
 }

@@ -14,6 +14,7 @@ const char* NameOf(RefusalKind kind) {
         case RefusalKind::Frame: return "Closed frame";
         case RefusalKind::TimeOut: return "Time-out";
         case RefusalKind::NotReading: return "Peer not reading";
+        case RefusalKind::Flood: return "Dropped flood";
         case RefusalKind::ConnectionLimit: return "Connection over the limit";
     }
     return "Refusal";

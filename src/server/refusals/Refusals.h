@@ -16,6 +16,7 @@ enum class RefusalKind {
     Frame,            ///< A frame that breaks the protocol, which closes its connection.
     TimeOut,          ///< A peer that stayed silent, or took too long over one request.
     NotReading,       ///< A peer that does not read what it is sent.
+    Flood,            ///< A player's chat frames past their allowance, dropped.
     ConnectionLimit,  ///< A player's oldest connection, closed for a newer one past the limit.
 };
 

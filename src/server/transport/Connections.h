@@ -27,11 +27,12 @@ inline std::string AddressOf(const Socket& socket) {
 
 /// What the connections of one server share. Only the network thread touches it.
 struct Hub {
+    explicit Hub(FriendCheck checkFriends) : chat(std::move(checkFriends)) {}
+
     Refusals refusals;  ///< Before what logs to it, which its storage workers do on threads of their own.
     TokenCheck checkToken;
-    FriendCheck checkFriends;
     Rooms rooms;
-    Chat chat{checkFriends};
+    Chat chat;
     std::unordered_set<Connection*> connections;
     std::chrono::milliseconds patience{};  ///< How long a peer may keep the server waiting.
     SteadyTime now;                        ///< As of the last sweep: exact enough for time-outs, and free to read.

@@ -12,8 +12,17 @@ namespace asio = boost::asio;
 class SocketServer::Listener {
 public:
     Listener(const std::shared_ptr<const Content>& content, const SocketServerSettings& settings,
-             const BackendSettings& backendSettings) {
+             BackendSettings backendSettings)
+        : _hub([this](std::string userId, std::vector<std::string> ids,
+                      std::function<void(std::vector<std::string>)> answer) {
+              _hub.workers->Run([userId = std::move(userId), ids = std::move(ids),
+                                 report = _hub.BackOnNetworkThread<std::vector<std::string>>(std::move(answer))](
+                                    Backend& backend) { report(backend.FriendsAmong(userId, ids)); });
+          }) {
         _hub.patience = settings.patience;
+        backendSettings.onFriendshipEnded = [this](const std::string& oneId, const std::string& otherId) {
+            asio::post(_hub.io, [this, oneId, otherId] { _hub.chat.EndFriendship(oneId, otherId); });
+        };
         _hub.workers = std::make_unique<StorageWorkers>(content, settings.databaseUrl, backendSettings, &_hub.refusals);
         _hub.checkToken = [this](std::string userId, std::string token, std::function<void(bool)> answer) {
             _hub.workers->Run([userId = std::move(userId), token = std::move(token),
@@ -21,14 +30,9 @@ public:
                 report(backend.IsRealtimeToken(userId, token));
             });
         };
-        _hub.checkFriends = [this](std::string userId, std::vector<std::string> ids,
-                                   std::function<void(std::vector<std::string>)> answer) {
-            _hub.workers->Run([userId = std::move(userId), ids = std::move(ids),
-                               report = _hub.BackOnNetworkThread<std::vector<std::string>>(std::move(answer))](
-                                  Backend& backend) { report(backend.FriendsAmong(userId, ids)); });
-        };
         _hub.rooms.SetConnectionsPerPlayer(settings.connectionsPerPlayer);
         _hub.chat.SetConnectionsPerPlayer(settings.connectionsPerPlayer);
+        _hub.chat.SetAllowance(settings.chatAllowance);
         const auto found = asio::ip::tcp::resolver(_hub.io).resolve(settings.host, std::to_string(settings.port));
         _acceptor = Acceptor(_hub.io.get_executor(), found.begin()->endpoint());
     }

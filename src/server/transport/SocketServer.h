@@ -7,6 +7,7 @@
 
 #include "server/backend/BackendSettings.h"
 #include "server/content/Content.h"
+#include "server/realtime/Allowance.h"
 #include "server/realtime/Peer.h"
 
 namespace server {
@@ -19,6 +20,8 @@ struct SocketServerSettings {
     std::chrono::milliseconds patience = std::chrono::seconds(20);
     /// How many connections to the rooms, and as many to the chat, one player may hold at once.
     std::size_t connectionsPerPlayer = RealtimeService::kDefaultConnectionsPerPlayer;
+    /// How many private messages and changes of what is followed one player may send at once, and how often one more.
+    Allowance chatAllowance = {10, std::chrono::seconds(1)};
 };
 
 /// The backend over HTTP, and the rooms and the chat over WebSocket, on one port.
