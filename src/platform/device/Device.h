@@ -14,6 +14,9 @@ public:
         std::filesystem::path dataFolder;
         /// Empty for the embedded server.
         std::string serverUrl;
+        /// The one host that pictures are downloaded from, such as that of the social network's pictures. Addresses
+        /// come from other players, so by default, empty, none is downloaded.
+        std::string pictureHost;
         std::string applicationVersion;
         bool isDebugBuild = false;
         /// Off in tests, where links are only recorded.
@@ -27,6 +30,7 @@ public:
 
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
     const std::string& ServerUrl() const { return _options.serverUrl; }
+    const std::string& PictureHost() const { return _options.pictureHost; }
     /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
     /// and differs for each server, so that no server learns what would open the player's account on another. Its
     /// file has a spare copy in the device's preferences, and either mends the other when it is read, on first use.
