@@ -85,6 +85,45 @@ TEST_P(Accounts, NamesAreUniqueAndFoundWhateverTheirCase) {
               std::tuple(name, "::AvatarFrame.Plain", "NL"));
 }
 
+TEST_P(Accounts, AnAvatarIsAPackagedPictureOrTheLinkedAccountsWithAPackagedFrame) {
+    Account player = Player("1");
+    const std::string linked = SocialPictureAddress("7");
+    const auto refusal = [&](const std::string& field) {
+        const auto error = player.Try(UpdateAvatarUrlRequest{field}).error;
+        return error ? fmt::format("{}: {}", error->CodeName(), error->message) : "";
+    };
+    const auto shown = [&] { return player.Call(GetPlayerProfileRequest{}).AvatarUrl; };
+    for (const std::string field : {"staff_image_medium_Tobiah::AvatarFrame.Tide", "::AvatarFrame.Plain"}) {
+        EXPECT_EQ(refusal(field), "") << field;
+        EXPECT_EQ(shown(), field);
+    }
+    const struct {
+        std::string field, refused;
+    } cases[] = {
+        {"http://127.0.0.1:9/a.png::AvatarFrame.Plain", R"(the avatar "http://127.0.0.1:9/a.png")"},
+        {"//intranet/a.png::AvatarFrame.Plain", R"(the avatar "//intranet/a.png")"},
+        {"staff_image_medium_Tobiah", "the avatar has no"},
+        {"staff_image_medium_Tobiah::http://127.0.0.1:9/a.png", R"(the avatar frame "http://127.0.0.1:9/a.png")"},
+        {"staff_image_medium_Tobiah::AvatarFrame.Plain::x", R"(the avatar frame "AvatarFrame.Plain::x")"},
+        {"Logo::AvatarFrame.Plain", R"(the avatar "Logo")"},
+        {linked + "::AvatarFrame.Plain", "the avatar \"" + linked + "\""},  // Before the link.
+        {"a\nforged line::AvatarFrame.Plain", R"(the avatar "a?forged line")"},
+    };
+    for (const auto& [field, refused] : cases) {
+        EXPECT_THAT(refusal(field), testing::StartsWith("InvalidRequest: " + refused)) << field;
+    }
+    EXPECT_EQ(shown(), "::AvatarFrame.Plain") << "a refused avatar changes nothing";
+
+    // The linked account's picture, as the server's own function gives it, and no other account's.
+    player.Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+    const auto picture = player.Function("GetFacebookAvatarURL", {{"facebookID", "7"}});
+    ASSERT_EQ(picture, linked);
+    EXPECT_EQ(refusal(linked + "::AvatarFrame.Tide"), "");
+    EXPECT_NE(refusal(SocialPictureAddress("8") + "::AvatarFrame.Tide"), "");
+    player.Call(UnlinkFacebookAccountRequest{});
+    EXPECT_NE(refusal(linked + "::AvatarFrame.Tide"), "");
+}
+
 TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
     Account owner = Player("1");
     Account other = Player("2");

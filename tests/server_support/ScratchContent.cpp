@@ -7,12 +7,15 @@ ScratchContent::ScratchContent() {
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
     _folder = name;
 
-    for (const std::string key : {"FightingConfig", "DailyLogin", "RotativeRewardsConfig", "RoomsConfig", "SkinsConfig",
-                                  "BannerConfig", "AvatarConfig", "MissionsConfig", "NarrativesConfig",
-                                  "GodBoxesConfig", "GameVersionsInTheStores", "SeasonPass"}) {
+    for (const std::string key :
+         {"FightingConfig", "DailyLogin", "RotativeRewardsConfig", "RoomsConfig", "SkinsConfig", "MissionsConfig",
+          "NarrativesConfig", "GodBoxesConfig", "GameVersionsInTheStores", "SeasonPass"}) {
         Write("title/" + key + ".json", "{}");
     }
     Write("title/ForceUpdateVersion.json", R"("1.0.0")");
+    Write("title/AvatarConfig.json",
+          R"({"Avatars": [{"ID": "Default", "AvatarAddress": "staff_image_medium_Tobiah"}]})");
+    Write("title/BannerConfig.json", R"({"AvatarFrames": ["Plain", "Tide"]})");
     Write("title/PlayerConfig.json", R"({"startingSC": 500, "startingHC": 60, "CapMaxEnergy": 20})");
     Write("title/CardsConfig.json",
           R"({"Cards": {"Jab": {}, "Hook": {}, "Suplex": {}, "block": {"cardType": "Wild"}}})");

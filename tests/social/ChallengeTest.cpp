@@ -236,7 +236,7 @@ TEST_F(Challenged, OnlyAFriendsChallengeShowsAndItShowsTheFriendAsTheBackendHasT
     EXPECT_THAT(stranger.Heard(), IsEmpty()) << "not even a decline";
 
     Stranger rival("rival");
-    rival.Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_Tobiah::AvatarFrame.Gold"});
+    rival.Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_Tobiah::AvatarFrame.Tide"});
     Befriend(rival);
     rival.displayName = "Your Best Friend";
     rival.avatarAddress = "http://127.0.0.1:9/rival.png";

@@ -158,7 +158,7 @@ TEST_F(Profile, OnlyAFreshSocialLoginSwitchesTheAvatarToItsPicture) {
     EXPECT_THAT(AvatarThatOthersSee(), testing::StartsWith("SocialPicture."));
 }
 
-TEST_F(Profile, AStrangersAddressShowsOnlyPackagedPicturesOrWebOnes) {
+TEST_F(Profile, AStrangersAddressShowsOnlyPackagedPicturesOrOnesOfThePictureHost) {
     const std::string fallback = AvatarConfig::GetDefaultAvatar().AvatarAddress;
     const struct {
         std::string field, avatar, frame;
@@ -168,6 +168,7 @@ TEST_F(Profile, AStrangersAddressShowsOnlyPackagedPicturesOrWebOnes) {
         {"staff_image_medium_Teo", "staff_image_medium_Teo", "AvatarFrame.Plain"},
         {"file:///etc/passwd::../../Logo", fallback, "AvatarFrame.Plain"},
         {"ftp://example.org/a.png::Logo::x", fallback, "AvatarFrame.Plain"},
+        {"https://example.org/a.png::AvatarFrame.Tide", fallback, "AvatarFrame.Tide"},  // No picture host is named.
     };
     for (const auto& [field, avatar, frame] : cases) {
         engine::Picture picture;

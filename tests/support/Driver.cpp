@@ -101,6 +101,7 @@ void Driver::Launch() {
     options.runtime.drawn = _options.draw;
     options.device.dataFolder = _options.dataFolder;
     options.device.serverUrl = _options.serverUrl;
+    options.device.pictureHost = _options.pictureHost;
     options.device.opensLinks = false;
     if (_options.debugBuild) options.device.isDebugBuild = *_options.debugBuild;
     _game = std::make_unique<app::Game>(options);

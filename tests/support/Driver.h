@@ -33,6 +33,8 @@ public:
         std::filesystem::path dataFolder;
         /// With a shared server, waiting also takes real time.
         std::string serverUrl;
+        /// The host that pictures may be downloaded from; none when empty, as by default.
+        std::string pictureHost;
         std::uint64_t seed = 1;
         bool draw = false;
         /// The finger arrives as touch events, and not as the mouse.

@@ -128,7 +128,7 @@ private:
                 rival.SetStatus(static_cast<social::PlayerStatus>(std::stoi(value)));
             } else if (key == "avatar") {
                 rival.avatarAddress = "staff_image_medium_" + value;
-                rival.Call(protocol::UpdateAvatarUrlRequest{rival.avatarAddress});
+                rival.Call(protocol::UpdateAvatarUrlRequest{rival.avatarAddress + "::AvatarFrame.Plain"});
             } else {
                 rival.Score(key, std::stoi(value));
             }

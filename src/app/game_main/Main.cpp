@@ -29,10 +29,11 @@ void LogTo(const std::filesystem::path& folder) {
     spdlog::flush_on(spdlog::level::warn);
 }
 
-int Play(const std::string& dataFolder, const std::string& serverUrl) {
+int Play(const std::string& dataFolder, const std::string& serverUrl, const std::string& pictureHost) {
     app::Game::Options options = app::Game::DefaultOptions();
     if (!dataFolder.empty()) options.device.dataFolder = dataFolder;
     options.device.serverUrl = serverUrl;
+    options.device.pictureHost = pictureHost;
     const QSize room = QGuiApplication::primaryScreen()->availableSize() * kShareOfScreen;
     options.runtime.windowSize = engine::Stage::kDesignSize.toSize().scaled(room, Qt::KeepAspectRatio);
 
@@ -52,13 +53,17 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Vantor Zel: a card-fighting game.", "vantor-zel");
     std::string dataFolder;
     std::string serverUrl;
+    std::string pictureHost;
     commandLine.add_option("--data-dir", dataFolder, "Where progress is kept (default ~/.local/share/vantor-zel)");
     commandLine.add_option("--server", serverUrl, "Play on a shared server in place of the embedded one")
         ->check(CheckServerUrl, "URL");
+    commandLine.add_option("--picture-host", pictureHost,
+                           "The one host that other players' pictures are downloaded from (default none)");
     commandLine.set_version_flag("--version", VZ_VERSION);
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return fmt::format("{}\nUsage: vantor-zel [--data-dir DIR] [--server URL] [--version] [--help]\n",
-                           error.what());
+        return fmt::format(
+            "{}\nUsage: vantor-zel [--data-dir DIR] [--server URL] [--picture-host HOST] [--version] [--help]\n",
+            error.what());
     });
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
     try {
-        return Play(dataFolder, serverUrl);
+        return Play(dataFolder, serverUrl, pictureHost);
     } catch (const std::exception& error) {
         std::cerr << "vantor-zel: " << error.what() << '\n';
         return 1;

@@ -15,6 +15,9 @@ public:
         std::filesystem::path dataFolder;
         /// Empty for the embedded server.
         std::string serverUrl;
+        /// The one host that pictures are downloaded from, such as that of the social network's pictures. Addresses
+        /// come from other players, so by default, empty, none is downloaded.
+        std::string pictureHost;
         std::string applicationVersion;
         bool isDebugBuild = false;
         /// Off in tests, where links are only recorded.
@@ -30,6 +33,7 @@ public:
     /// Lets the data folder go to the next game, at the very end of a quit.
     void ReleaseDataFolder() { _lock.Release(); }
     const std::string& ServerUrl() const { return _options.serverUrl; }
+    const std::string& PictureHost() const { return _options.pictureHost; }
     /// Reads the secret that logs this device in, from its file or from the spare copy in the device's preferences,
     /// and mends either from the other; a new one is made only when neither can be read. Start-up calls it before
     /// anything logs in.

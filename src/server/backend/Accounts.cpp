@@ -39,6 +39,37 @@ bool IsAcceptableName(const std::string& name) {
            std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
 }
 
+/// Up to a few printable characters of a text that a player sent, to name it in a refusal.
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t kMostShown = 60;
+    std::string shown;
+    for (const char c : text.substr(0, kMostShown)) shown += c >= ' ' && c <= '~' ? c : '?';
+    return fmt::format("\"{}\"{}", shown, text.size() > kMostShown ? "..." : "");
+}
+
+/// Other players' games show the avatar, so it names nothing that would have them fetch an address: its picture is
+/// one that the avatar catalogue lists, the picture of the caller's linked social account as GetFacebookAvatarURL
+/// gives it, or none (the default); and its frame is one that the catalogue lists.
+void RequireKnownAvatar(CallContext& context, const std::string& field) {
+    const std::size_t separator = field.find("::");
+    RefuseUnless(separator != std::string::npos, Code::InvalidRequest, "the avatar has no \"::\" before its frame");
+    const std::string picture = field.substr(0, separator);
+    const std::string frame = field.substr(separator + 2);
+    const auto linked = [&] {
+        const auto socialId =
+            context.database.Value<std::string>("SELECT social_id FROM players WHERE id = ?", context.playerId);
+        return socialId && !socialId->empty() && picture == SocialPictureAddress(*socialId);
+    };
+    if (!picture.empty() && !context.content.avatarPictures.contains(picture) && !linked()) {
+        throw Refusal(Code::InvalidRequest,
+                      fmt::format("the avatar {} is neither a packaged picture nor the linked account's picture",
+                                  Excerpt(picture)));
+    }
+    if (!context.content.avatarFrames.contains(frame)) {
+        throw Refusal(Code::InvalidRequest, fmt::format("the avatar frame {} is not a packaged frame", Excerpt(frame)));
+    }
+}
+
 std::optional<std::string> OwnerOfName(CallContext& context, const std::string& name) {
     return context.database.Value<std::string>("SELECT id FROM players WHERE name_key = ? AND name_key <> ''",
                                                FoldCase(name));
@@ -96,6 +127,7 @@ DisplayNameResult Serve(CallContext& context, const UpdateUserTitleDisplayNameRe
 
 EmptyResult Serve(CallContext& context, const UpdateAvatarUrlRequest& request) {
     RefuseUnless(request.ImageUrl.size() <= kMaxAddressBytes, Code::InvalidRequest, "the address is too long");
+    RequireKnownAvatar(context, request.ImageUrl);
     context.database.Execute("UPDATE players SET avatar_url = ? WHERE id = ?", request.ImageUrl, context.playerId);
     return {};
 }

@@ -195,6 +195,16 @@ void Content::ReadGameFacts(const fs::path& folder) {
             cardByStudent[student.at("id")] = FromJson<std::string>(student.value("cardID", Json()));
         }
     });
+    InFile(folder / "AvatarConfig.json", [&] {
+        for (const Json& avatar : _titleDocuments.at("AvatarConfig").value("Avatars", Json::array())) {
+            avatarPictures.insert(FromJson<std::string>(avatar.value("AvatarAddress", Json())));
+        }
+    });
+    InFile(folder / "BannerConfig.json", [&] {
+        for (const Json& frame : _titleDocuments.at("BannerConfig").value("AvatarFrames", Json::array())) {
+            avatarFrames.insert("AvatarFrame." + FromJson<std::string>(frame));
+        }
+    });
     InFile(folder / "FightingModes.json", [&] {
         const Json::json_pointer places("/DailyRanking/topRankingsRewards");
         for (const Json& bundle : _titleDocuments.at("FightingModes").value(places, Json::array())) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     std::vector<protocol::Json> rankingRewards;  ///< The list of rewards of each place.
     std::map<std::string, Giveaway> codes;       ///< By lower-case code.
     protocol::OrderedMap<std::string, Giveaway> compensations;
+    std::set<std::string> avatarPictures;  ///< The packaged pictures of the avatar catalogue.
+    std::set<std::string> avatarFrames;    ///< The packaged frames, "AvatarFrame." and a frame's id.
 
 private:
     void ReadTitleDocuments(const std::filesystem::path& folder, protocol::DateTime now);

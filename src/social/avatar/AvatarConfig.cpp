@@ -1,6 +1,7 @@
 #include "social/avatar/AvatarConfig.h"
 
 #include "engine/widgets/Picture.h"
+#include "platform/device/PictureDownload.h"
 #include "social/avatar/AvatarPictures.h"
 
 namespace social {
@@ -15,7 +16,7 @@ engine::Routine AvatarConfig::FetchAvatar(std::string address, engine::Picture* 
     const QPointer<engine::Picture> target = image;
     const QString wanted = QString::fromStdString(address);
     target->setProperty(kWanted, wanted);
-    if (!IsWebAddress(address)) {
+    if (!IsWebAddress(address) || !platform::MayDownloadPicture(address)) {
         ShowPackagedPicture(*target, address, GetDefaultAvatar().AvatarAddress);
         co_return;
     }

@@ -30,9 +30,9 @@ struct AvatarConfig {
     /// Null for an id that is not listed.
     const Avatar* GetAvatar(const std::string& id) const;
 
-    /// Shows the avatar at an address, which may be a stranger's: only http and https are downloaded, and what is no
-    /// packaged picture either shows the default avatar. A failed download leaves the image as it was, and one that a
-    /// later call for the same image has overtaken is dropped.
+    /// Shows the avatar at an address, which may be a stranger's: only a web address on the device's picture host is
+    /// downloaded, and anything else that is no packaged picture shows the default avatar. A failed download leaves
+    /// the image as it was, and one that a later call for the same image has overtaken is dropped.
     static engine::Routine FetchAvatar(std::string address, engine::Picture* image);
 };
 BOOST_DESCRIBE_STRUCT(AvatarConfig::Avatar, (), (ID, AvatarAddress, Requirement))

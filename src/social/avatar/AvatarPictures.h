@@ -31,7 +31,8 @@ struct AvatarPicture {
 };
 
 bool IsWebAddress(const std::string& address);
-/// Always resolves, in a later frame; with nothing when the download fails or the key is not packaged.
+/// Always resolves, in a later frame; with nothing when the download fails or may not be made (see
+/// platform::MayDownloadPicture), or the key is not packaged.
 engine::Pending<std::optional<AvatarPicture>> LoadAvatarPicture(const std::string& address);
 
 /// Shows `fallback` unless `key` is a packaged picture.
