@@ -1,7 +1,10 @@
 #include "support/Commands.h"
 
+#include "progression/narrative/Narrative.h"
+#include "progression/narrative/NarrativeManager.h"
 #include "support/CampaignPlayer.h"
 #include "support/Navigation.h"
+#include "support/Newcomer.h"
 #include "support/Veteran.h"
 
 namespace support {
@@ -21,6 +24,8 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   restart [SECONDS]         kill the game, and start it that much later
   veteran [NAME]            from a first start to the home screen, past the tutorial
   campaign [CHAPTERS]       from a first start, really play that many chapters (default: all), and print their cost
+  tutorial [ID]             from a first start, or from where it last stopped, play the tutorial as a new player until
+                            the box or story scene of that id is on screen (default: to its end)
   home                      from a restart to the home screen
   settle                    tap through what follows until the home screen or the building is uncovered
   round                     play one round of the fight
@@ -102,6 +107,20 @@ void PlayCampaign(const Call& call) {
     }
 }
 
+// One new player for the whole script, so that the tutorial can be played on from where it was stopped.
+void PlayTutorial(const Call& call) {
+    static std::map<Driver*, std::unique_ptr<Newcomer>> players;
+    auto& player = players[&call.driver];
+    if (!player) player = std::make_unique<Newcomer>(call.driver);
+    if (!call.arguments.Count()) return player->PlayTheTutorial();
+    const std::string id = call.arguments.Word(0);
+    player->PlayTheTutorialUntil([&] {
+        const auto* shown = progression::NarrativeManager::Instance()->CurrentNarrative();
+        const bool open = call.driver.HasScene("GodBoxScene") || call.driver.HasScene("NarrativeScene");
+        return open && shown && shown->NarrativeID == id;
+    });
+}
+
 void Shot(const Call& call) {
     const std::string file = call.arguments.Word(0);
     if (!call.driver.Picture().save(QString::fromStdString(file))) throw DriverError("Could not write " + file);
@@ -123,6 +142,7 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"restart", [](const Call& c) { c.driver.Restart(c.arguments.Seconds(0, 0)); }},
     {"veteran", [](const Call& c) { StartAsVeteran(c.driver, c.arguments.Count() ? c.arguments.Rest() : "veteran"); }},
     {"campaign", PlayCampaign},
+    {"tutorial", PlayTutorial},
     {"home", [](const Call& c) { ReturnHome(c.driver); }},
     {"settle", [](const Call& c) { Settle(c.driver); }},
     {"round", [](const Call& c) { PlayRound(c.driver); }},
