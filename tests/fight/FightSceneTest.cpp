@@ -9,6 +9,7 @@
 #include "fight/fighters/CardController.h"
 #include "fight/selection/CardsSelectionScreen.h"
 #include "fight/tally/FightingTallyModel.h"
+#include "fight/tally/TallyCardItem.h"
 #include "support/BackendTap.h"
 #include "tools/events/GameTriggerBase.h"
 #include "tools/text/DialogueManager.h"
@@ -364,6 +365,63 @@ TEST_F(FightScene, ShowsEachCardOfThePackWithItsOwnQuantityAndEndsTheTallyOnce) 
     // A card new to the collection is marked so, and stays new for the deck editor.
     EXPECT_EQ(support::VisibleItems("new").size(), 1u);
     EXPECT_TRUE(player::VZProfile::FindOwnedCard("block", CardClass::wild)->IsNew());
+}
+
+/// How much of an item is seen: its own opacity times its parents'.
+double Seen(const QQuickItem* item) {
+    double seen = 1;
+    for (; item; item = item->parentItem()) seen *= item->isVisible() ? item->opacity() : 0;
+    return seen;
+}
+
+TEST_F(FightScene, TheResultsBringTheCardsInWithTheirSheetAndAlwaysShowSomethingToTap) {
+    player::VZProfile::Instance()->AddCardsToCollection(false, {{"Jab", CardClass::class1, 2}});
+    Match().SetSelectedMode(&shell::GameConfig::FightingModes().Modes.front());
+    const struct {
+        bool pack;
+        std::vector<progression::Reward> cards;
+        const char* shown;
+    } packs[] = {
+        {true,
+         {{.Type = progression::RewardType::Card, .ID = "Jab", .Qty = 2, .additionalInfo = CardClass::class1}},
+         "the card"},
+        {true, {}, "the statistics"},   // A pack that came back without cards.
+        {false, {}, "the statistics"},  // A pack that failed.
+    };
+    for (const auto& [pack, cards, shown] : packs) {
+        FightingTallyModel model;
+        model.staffID = "Tobiah";
+        model.Result = EndScreenType::Loser;
+        model.cashRewarded = 15;
+        if (pack) model.gachaReward = {progression::RewardsBundle{cards}};
+        tools::OpenPopup(tools::SceneIdentifier::FightingTally, model);
+        driver.UntilScene("FightingTally");
+        QQuickItem* tally = engine::Scenes::Find("FightingTally");
+        const QQuickItem* sheet = tally->findChild<QQuickItem*>("details");
+        ASSERT_NE(sheet, nullptr);
+        driver.Wait(0.3);  // The screen fades in.
+        for (int frame = 0; !tally->property("counted").toBool(); ++frame) {
+            ASSERT_LT(frame, 600) << "the counting never ended";
+            const auto controls = support::TouchableControls();
+            EXPECT_TRUE(std::ranges::any_of(
+                controls,
+                [](const support::Control& control) { return !control.text.empty() && Seen(control.item) > 0.5; }))
+                << shown << ": nothing to tap in frame " << frame;
+            if (Seen(sheet) > 0) {
+                const auto items = engine::FindAllInChildren<TallyCardItem>(tally);
+                EXPECT_EQ(items.size(), cards.size());
+                EXPECT_TRUE(cards.empty() ? driver.IsShown("cardsUsed")
+                                          : std::ranges::all_of(items,
+                                                                [](const TallyCardItem* item) {
+                                                                    return item->property("revealed").toBool();
+                                                                }))
+                    << "the sheet shows without " << shown << " in frame " << frame;
+            }
+            driver.Step();
+        }
+        tools::TransitionManager::Instance()->CloseLastSceneWithIdentifier(tools::SceneIdentifier::FightingTally);
+        driver.UntilGone("FightingTally");
+    }
 }
 
 TEST_F(FightScene, OpensTheResultsOnceTheBackendHasAnsweredEvenWithARefusal) {

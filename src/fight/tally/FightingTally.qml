@@ -21,9 +21,11 @@ FightingTallyController {
         id: entrance
 
         AnimatorState { name: "Waiting" }
+        // The cards come in with their sheet, so that it is never seen empty, and the counts follow in the order
+        // of the screen; a skip button stands where Continue will, so there is always something to tap.
         AnimatorState {
             name: "FighterTallyIn"
-            length: 3.6
+            length: 2.9
             Track { target: results; property: "opacity"; keys: [0, 0, 0.25, 1] }
             Track { target: student; property: "x"; keys: [0, -700, 0.45, 0]; easing: Easing.OutCubic }
             Track { target: title; property: "scale"; keys: [0, 2, 0.35, 1]; easing: Easing.OutBack }
@@ -31,12 +33,13 @@ FightingTallyController {
             Track { target: leaguePanel; property: "opacity"; keys: [0.4, 0, 0.7, 1] }
             Track { target: details; property: "opacity"; keys: [0.6, 0, 0.9, 1] }
             Cue { time: 0.5; onReached: { tally.TweenCash(0.6); tally.TweenMultiplierLabels() } }
+            Cue { time: 0.6; onReached: tally.ShowCardRewardValues(0.7) }
             Cue { time: 1.0; onReached: { tally.TweenEnergy(0.4); tally.TweenCurrentEnergyValue(0.4) } }
             Cue { time: 1.3; onReached: tally.TweenStars(0.4) }
             Cue { time: 1.6; onReached: tally.TweenXP(0.7) }
             Cue { time: 2.1; onReached: tally.TweenLeague(0.6) }
-            Cue { time: 2.7; onReached: { tally.CheckNextLeague(); tally.ShowCardRewardValues(0.7) } }
-            Cue { time: 3.55; onReached: tally.EndTally() }
+            Cue { time: 2.7; onReached: tally.CheckNextLeague() }
+            Cue { time: 2.85; onReached: tally.EndTally() }
         }
     }
 
@@ -166,6 +169,7 @@ FightingTallyController {
 
             Sheet {
                 id: details
+                objectName: "details"
                 tone: tally.tone
                 width: parent.width; height: 400
 
@@ -227,6 +231,16 @@ FightingTallyController {
             icon: tally.showStats ? "cards" : "ranking"
             textKey: tally.showStats ? "Tally.Cards" : "Tally.Statistics"
             onTapped: tally.showStats ? tally.ShowCards() : tally.ShowStats()
+        }
+        SecondaryButton {
+            objectName: "skipCount"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: 440; height: 120
+            fontSize: 52
+            visible: !tally.counted
+            icon: "right"
+            textKey: "Common.Skip"
+            onTapped: tally.SkipTallyAnimation()
         }
         PrimaryButton {
             objectName: "continue"

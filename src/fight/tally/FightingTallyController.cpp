@@ -57,12 +57,12 @@ engine::Routine FightingTallyController::InitializeScene() {
     player::StaffState::OnStaffUpdate.Subscribe(this, [this](const auto&) { _student->InitStaff(Student()); });
     ShowXP(static_cast<float>(Student().XP - tally.xpRewarded));
 
-    if (!tally.gachaReward.empty()) {
+    if (tally.HasCards()) {
         for (const auto& reward : tally.gachaReward.front().rewards) {
             engine::Instantiate<TallyCardItem>(_cardTemplate, _cardContainer)->Setup(reward);
         }
     }
-    setProperty("showStats", tally.gachaReward.empty());
+    setProperty("showStats", !tally.HasCards());
     setProperty("currentEnergy", Grouped(tally.lastEnergyCache));
     emit summaryChanged();
 
@@ -81,7 +81,7 @@ QVariantMap FightingTallyController::Summary() const {
             {"medals", Signed(tally.medalsRewarded)},
             {"multiplier", QStringLiteral("x%1").arg(shell::GameConfig::FightingConfig().AdRewardMultiplier)},
             {"hasStars", shell::GameConfig::FightingModes().DailyRanking.isEnabled},
-            {"hasCards", !tally.gachaReward.empty()},
+            {"hasCards", tally.HasCards()},
             {"cardsUsed", tally.statistics.cardsUsed},
             {"highestDamage", tally.statistics.highestDamageDone},
             {"energySpent", tally.statistics.energySpent},

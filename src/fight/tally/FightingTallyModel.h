@@ -32,6 +32,9 @@ struct FightingTallyModel : tools::SceneModel {
     std::vector<progression::RewardsBundle> gachaReward;  ///< Empty without a card pack.
     bool adRewardsMultiplied = false;
     bool enableMultiplierPopup = false;
+
+    /// The pack's first bundle holds one reward per card; a pack that came back without any shows no cards.
+    bool HasCards() const { return !gachaReward.empty() && !gachaReward.front().rewards.empty(); }
 };
 
 }  // namespace fight
