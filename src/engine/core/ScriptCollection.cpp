@@ -33,9 +33,8 @@ void ScriptCollection::Postpone() {
 
 void ScriptCollection::PostponeWhenGone(const QObject* scene) {
     auto& countdown = PerRun<Countdown>();
-    QObject::connect(scene, &QObject::destroyed, &countdown.owner, [&countdown] {
-        countdown.framesLeft = kFramesToSettle;
-    });
+    QObject::connect(scene, &QObject::destroyed, &countdown.owner,
+                     [&countdown] { countdown.framesLeft = kFramesToSettle; });
 }
 
 std::size_t ScriptCollection::BytesMadeDuring(const std::function<void()>& work) {

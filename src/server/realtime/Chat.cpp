@@ -52,9 +52,10 @@ bool Chat::IsWithinAllowance(Peer& peer, std::string_view frame) {
     if (_allowance.burst == 0 || _users.at(peer.UserId()).pace.Take(_allowance, Pace::Clock::now())) {
         return true;
     }
-    peer.NoteRefusal(RefusalKind::Flood,
-                     fmt::format("{} bytes of kind '{}' from player {}, past {} at once and one each {} ms", frame.size(),
-                                 frame.substr(0, 1), peer.UserId(), _allowance.burst, _allowance.interval.count()));
+    peer.NoteRefusal(
+        RefusalKind::Flood,
+        fmt::format("{} bytes of kind '{}' from player {}, past {} at once and one each {} ms", frame.size(),
+                    frame.substr(0, 1), peer.UserId(), _allowance.burst, _allowance.interval.count()));
     return false;
 }
 
