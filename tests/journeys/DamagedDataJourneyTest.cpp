@@ -1,6 +1,8 @@
+#include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "engine/core/QuitSignals.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
@@ -122,6 +124,33 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData,
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+/// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed or
+/// told to end, so that losing the local save costs nothing; and the game leaves its folder as a next one needs it.
+TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
+    for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal == 0 ? "the window closed" : strsignal(signal));
+        support::Driver game;
+        support::StartAsVeteran(game, "leaver");
+        PlayerProfile::Instance()->ModifySoftCurrency(40);
+        VZProfile::Instance()->UpdateStaffOwned("Rook");
+        game.Step();
+        const Standing played = Standing::Now();
+        if (signal == 0) {
+            game.Quit();
+        } else {
+            const engine::QuitSignals handlers;
+            std::raise(signal);
+            game.UntilEnded();
+        }
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "lock"));
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "server.db-wal") && fs::file_size(game.DataFolder() / "server.db-wal") > 0);
+
+        game.Restart(0, [&] { fs::remove(game.DataFolder() / "preferences.json"); });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), played);
+    }
+}
 
 }  // namespace
 }  // namespace player

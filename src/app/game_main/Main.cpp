@@ -43,7 +43,9 @@ int Play(const std::string& dataFolder, const std::string& serverUrl) {
     }
     game.Runtime().Window().setMinimumSize({640, 360});
     game.Start();
-    return game.Runtime().Run();
+    const int code = game.Runtime().Run();
+    game.Stop();
+    return code;
 }
 
 }  // namespace
