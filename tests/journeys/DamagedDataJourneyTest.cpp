@@ -2,6 +2,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "app/game/GameLog.h"
 #include "engine/core/QuitSignals.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
@@ -149,6 +150,31 @@ TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
         game.Restart(0, [&] { fs::remove(game.DataFolder() / "preferences.json"); });
         support::ReturnHome(game);
         EXPECT_EQ(Standing::Now(), played);
+    }
+}
+
+TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {
+    const struct {
+        const char* what;
+        const char* damaged;
+        void (*apply)(const fs::path& logs);
+    } cases[] = {
+        {"a file in the place of the logs folder", "logs", [](const fs::path& logs) { Overwrite(logs, "x"); }},
+        {"a folder in the place of the log", "logs/game.log",
+         [](const fs::path& logs) { fs::create_directories(logs / "game.log"); }},
+    };
+    for (const auto& [what, damaged, apply] : cases) {
+        SCOPED_TRACE(what);
+        support::Driver game({.start = false});
+        const fs::path data = game.DataFolder();
+        apply(data / "logs");
+        const auto log = app::OpenGameLog(data);
+        ASSERT_TRUE(log);
+        log->log({"game", spdlog::level::info, "still here"});
+        log->flush();
+        EXPECT_TRUE(fs::exists(data / (std::string(damaged) + ".damaged-1")));
+        EXPECT_THAT(Bytes(data / "logs/game.log"), testing::AllOf(testing::HasSubstr("set aside"),
+                                                                   testing::HasSubstr("still here")));
     }
 }
 
