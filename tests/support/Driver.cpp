@@ -124,6 +124,16 @@ void Driver::Restart(double secondsAway, const std::function<void()>& whileAway)
     CheckProblems();
 }
 
+void Driver::Quit() {
+    _game->Runtime().Quit();
+    UntilEnded();
+}
+
+void Driver::UntilEnded() {
+    Until([this] { return _game->Runtime().HasEnded(); }, "the game to end", engine::Runtime::kQuitPatience + 1);
+    _game->Stop();
+}
+
 void Driver::Frame(double seconds) {
     if (!_options.serverUrl.empty()) QTest::qSleep(kRemoteFrameMs);
     // What the server answers may ask it for more.

@@ -61,6 +61,12 @@ public:
     /// `whileAway` runs in between, with nothing of the game left.
     void Restart(double secondsAway = 0, const std::function<void()>& whileAway = {});
 
+    /// Quits as closing the window does, and plays the frames that the quit takes until the game has ended in order.
+    /// Restart starts it again.
+    void Quit();
+    /// Plays frames until a quit that was asked in some other way has ended in order.
+    void UntilEnded();
+
     void Step(int frames = 1);
     void Wait(double seconds);
     /// Steps until `condition` holds. `what` names it in the error.

@@ -39,7 +39,7 @@ struct EmbeddedLink::Worker : std::enable_shared_from_this<Worker> {
     void Keep(std::function<void()> answer) {
         {
             const std::lock_guard lock(mutex);
-            if (!open) return;
+            if (!open || !answer) return;
             answers.push_back(std::move(answer));
             if (answers.size() > 1) return;  // Already on its way to the main thread.
         }
@@ -208,6 +208,14 @@ EmbeddedLink* EmbeddedLink::Current() {
 }
 
 EmbeddedLink::~EmbeddedLink() {
+    _worker->Close();
+}
+
+void EmbeddedLink::Close() {
+    _worker->Run(engine::Clock::UtcNow(), [server = _server] {
+        server->Checkpoint();
+        return std::function<void()>();
+    });
     _worker->Close();
 }
 

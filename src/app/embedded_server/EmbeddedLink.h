@@ -27,6 +27,9 @@ public:
                  std::string playerId = {});
     /// Waits for the calls that the backend has begun, whose answers are then dropped.
     ~EmbeddedLink() override;
+    /// For the end of a quit: lets the backend finish what it was asked, checkpoints its database and takes no more
+    /// calls. Answers that have not been delivered are dropped.
+    void Close();
 
     /// The embedded link of this run, also when another link has been put in front of it. Throws when there is none.
     static EmbeddedLink& Instance();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <spdlog/spdlog.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -49,6 +50,15 @@ void Game::LinkToServer() {
     } else {
         engine::Provide<platform::ServerLink>(std::make_unique<platform::RemoteLink>(device.ServerUrl()));
     }
+}
+
+void Game::Stop() {
+    platform::Preferences::Instance().Flush();
+    platform::Preferences::OfDevice().Flush();
+    if (EmbeddedLink* link = EmbeddedLink::Current()) link->Close();
+    platform::Device::Instance().ReleaseDataFolder();
+    spdlog::info("The game has ended in order");
+    spdlog::default_logger()->flush();
 }
 
 void Game::Start() {

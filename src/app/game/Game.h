@@ -26,6 +26,9 @@ public:
     static void LinkToServer();
     /// Links to the server and opens the first scene.
     void Start();
+    /// Once the last frame of a quit has run: puts the preferences on disk, lets the embedded server finish and
+    /// checkpoint its database, lets the data folder go and flushes the log. Nothing of the game runs afterwards.
+    void Stop();
     engine::Runtime& Runtime() { return _runtime; }
 
 private:

@@ -4,15 +4,14 @@
 #include <QScreen>
 #include <QUrl>
 #include <iostream>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "app/game/Game.h"
+#include "app/game/GameLog.h"
 #include "engine/assets/Assets.h"
 
 namespace {
 
-constexpr std::size_t kLogFileBytes = 2 << 20;
 constexpr double kShareOfScreen = 0.8;
 
 std::string CheckServerUrl(const std::string& text) {
@@ -25,7 +24,7 @@ std::string CheckServerUrl(const std::string& text) {
 void LogTo(const std::filesystem::path& folder) {
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.front()->set_level(spdlog::level::warn);
-    sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder / "logs/game.log", kLogFileBytes, 2));
+    if (auto log = app::OpenGameLog(folder)) sinks.push_back(std::move(log));
     spdlog::flush_on(spdlog::level::warn);
 }
 
@@ -44,7 +43,9 @@ int Play(const std::string& dataFolder, const std::string& serverUrl, const std:
     }
     game.Runtime().Window().setMinimumSize({640, 360});
     game.Start();
-    return game.Runtime().Run();
+    const int code = game.Runtime().Run();
+    game.Stop();
+    return code;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touches.h"
@@ -87,6 +88,24 @@ void Runtime::Step(double elapsed) {
     deferred.DestroyDoomed();
     OnFrameEnd();
     WatchMemory();
+    if (_quitting && !std::exchange(_quitRaised, true)) {
+        _quitDeadline = Time::RealTime() + kQuitPatience;
+        OnQuit();
+    }
+}
+
+void Runtime::KeepOpenWhile(std::function<bool()> busy) {
+    _keepingOpen.push_back(std::move(busy));
+}
+
+bool Runtime::HasEnded() {
+    if (!_quitRaised) return false;
+    std::erase_if(_keepingOpen, [](const auto& busy) { return !busy(); });
+    if (!_keepingOpen.empty() && Time::RealTime() >= _quitDeadline) {
+        spdlog::warn("The game ends before all that its quit began is done");
+        _keepingOpen.clear();
+    }
+    return _keepingOpen.empty();
 }
 
 void Runtime::RelieveMemory() {
@@ -106,15 +125,15 @@ int Runtime::Run() {
     frames.setTimerType(Qt::PreciseTimer);
     connect(&frames, &QTimer::timeout, this, [this, &frames, last = SecondsSinceBoot()]() mutable {
         const double now = SecondsSinceBoot();
-        const bool lastFrame = _quitting;
         Step(now - std::exchange(last, now));
-        if (lastFrame) QCoreApplication::exit(0);
+        if (HasEnded()) QCoreApplication::exit(0);
         // Frames that the screen cannot show would only warm the device.
         const int rate = std::clamp(qRound(_window->screen()->refreshRate()), 1, std::max(_targetFrameRate, 1));
         if (frames.interval() != 1000 / rate) frames.setInterval(1000 / rate);
     });
     frames.start(0);
     _window->show();
+    const QuitSignals quitSignals;
     return QGuiApplication::exec();
 }
 

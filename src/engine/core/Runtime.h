@@ -3,7 +3,9 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Stage.h"
@@ -32,9 +34,16 @@ public:
     /// Runs frames on the system's clock inside Qt's event loop until Quit, and returns the exit code.
     int Run();
 
-    /// The game ends once this frame is finished.
+    /// How long a quit may wait for what OnQuit started, in real seconds.
+    static constexpr double kQuitPatience = 5;
+
+    /// The game ends once this frame is finished and what OnQuit started is done.
     void Quit() { _quitting = true; }
     bool IsQuitting() const { return _quitting; }
+    /// Keeps the game's frames running after a quit while `busy` holds, up to kQuitPatience. For OnQuit's listeners.
+    void KeepOpenWhile(std::function<bool()> busy);
+    /// A quit was asked, and nothing keeps the game open any more: no frame is to follow.
+    bool HasEnded();
 
     /// Tells the components that the game has gone to the background, or is back.
     void SetPaused(bool paused);
@@ -51,6 +60,8 @@ public:
     /// Raised before anything else of a frame, and after everything else.
     Event<> OnFrameBegin;
     Event<> OnFrameEnd;
+    /// Raised once, at the end of the frame in which the game was asked to quit.
+    Event<> OnQuit;
     /// Raised when memory runs short: whatever is kept only to be quick, and can be made again, goes.
     Event<> OnMemoryPressure;
 
@@ -61,9 +72,12 @@ private:
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _quitting = false;
+    bool _quitRaised = false;
+    double _quitDeadline = 0;
+    std::vector<std::function<bool()>> _keepingOpen;
 };
 
-/// Ends the game once this frame is finished, so that queued saves are written.
+/// Ends the game once this frame is finished, so that queued saves are written and uploaded.
 inline void Quit() {
     Runtime::Current().Quit();
 }

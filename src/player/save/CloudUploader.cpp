@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Runtime.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
@@ -34,7 +35,11 @@ void CloudUploader::RequestUpload() {
 }
 
 void CloudUploader::UploadNow() {
-    _manager.StartCoroutine(UploadFieldsWithDelay());
+    _manager.StartCoroutine(UploadFieldsWithDelay(kSecondsBetweenGroups));
+}
+
+void CloudUploader::UploadBeforeQuit() {
+    _manager.StartCoroutine(UploadFieldsWithDelay(0));
 }
 
 engine::Routine CloudUploader::UploadLoop() {
@@ -44,9 +49,11 @@ engine::Routine CloudUploader::UploadLoop() {
     }
 }
 
-engine::Routine CloudUploader::UploadFieldsWithDelay() {
+engine::Routine CloudUploader::UploadFieldsWithDelay(double secondsBetweenGroups) {
     std::vector<std::string> groups;
     for (const auto& [group, fields] : _requestData) groups.push_back(group);
+    if (groups.empty()) co_return;
+    ++_passesUnderWay;
 
     const auto pass = std::make_shared<Pass>(static_cast<int>(groups.size()));
     const auto onSuccess = [this, pass] { VerifyUploads(*pass); };
@@ -57,7 +64,7 @@ engine::Routine CloudUploader::UploadFieldsWithDelay() {
     };
     for (const std::string& group : groups) {
         UploadGroup(group, onSuccess, onError);
-        co_await engine::RealSeconds(kSecondsBetweenGroups);
+        if (secondsBetweenGroups > 0) co_await engine::RealSeconds(secondsBetweenGroups);
     }
 }
 
@@ -84,6 +91,7 @@ void CloudUploader::UploadGroup(const std::string& group, Action onSuccess, Erro
 
 void CloudUploader::VerifyUploads(Pass& pass) {
     if (--pass.repliesLeft > 0) return;
+    --_passesUnderWay;
 
     if (pass.error) {
         _manager.OnSaveFailed.Raise(pass.error->message);
@@ -94,7 +102,7 @@ void CloudUploader::VerifyUploads(Pass& pass) {
 
     if (pass.error && pass.error->IsServiceUnavailable()) {
         _mustUploadData = true;  // The pop-up may be blocked or taken over, so the loop does not rely on its retry.
-        if (!_initComplete) return;
+        if (!_initComplete || engine::Runtime::Current().IsQuitting()) return;
         _reportedLostConnection = true;
         tools::DisconnectionHandler::ConnectionLost([this] { UploadNow(); });
     } else if (std::exchange(_reportedLostConnection, false)) {

@@ -26,6 +26,10 @@ public:
     /// Asks for a pass at the loop's next turn. The first request starts the loop, whose first turn is at once.
     void RequestUpload();
     void UploadNow();
+    /// One pass at once, with no pause between the groups, for a game that is ending.
+    void UploadBeforeQuit();
+    /// Whether a pass is waiting for answers.
+    bool IsUploading() const { return _passesUnderWay > 0; }
 
 private:
     struct Pass {
@@ -34,7 +38,7 @@ private:
     };
 
     engine::Routine UploadLoop();
-    engine::Routine UploadFieldsWithDelay();
+    engine::Routine UploadFieldsWithDelay(double secondsBetweenGroups);
     void UploadGroup(const std::string& group, Action onSuccess, ErrorAction onError);
     void VerifyUploads(Pass& pass);
 
@@ -44,6 +48,7 @@ private:
     bool _mustUploadData = false;
     bool _initComplete = false;  // Until then start-up answers a lost connection itself.
     bool _reportedLostConnection = false;
+    int _passesUnderWay = 0;
 };
 
 }  // namespace player

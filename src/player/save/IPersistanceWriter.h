@@ -16,6 +16,10 @@ public:
     virtual void ReadFromPersistance(ReflectionEntries& entries) = 0;
     /// Follows the writes of one frame, or of one full save.
     virtual void EndBatch() {}
+    /// The game is ending: push what is stored to its final place, as quickly as may be.
+    virtual void FlushBeforeQuit() { Flush(); }
+    /// Whether what FlushBeforeQuit began is still under way.
+    virtual bool IsFlushing() const { return false; }
 };
 
 }  // namespace player

@@ -59,6 +59,10 @@ void PlayFabWriter::Flush() {
     _uploader.UploadNow();
 }
 
+void PlayFabWriter::FlushBeforeQuit() {
+    if (_hasLoaded) _uploader.UploadBeforeQuit();
+}
+
 void PlayFabWriter::ReadFromPersistance(ReflectionEntries& entries) {
     _manager.StartCoroutine(Read(entries));
 }

@@ -19,6 +19,8 @@ public:
     void WriteToPersistance(const ReflectionEntries& entries) override;
     void EndBatch() override;
     void Flush() override;
+    void FlushBeforeQuit() override;
+    bool IsFlushing() const override { return _uploader.IsUploading(); }
     /// Ends with the manager's OnLoadSucceeded or OnLoadFailed, and may be tried again after a failure.
     void ReadFromPersistance(ReflectionEntries& entries) override;
 

@@ -19,6 +19,7 @@ SaveDataManager::SaveDataManager()
         spdlog::error("Load Failed: {}", error);
         _loadComplete = true;
     });
+    engine::Runtime::Current().OnQuit.Subscribe(this, &SaveDataManager::SaveBeforeQuit);
 }
 
 SaveDataManager::~SaveDataManager() = default;
@@ -115,6 +116,14 @@ void SaveDataManager::Forget(const SaveOwner& owner) {
     std::erase_if(_partialSaves, [&](const PendingSave& request) { return request.owner == &owner; });
 }
 
+/// The last changes go to disk at once and to the server before the game ends, which waits for its answers.
+void SaveDataManager::SaveBeforeQuit() {
+    if (_profileDeleted) return;
+    Commit();
+    _persistanceWriter->FlushBeforeQuit();
+    engine::Runtime::Current().KeepOpenWhile([writer = _persistanceWriter] { return writer->IsFlushing(); });
+}
+
 void SaveDataManager::SetPersistanceWriter(std::shared_ptr<IPersistanceWriter> writer) {
     ResolvePartialSaves();  // What was asked for so far belongs to the writer that leaves.
     _persistanceWriter = std::move(writer);
@@ -131,7 +140,10 @@ void SaveDataManager::DeleteProfile() {
     platform::Preferences::Instance().DeleteAll();
     PlayFabManager::ExecuteFunction(
         "ResetProfile", {{"playfabID", PlayFabManager::Instance()->PlayerID()}},
-        [](const protocol::FunctionAnswer&) { engine::Quit(); },
+        [this](const protocol::FunctionAnswer&) {
+            _profileDeleted = true;
+            engine::Quit();
+        },
         [this](const protocol::PlayFabError& error) {
             spdlog::error("{}", error.message);
             Save();  // The player goes on playing, and must not do so with half a local copy.

@@ -63,6 +63,7 @@ private:
     PendingSave& PendingSaveOf(const SaveOwner& owner);
     void ResolvePartialSaves();
     void Forget(const SaveOwner& owner);
+    void SaveBeforeQuit();
     void Write(const PendingSave& request);
     void Register(const ReflectionEntries& entries);
     void RegisterLiveOwners();
@@ -73,6 +74,7 @@ private:
     std::vector<PendingSave> _partialSaves;
     bool _loadComplete = false;
     bool _hasLoaded = false;
+    bool _profileDeleted = false;  // What the fields still hold must then reach neither disk nor server.
 };
 
 }  // namespace player

@@ -181,6 +181,15 @@ std::string Backend::Answer(const PostedCall& call) {
     }
 }
 
+void Backend::Checkpoint() {
+    if (_database.IsPostgres()) return;
+    try {
+        _database.Value<std::int64_t>("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const StorageError& error) {
+        spdlog::warn("The database could not be checkpointed: {}", error.what());
+    }
+}
+
 std::vector<std::string> Backend::AnswerTogether(std::span<const PostedCall> calls) {
     const auto answerEach = [&](auto answer) {
         std::vector<std::string> answers;

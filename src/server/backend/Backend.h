@@ -41,6 +41,8 @@ public:
     /// Those of `ids` who are the player's confirmed friends; none when the storage fails.
     std::vector<std::string> FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids);
     bool IsStorageReachable();
+    /// Moves what SQLite's write-ahead log holds into the database file, so that the file alone holds every answer.
+    void Checkpoint();
 
 private:
     std::string AnswerOrRefuse(const PostedCall& call);

@@ -36,6 +36,8 @@ public:
         return _backend.FriendsAmong(userId, ids);
     }
 
+    void Checkpoint() { _backend.Checkpoint(); }
+
     /// Feed the peer with `Receive`, and `Detach` it before letting go of it. The callbacks must not call the server.
     std::shared_ptr<Peer> Connect(std::string_view service, std::function<void(std::string)> onFrame,
                                   std::function<void()> onClosed);
