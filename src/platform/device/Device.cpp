@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
@@ -55,10 +56,11 @@ std::string NewSecret() {
 
 /// A new secret would be a new account. So it is kept twice, in its own file and in the device's preferences, and
 /// either brings back the other.
-std::string DeviceSecret(const std::filesystem::path& file) {
+std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
     Preferences& device = Preferences::OfDevice();
     const auto copy = ReadCopy(device.GetString(kSecretCopyKey));
     const auto read = ReadSecretFile(file);
+    made = !read && !copy;
     const std::string secret = read && (!copy || copy == read) ? *read : copy.value_or(NewSecret());
     if (secret != read) {
         std::error_code error;
@@ -103,13 +105,23 @@ Device::Device(Options options)
 }
 
 void Device::RecoverIdentity() {
-    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
+    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id", _identityIsNew) + ServerUrl());
     _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 const std::string& Device::UniqueIdentifier() const {
     if (_identifier.empty()) throw std::logic_error("the device identity is asked for before start-up has read it");
     return _identifier;
+}
+
+bool Device::ShowsAnEarlierPlayer() const {
+    if (!_identityIsNew) return true;
+    static const std::regex setAside(R"(.+\.(damaged|reset)-[0-9]+)");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), error)) {
+        if (std::regex_match(entry.path().filename().string(), setAside)) return true;
+    }
+    return false;
 }
 
 Device& Device::Instance() {

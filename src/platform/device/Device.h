@@ -35,6 +35,11 @@ public:
     /// and differs for each server, so that no server learns what would open the player's account on another. Throws
     /// std::logic_error before RecoverIdentity.
     const std::string& UniqueIdentifier() const;
+    /// Whether the data folder shows that a player was here before this run: an identity that RecoverIdentity read
+    /// rather than made, or a file set aside as damaged or reset.
+    bool ShowsAnEarlierPlayer() const;
+    /// Whether RecoverIdentity found no identity, nor its copy, and made a new one.
+    bool IsIdentityNew() const { return _identityIsNew; }
 
     const std::string& ApplicationVersion() const { return _options.applicationVersion; }
     static std::string ApplicationIdentifier() { return "org.example.vantorzel"; }
@@ -56,6 +61,7 @@ private:
     Options _options;
     QLockFile _lock;
     std::string _identifier;
+    bool _identityIsNew = false;
     std::vector<std::string> _openedUrls;
 };
 
