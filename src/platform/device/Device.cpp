@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/PerRun.h"
@@ -112,16 +111,6 @@ void Device::RecoverIdentity() {
 const std::string& Device::UniqueIdentifier() const {
     if (_identifier.empty()) throw std::logic_error("the device identity is asked for before start-up has read it");
     return _identifier;
-}
-
-bool Device::ShowsAnEarlierPlayer() const {
-    if (!_identityIsNew) return true;
-    static const std::regex setAside(R"(.+\.(damaged|reset)-[0-9]+)");
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), error)) {
-        if (std::regex_match(entry.path().filename().string(), setAside)) return true;
-    }
-    return false;
 }
 
 Device& Device::Instance() {

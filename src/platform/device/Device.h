@@ -35,9 +35,6 @@ public:
     /// and differs for each server, so that no server learns what would open the player's account on another. Throws
     /// std::logic_error before RecoverIdentity.
     const std::string& UniqueIdentifier() const;
-    /// Whether the data folder shows that a player was here before this run: an identity that RecoverIdentity read
-    /// rather than made, or a file set aside as damaged or reset.
-    bool ShowsAnEarlierPlayer() const;
     /// Whether RecoverIdentity found no identity, nor its copy, and made a new one.
     bool IsIdentityNew() const { return _identityIsNew; }
 

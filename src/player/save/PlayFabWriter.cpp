@@ -42,6 +42,11 @@ bool ServerHasLostChanges() {
     return true;
 }
 
+/// Kept with the device, which outlives the game's preferences: a game has been saved here with this server.
+std::string SavedGameKey() {
+    return "savedGame:" + platform::Device::Instance().ServerUrl();
+}
+
 void ShowNotice(const char* textKey) {
     shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text(textKey));
     tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, std::move(notice), {.queueOnWorking = true});
@@ -61,6 +66,7 @@ void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
 void PlayFabWriter::EndBatch() {
     if (!_hasLoaded) return;
     platform::Preferences::Instance().SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    platform::Preferences::OfDevice().SetInt(SavedGameKey(), 1);
     _uploader.RequestUpload();
 }
 
@@ -83,8 +89,7 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
         const bool reset = stored.contains(protocol::kProfileResetKey);
         if (reset || !RetrieveSaveLocally(entries)) {
             const bool setAside = StartAnew(reset);
-            if (!reset &&
-                (setAside || (backend.IsNewAccount() && platform::Device::Instance().ShowsAnEarlierPlayer()))) {
+            if (!reset && (setAside || platform::Preferences::OfDevice().HasKey(SavedGameKey()))) {
                 spdlog::warn(
                     "The saved game could not be found, on this device or on the server: the game starts afresh");
                 ShowNotice("Save.NotFound");
