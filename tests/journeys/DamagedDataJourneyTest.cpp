@@ -15,6 +15,7 @@
 #include "support/Driver.h"
 #include "support/Veteran.h"
 #include "tools/scenes/TransitionManager.h"
+#include "tools/text/DialogueManager.h"
 
 namespace player {
 namespace {
@@ -200,6 +201,53 @@ TEST_F(FlippedBit, InAKeyOrAValueGivesNoDefaultOnEitherSide) {
     game.Restart(0, [&] { fs::remove(file); });  // What the server holds is the game as it was.
     support::ReturnHome(game);
     EXPECT_EQ(Standing::Now(), played);
+}
+
+/// Two files lost at once are more than the game can mend, and it says what it could not find.
+TEST(TwoFilesLost, TheGameSaysWhatItCouldNotFind) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        const char* notice;
+        bool progressKept;
+    } cases[] = {
+        {"the embedded database and the local copy", {"server.db", "preferences.json"}, "Save.NotFound", false},
+        {"the device identity and its copy", {"device-id", "device.json"}, "Save.NewAccount", true},
+    };
+    for (const auto& [what, files, notice, progressKept] : cases) {
+        SCOPED_TRACE(what);
+        support::Driver game;
+        support::StartAsVeteran(game, "keeper");
+        VZProfile::Instance()->UpdateStaffOwned("Rook");
+        SaveDataManager::Instance()->Flush();
+        game.Wait(5);
+        const Standing played = Standing::Now();
+
+        game.Restart(0, [&] {
+            for (const std::string& file : files) fs::remove(game.DataFolder() / file);
+        });
+        const auto answerUntilTheNotice = [&] {
+            if (game.CanTap("confirmAge")) {
+                for (const char* control : {"day", "day.1", "month", "month.1", "year", "year.30", "confirmAge"}) {
+                    game.Tap(control);
+                }
+            }
+            for (const char* control : {"acceptPrivacy", "permissionAllow"}) {
+                if (game.CanTap(control)) game.Tap(control);
+            }
+            return game.HasScene("NotificationPopUp");
+        };
+        game.Until(answerUntilTheNotice, "the notice");
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows(tools::Text(notice)));
+        game.Tap("ok");
+        support::PassFirstScreens(game);
+        const Standing now = Standing::Now();
+        EXPECT_NE(now.playerId, played.playerId);
+        EXPECT_EQ(now.name, PlayFabManager::c_NonLoggedPlayerName());
+        EXPECT_EQ(now.students == played.students, progressKept);
+        EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), progressKept ? 1 : 0);
+    }
 }
 
 /// The embedded database comes back as its main file was before its write-ahead log, which held the newest commits:

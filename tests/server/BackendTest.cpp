@@ -210,6 +210,18 @@ TEST_P(Accounts, BadRequestsGetANamedErrorAndChangeNothing) {
 
 ON_BOTH_DATABASES(Economy);
 
+TEST_P(Economy, AnswersCountTheChangesHeldForThePlayerOnceEach) {
+    Account player = Player("1");
+    const auto held = [&] { return player.Try(GetUserInventoryRequest{}).commits; };
+    ASSERT_EQ(held(), 0);
+    EXPECT_EQ(player.Try(AddUserVirtualCurrencyRequest{"SC", 5}, "add").commits, 1);
+    EXPECT_EQ(player.Try(AddUserVirtualCurrencyRequest{"SC", 5}, "add").commits, 1);  // The first answer again.
+    EXPECT_EQ(player.Refusal(SubtractUserVirtualCurrencyRequest{"SC", 1'000'000}), "InsufficientFunds");
+    player.Call(UpdateUserDataRequest{{{"PlayerData", "{}"}}});
+    EXPECT_EQ(held(), 2);
+    EXPECT_EQ(Player("2").Try(GetUserInventoryRequest{}).commits, 0);
+}
+
 TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
     Account player = Player("1");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);

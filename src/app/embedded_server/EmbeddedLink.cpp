@@ -140,10 +140,8 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
             std::error_code error;
             std::filesystem::rename(damage.file.string() + companion, aside.string() + companion, error);
         }
-        spdlog::warn(
-            "The database {} is damaged ({}) and was set aside as {}; a new one was made, and the saved game "
-            "goes back into it",
-            damage.file.string(), damage.fault, aside.string());
+        spdlog::warn("The database {} is damaged ({}) and was set aside as {}; a new one was made",
+                     damage.file.string(), damage.fault, aside.string());
         return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
     }
 }

@@ -61,10 +61,11 @@ std::string NewSecret() {
 
 /// A new secret would be a new account. So it is kept twice, in its own file and in the device's preferences, and
 /// either brings back the other.
-std::string DeviceSecret(const std::filesystem::path& file) {
+std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
     Preferences& device = Preferences::OfDevice();
     const auto copy = ReadCopy(device.GetString(kSecretCopyKey));
     const auto read = ReadSecretFile(file);
+    made = !read && !copy;
     const std::string secret = read && (!copy || copy == read) ? *read : copy.value_or(NewSecret());
     if (secret != read) {
         std::error_code error;
@@ -88,7 +89,7 @@ std::string DeviceSecret(const std::filesystem::path& file) {
 Device::Device(Options options) : _options(std::move(options)), _lock(MakeDataFolder(_options.dataFolder) / "lock") {}
 
 void Device::RecoverIdentity() {
-    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id") + ServerUrl());
+    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id", _identityIsNew) + ServerUrl());
     _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
 }
 

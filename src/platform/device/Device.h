@@ -42,6 +42,8 @@ public:
     /// and differs for each server, so that no server learns what would open the player's account on another. Throws
     /// std::logic_error before RecoverIdentity.
     const std::string& UniqueIdentifier() const;
+    /// Whether RecoverIdentity found no identity, nor its copy, and made a new one.
+    bool IsIdentityNew() const { return _identityIsNew; }
 
     const std::string& ApplicationVersion() const { return _options.applicationVersion; }
     static std::string ApplicationIdentifier() { return "org.example.vantorzel"; }
@@ -63,6 +65,7 @@ private:
     Options _options;
     DataFolderLock _lock;
     std::string _identifier;
+    bool _identityIsNew = false;
     std::vector<std::string> _openedUrls;
 };
 

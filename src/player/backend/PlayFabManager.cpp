@@ -66,6 +66,7 @@ void PlayFabManager::FailLogin(const protocol::PlayFabError& error) {
 void PlayFabManager::OnLoggedIn(const protocol::LoginResult& login) {
     spdlog::info("Login Success!! PlayFab ID: {}", login.PlayerId);
     _playerID = login.PlayerId;
+    _isNewAccount = !login.LastLoginTime;
     platform::Preferences::Instance().SetString(platform::Preferences::c_playerIdKey, _playerID);
     OnPlayerID.Raise();
     store::AnalyticsManager::Instance()->SendEventToAppsFlyer("af_login");

@@ -93,6 +93,8 @@ public:
 
     // Identity
     const std::string& PlayerID() const { return _playerID; }
+    /// Whether the login made the account.
+    bool IsNewAccount() const { return _isNewAccount; }
     const std::string& DisplayName() const { return _displayName; }
     /// Empty when unknown.
     const std::string& Country() const { return _country; }
@@ -211,6 +213,7 @@ private:
     bool _isInitialized = false;
     bool _hasLoginFailed = false;
     std::string _playerID;
+    bool _isNewAccount = false;
     std::string _displayName;
     std::string _country;
     std::string _avatarURL;

@@ -5,6 +5,7 @@
 
 #include "fight/config/FightingModes.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
@@ -16,6 +17,9 @@
 #include "protocol/backend/DataCalls.h"
 #include "protocol/backend/FunctionCalls.h"
 #include "shell/config/GameConfig.h"
+#include "shell/popups/MasterPopupSceneModel.h"
+#include "tools/scenes/TransitionManager.h"
+#include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace player {
@@ -38,6 +42,16 @@ bool ServerHasLostChanges() {
     return true;
 }
 
+/// Kept with the device, which outlives the game's preferences: a game has been saved here with this server.
+std::string SavedGameKey() {
+    return "savedGame:" + platform::Device::Instance().ServerUrl();
+}
+
+void ShowNotice(const char* textKey) {
+    shell::MasterPopupSceneModel notice(tools::Text("Common.Attention"), tools::Text(textKey));
+    tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, std::move(notice), {.queueOnWorking = true});
+}
+
 }  // namespace
 
 void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
@@ -52,6 +66,7 @@ void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
 void PlayFabWriter::EndBatch() {
     if (!_hasLoaded) return;
     platform::Preferences::Instance().SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    platform::Preferences::OfDevice().SetInt(SavedGameKey(), 1);
     _uploader.RequestUpload();
 }
 
@@ -77,13 +92,25 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
     if (stored[c_playerData].empty()) {
         const bool reset = stored.contains(protocol::kProfileResetKey);
         if (reset || !RetrieveSaveLocally(entries)) {
-            StartAnew(reset);
+            const bool setAside = StartAnew(reset);
+            if (!reset && (setAside || platform::Preferences::OfDevice().HasKey(SavedGameKey()))) {
+                spdlog::warn(
+                    "The saved game could not be found, on this device or on the server: the game starts afresh");
+                ShowNotice("Save.NotFound");
+            }
             _hasLoaded = true;
             co_return _manager.OnLoadSucceeded.Raise();
         }
         spdlog::warn("The server holds no saved game for this player: the local copy goes back to it");
+        // The name is still the old account's.
+        const bool newAccount = backend.IsNewAccount() && platform::Device::Instance().IsIdentityNew();
+        if (newAccount) {
+            spdlog::warn("The device identity could not be found: the saved game goes on in a new account, {}",
+                         backend.PlayerID());
+            ShowNotice("Save.NewAccount");
+        }
         Failure failure;
-        co_await RestoreOnBackend(failure);
+        co_await RestoreOnBackend(failure, !newAccount);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     } else {
         platform::Preferences::Instance().DeleteKey(c_restoreRequestID);
@@ -91,7 +118,7 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
         if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
         Failure failure;
         if (copy != Copy::Local) co_await ReadFromCloudPersistance(failure);
-        if (!failure && copy != Copy::Cloud && ServerHasLostChanges()) co_await RestoreOnBackend(failure);
+        if (!failure && copy != Copy::Cloud && ServerHasLostChanges()) co_await RestoreOnBackend(failure, true);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     }
 
@@ -106,11 +133,12 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
     _manager.OnLoadSucceeded.Raise();
 }
 
-/// A new player, or an account that the server has reset. A local copy is set aside first. The answers given at
-/// start-up are the device's, and stay, and so do the player's id and name, which are the server's.
-void PlayFabWriter::StartAnew(bool reset) {
+/// A new player, or an account that the server has reset. A local copy is set aside first, and then it returns true.
+/// The answers given at start-up are the device's, and stay, and so do the player's id and name, which are the
+/// server's.
+bool PlayFabWriter::StartAnew(bool reset) {
     platform::Preferences& local = platform::Preferences::Instance();
-    if (!local.HasKey(c_timeStamp)) return;
+    if (!local.HasKey(c_timeStamp)) return false;
     const std::filesystem::path aside = local.SetAside(reset ? "reset" : "damaged");
     spdlog::warn("The saved game was cleared, since {}; it was kept as {}",
                  reset ? "the server has reset the account" : "it is damaged and the server has none", aside.string());
@@ -120,13 +148,14 @@ void PlayFabWriter::StartAnew(bool reset) {
     }
     local.DeleteAll();
     for (auto& [key, value] : kept) local.SetString(key, std::move(value));
+    return true;
 }
 
 /// The server holds no save for a player whose device does: it has lost the account, or its database is new. The
 /// balances go back as they were before the changes still pending, which then follow under their own request ids, so
 /// that nothing counts twice. The restore has a request id of its own, kept until the server holds the save again, so
 /// that repeating it after a kill changes nothing either.
-engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure) {
+engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure, bool restoresName) {
     platform::Preferences& local = platform::Preferences::Instance();
     if (!local.HasKey(c_restoreRequestID)) {
         local.SetString(c_restoreRequestID, platform::BackendClient::NewRequestId());
@@ -153,7 +182,7 @@ engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure) {
     local.SetString(platform::Preferences::c_serverCommitsKey, std::to_string(commits.value_or(0)));
 
     const std::string name = local.GetString(platform::Preferences::c_displayNameKey);
-    if (name.empty() || backend.DisplayName() != PlayFabManager::c_NonLoggedPlayerName()) co_return;
+    if (!restoresName || name.empty() || backend.DisplayName() != PlayFabManager::c_NonLoggedPlayerName()) co_return;
     bool named = false;
     backend.UpdateDisplayName(name, [&named](bool) { named = true; });  // Taken meanwhile: the player picks anew.
     co_await engine::Until([&named] { return named; });

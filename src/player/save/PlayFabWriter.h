@@ -38,8 +38,8 @@ private:
     std::optional<Copy> ReadBestCopy(const ReflectionEntries& entries, UserData userData);
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
     static Copy TakeWhatTheLocalCopyLacks(const ReflectionEntries& entries, const std::string& playerData);
-    void StartAnew(bool reset);
-    static engine::Routine RestoreOnBackend(Failure& failure);
+    bool StartAnew(bool reset);
+    static engine::Routine RestoreOnBackend(Failure& failure, bool restoresName);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
     static engine::Routine ReadFromCloudPersistance(Failure& failure);
 
