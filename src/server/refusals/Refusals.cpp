@@ -15,6 +15,7 @@ const char* NameOf(RefusalKind kind) {
         case RefusalKind::TimeOut: return "Time-out";
         case RefusalKind::NotReading: return "Peer not reading";
         case RefusalKind::ConnectionLimit: return "Connection over the limit";
+        case RefusalKind::ServerFull: return "Server full";
     }
     return "Refusal";
 }
