@@ -253,6 +253,40 @@ TEST(SocketServer, EndingAFriendshipEndsTheFollowBeforeItsAnswer) {
     EXPECT_EQ(exChat->Receive(), EncodeFrame(PrivateMessageFrame{player.Id(), "no more"})) << "and no status before it";
 }
 
+TEST(SocketServer, WithAllItsDescriptorsTakenItSaysSoAtTheHealthCheckAndCutsTheQuietOnesByName) {
+    const ScratchContent scratch;
+    const std::string log = scratch.Folder() / "server.log";
+    ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "2"), log, 64);
+    std::vector<std::unique_ptr<HttpClient>> quiet;
+    for (int count = 0; count < 100; ++count) quiet.push_back(std::make_unique<HttpClient>(server.Port()));
+    const auto health = [&] {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            try {
+                return HttpClient(server.Port()).Exchange("/healthz");
+            } catch (const std::exception&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Closed at once, while it was full.
+            }
+        }
+        throw std::runtime_error("no answer from the health check");
+    };
+
+    const auto full = health();
+    EXPECT_EQ(full.status, 503);
+    EXPECT_THAT(full.body, testing::HasSubstr("as many as its descriptors allow"));
+    auto healthy = health();
+    for (int attempt = 0; attempt < 100 && healthy.status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        healthy = health();
+    }
+    EXPECT_EQ(healthy.status, 200) << "once the quiet ones have timed out";
+    server.Stop(SIGTERM);
+
+    std::ifstream file(log);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("Server full from 127.0.0.1: it holds"),
+                                     testing::HasSubstr("Time-out from 127.0.0.1: it sent nothing")));
+}
+
 TEST(SocketServer, LogsEachKindOfRefusalWithTheAddressAndAFloodOnceAMinute) {
     const ScratchContent scratch;
     const std::string log = scratch.Folder() / "server.log";

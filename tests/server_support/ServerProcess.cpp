@@ -3,12 +3,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace server_support {
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::string& logFile) {
+ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::string& logFile, unsigned descriptorLimit) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vantor-zel-server");
     arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0"});
     std::vector<char*> argv;
@@ -20,7 +21,10 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::stri
     if (_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        if (!logFile.empty()) dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        if (!logFile.empty())
+            dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
+        const rlimit limit{descriptorLimit, descriptorLimit};
+        if (descriptorLimit > 0) setrlimit(RLIMIT_NOFILE, &limit);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -10,8 +10,10 @@ namespace server_support {
 /// A vantor-zel-server, from beside this program, on a free loopback port. It ends with this object or this process.
 class ServerProcess {
 public:
-    /// Returns once it listens. Throws when it does not start. Its log goes to `logFile` when one is named.
-    explicit ServerProcess(std::vector<std::string> arguments, const std::string& logFile = {});
+    /// Returns once it listens. Throws when it does not start. Its log goes to `logFile` when one is named. A
+    /// `descriptorLimit` holds it to that many open files.
+    explicit ServerProcess(std::vector<std::string> arguments, const std::string& logFile = {},
+                           unsigned descriptorLimit = 0);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 

@@ -16,6 +16,7 @@ const char* NameOf(RefusalKind kind) {
         case RefusalKind::NotReading: return "Peer not reading";
         case RefusalKind::Flood: return "Dropped flood";
         case RefusalKind::ConnectionLimit: return "Connection over the limit";
+        case RefusalKind::ServerFull: return "Server full";
     }
     return "Refusal";
 }

@@ -18,6 +18,7 @@ enum class RefusalKind {
     NotReading,       ///< A peer that does not read what it is sent.
     Flood,            ///< A player's chat frames past their allowance, dropped.
     ConnectionLimit,  ///< A player's oldest connection, closed for a newer one past the limit.
+    ServerFull,       ///< A connection turned away while the server holds as many as its descriptors allow.
 };
 
 /// Logs refusals at warning level: the first of a kind at once, and those that follow it within a minute as one
@@ -49,7 +50,7 @@ private:
     void FlushLocked(RefusalKind kind, Clock::time_point now);
 
     std::mutex _mutex;
-    std::array<Period, static_cast<std::size_t>(RefusalKind::ConnectionLimit) + 1> _periods;
+    std::array<Period, static_cast<std::size_t>(RefusalKind::ServerFull) + 1> _periods;
 };
 
 }  // namespace server

@@ -4,6 +4,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <chrono>
+#include <fmt/format.h>
+#include <limits>
 #include <unordered_set>
 
 #include "server/realtime/Chat.h"
@@ -34,12 +36,21 @@ struct Hub {
     Rooms rooms;
     Chat chat;
     std::unordered_set<Connection*> connections;
+    /// How many connections it serves. The descriptors beyond them are kept for the storage, and for a few more
+    /// connections that are told that the server is full.
+    std::size_t capacity = std::numeric_limits<std::size_t>::max();
     std::chrono::milliseconds patience{};  ///< How long a peer may keep the server waiting.
     SteadyTime now;                        ///< As of the last sweep: exact enough for time-outs, and free to read.
     bool stopping = false;
     // After what its handlers use, since destroying it destroys them. Other threads only post to it.
     boost::asio::io_context io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::unique_ptr<StorageWorkers> workers;
+
+    bool IsFull() const { return connections.size() >= capacity; }
+    /// Why it is full, for the log and the health check.
+    std::string Fullness() const {
+        return fmt::format("it holds {} connections, as many as its descriptors allow", capacity);
+    }
 
     /// Wraps a step so that a storage worker can call it, once: it then runs on the network thread, which stays
     /// alive for it.

@@ -33,9 +33,17 @@ void HttpConnection::Read() {
 void HttpConnection::Route(HttpRequest request) {
     const std::string_view path = request.target();
     _activity = Activity::Working;
-    _keepAlive = request.keep_alive();
+    _keepAlive = request.keep_alive() && !_pastCapacity;
+    _heardFrom = true;
 
-    if (path == protocol::kRoomsService || path == protocol::kChatService) {
+    const bool askingHealth = request.method() == http::verb::get && path == "/healthz";
+    if (askingHealth && _hub.IsFull()) {
+        Respond(http::status::service_unavailable,
+                protocol::DumpJson({{"healthy", false}, {"reason", _hub.Fullness()}}));
+    } else if (_pastCapacity) {
+        Refuse(path, http::status::service_unavailable, PlayFabErrorCode::ServiceUnavailable, _hub.Fullness(),
+               RefusalKind::ServerFull);
+    } else if (path == protocol::kRoomsService || path == protocol::kChatService) {
         RealtimeService& service =
             path == protocol::kChatService ? static_cast<RealtimeService&>(_hub.chat) : _hub.rooms;
         std::make_shared<SocketPeer>(_hub, service, std::move(_socket))->Accept(request);
@@ -45,10 +53,11 @@ void HttpConnection::Route(HttpRequest request) {
             _hub.BackOnNetworkThread<std::string>([self = shared_from_this()](std::string answer) {
                 self->Respond(http::status::ok, std::move(answer));
             }));
-    } else if (request.method() == http::verb::get && path == "/healthz") {
+    } else if (askingHealth) {
         auto report = _hub.BackOnNetworkThread<bool>([self = shared_from_this()](bool healthy) {
-            self->Respond(healthy ? http::status::ok : http::status::service_unavailable,
-                          protocol::DumpJson({{"healthy", healthy}}));
+            protocol::Json answer{{"healthy", healthy}};
+            if (!healthy) answer["reason"] = "the database does not answer";
+            self->Respond(healthy ? http::status::ok : http::status::service_unavailable, protocol::DumpJson(answer));
         });
         _hub.workers->Run([report = std::move(report)](Backend& backend) { report(backend.IsStorageReachable()); });
     } else {
@@ -56,8 +65,9 @@ void HttpConnection::Route(HttpRequest request) {
     }
 }
 
-void HttpConnection::Refuse(std::string_view path, http::status status, PlayFabErrorCode code, const char* message) {
-    _hub.refusals.Note(RefusalKind::Call, _address, fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
+void HttpConnection::Refuse(std::string_view path, http::status status, PlayFabErrorCode code,
+                            const std::string& message, RefusalKind kind) {
+    _hub.refusals.Note(kind, _address, fmt::format("HTTP {}: {}", static_cast<unsigned>(status), message));
     std::string_view call = path;
     if (call.starts_with(protocol::kBackendPath)) call.remove_prefix(protocol::kBackendPath.size());
     Respond(status, protocol::ToJsonText(
@@ -82,10 +92,19 @@ void HttpConnection::Respond(http::status status, std::string body) {
 }
 
 void HttpConnection::Sweep() {
-    const bool overdue = _activity != Activity::Working && _hub.now - _since > _hub.patience;
-    if (overdue && !_hub.stopping && (_activity == Activity::Writing || _parser->got_some())) {
-        _hub.refusals.Note(RefusalKind::TimeOut, _address,
-                           _activity == Activity::Writing ? "it did not read the answer" : "it sent half a request");
+    constexpr std::chrono::seconds kPatiencePastCapacity(1);
+    const auto patience =
+        _pastCapacity ? std::min<std::chrono::milliseconds>(_hub.patience, kPatiencePastCapacity) : _hub.patience;
+    const bool overdue = _activity != Activity::Working && _hub.now - _since > patience;
+    // A kept-alive connection that has been answered may rest until then, as any client's does.
+    if (overdue && !_hub.stopping) {
+        if (_activity == Activity::Writing) {
+            _hub.refusals.Note(RefusalKind::TimeOut, _address, "it did not read the answer");
+        } else if (_parser->got_some()) {
+            _hub.refusals.Note(RefusalKind::TimeOut, _address, "it sent half a request");
+        } else if (!_heardFrom) {
+            _hub.refusals.Note(RefusalKind::TimeOut, _address, "it sent nothing");
+        }
     }
     if (overdue || (_hub.stopping && _activity == Activity::Reading)) {
         boost::beast::error_code ignored;

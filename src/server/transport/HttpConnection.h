@@ -11,8 +11,9 @@ namespace server {
 /// Serves one request after another on a socket, until one of them turns it into a `SocketPeer`.
 class HttpConnection final : public Connection, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Hub& hub, Socket socket)
-        : Connection(hub), _address(AddressOf(socket)), _socket(std::move(socket)) {}
+    /// A connection `pastCapacity` gets one answer, which says that the server is full, and little time to ask.
+    HttpConnection(Hub& hub, Socket socket, bool pastCapacity)
+        : Connection(hub), _address(AddressOf(socket)), _socket(std::move(socket)), _pastCapacity(pastCapacity) {}
 
     void Read();
     void Sweep() override;
@@ -24,7 +25,7 @@ private:
     void Respond(boost::beast::http::status status, std::string body);
     /// Answers with an error that names the call of `path`, which is the path itself outside the backend's.
     void Refuse(std::string_view path, boost::beast::http::status status, protocol::PlayFabErrorCode code,
-                const char* message);
+                const std::string& message, RefusalKind kind = RefusalKind::Call);
 
     std::string _address;
     Socket _socket;
@@ -34,6 +35,8 @@ private:
     Activity _activity = Activity::Reading;
     SteadyTime _since;
     bool _keepAlive = false;
+    bool _pastCapacity = false;
+    bool _heardFrom = false;  // It has sent a whole request.
 };
 
 }  // namespace server

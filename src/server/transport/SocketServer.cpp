@@ -2,12 +2,36 @@
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <filesystem>
+#include <sys/resource.h>
 
 #include "server/transport/HttpConnection.h"
 
 namespace server {
 
 namespace asio = boost::asio;
+
+namespace {
+
+/// Descriptors kept for the storage, which may open files of its own, such as SQLite's temporary ones.
+constexpr std::size_t kStorageDescriptors = 16;
+/// Connections beyond the capacity, which are told that the server is full. Those beyond them are closed at once.
+constexpr std::size_t kConnectionsPastCapacity = 8;
+
+/// As many connections as the descriptors allow, beside those open now and those kept.
+std::size_t ConnectionCapacity() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    std::error_code error;
+    const auto open = static_cast<std::size_t>(std::distance(
+        std::filesystem::directory_iterator("/proc/self/fd", error), std::filesystem::directory_iterator()));
+    const std::size_t kept = open + kStorageDescriptors + kConnectionsPastCapacity;
+    return limit.rlim_cur > kept ? limit.rlim_cur - kept : 1;
+}
+
+}  // namespace
 
 class SocketServer::Listener {
 public:
@@ -35,6 +59,8 @@ public:
         _hub.chat.SetAllowance(settings.chatAllowance);
         const auto found = asio::ip::tcp::resolver(_hub.io).resolve(settings.host, std::to_string(settings.port));
         _acceptor = Acceptor(_hub.io.get_executor(), found.begin()->endpoint());
+        _hub.capacity = ConnectionCapacity();
+        spdlog::info("Serving up to {} connections at once", _hub.capacity);
     }
 
     std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
@@ -59,8 +85,12 @@ private:
                 spdlog::warn("Cannot accept a connection: {}", error.message());
                 return;
             }
-            socket.set_option(asio::ip::tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(_hub, std::move(socket))->Read();
+            if (_hub.connections.size() >= _hub.capacity + kConnectionsPastCapacity) {
+                _hub.refusals.Note(RefusalKind::ServerFull, AddressOf(socket), _hub.Fullness());
+            } else {
+                socket.set_option(asio::ip::tcp::no_delay(true), error);
+                std::make_shared<HttpConnection>(_hub, std::move(socket), _hub.IsFull())->Read();
+            }
             Accept();
         });
     }
