@@ -204,7 +204,59 @@ TEST_F(Challenged, EveryOtherEndRestoresPresenceAndLetsTheNextChallengeIn) {
         EXPECT_EQ(rival.Heard(), heard);
         EXPECT_FALSE(game.HasScene(kIncoming) || Chat().isThePlayerRespondingAChallengeRequest);
         EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+        if (heard == std::vector<std::string>{Reason::kByUser}) game.JumpClock(120);  // Past the quiet of a decline.
     }
+}
+
+// So that a friend who floods challenges cannot keep the player from the friends screen, where they can be removed.
+TEST_F(Challenged, AFriendJustDeclinedIsAnsweredWithoutAskingForAWhile) {
+    Stranger rival("rival");
+    Stranger other("other");
+    Befriend(rival);
+    Befriend(other);
+    const auto declineOnce = [&](Stranger& challenger) {
+        challenger.Challenge();
+        game.UntilScene(kIncoming);
+        game.Tap("decline");
+        game.UntilGone(kIncoming);
+        Settle();
+        EXPECT_THAT(challenger.Heard(), ElementsAre(Reason::kByUser));
+    };
+    declineOnce(rival);
+    for (int count = 0; count < 3; ++count) rival.Challenge();
+    Settle();
+    EXPECT_FALSE(game.HasScene(kIncoming) || Chat().isThePlayerRespondingAChallengeRequest);
+    EXPECT_THAT(rival.Heard(), ElementsAre(Reason::kByUser, Reason::kByUser, Reason::kByUser));
+    EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
+    declineOnce(other);  // Another friend is still asked.
+
+    game.Wait(120);
+    declineOnce(rival);
+    Chat().SendChallengeRequest(rival.Id());  // The player's own challenge ends the quiet at once.
+    rival.Challenge();
+    Settle();
+    EXPECT_FALSE(Chat().isThePlayerSearching) << "taken as the answer";
+    EXPECT_THAT(rival.Heard(), ElementsAre("challenge"));
+}
+
+// The start-up screens stay the player's: a challenge would cover the loading screen's Play.
+TEST_F(Challenged, NoChallengeShowsBeforeThePlayerIsHome) {
+    {
+        Stranger rival("rival");
+        Befriend(rival);
+    }
+    game.Restart();
+    support::PassFirstScreens(game);
+    Stranger rival("rival");
+    rival.Challenge();
+    Settle();
+    EXPECT_FALSE(game.HasScene(kIncoming) || Chat().isThePlayerRespondingAChallengeRequest);
+    EXPECT_THAT(rival.Heard(), ElementsAre(Reason::kUserIsSearching));
+
+    game.Tap("play");
+    game.UntilScene("MainAccessScene");
+    rival.Challenge();
+    game.UntilScene(kIncoming);
 }
 
 TEST_F(Challenged, APurchaseMadeAsTheChallengeOpensShowsItsRewardsAndThenTheChallenge) {
@@ -244,8 +296,10 @@ TEST_F(Challenged, OnlyAFriendsChallengeShowsAndItShowsTheFriendAsTheBackendHasT
     game.UntilScene(kIncoming);
     EXPECT_TRUE(game.Shows("rival challenges you"));
     EXPECT_FALSE(game.Shows("Your Best Friend"));
+    ASSERT_TRUE(Chat().openChallengeFriendNotificationPopUpSceneModel);
     const auto* avatar =
         Chat().openChallengeFriendNotificationPopUpSceneModel->property("friendAvatar").value<QObject*>();
+    ASSERT_TRUE(avatar);
     EXPECT_EQ(avatar->property("wantedAvatar").toString(), "staff_image_medium_Tobiah");
 }
 

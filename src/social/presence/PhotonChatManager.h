@@ -13,6 +13,7 @@
 #include "platform/backend/AuthValues.h"
 #include "player/save/SaveOwner.h"
 #include "protocol/backend/FriendCalls.h"
+#include "protocol/time/DateTime.h"
 #include "social/presence/PhotonChatMessage.h"
 #include "social/presence/PlayerStatus.h"
 #include "tools/services/Singleton.h"
@@ -94,6 +95,8 @@ public:
     /// `reason` is one of the keys of ChallengeRequestDeclinedData.
     void DeclineChallengeOf(const std::string& challenger, const std::string& reason);
     bool IsRespondingTo(const std::string& challenger) const;
+    /// The player has declined that friend's challenge a short while ago.
+    bool IsQuietAfterDecline(const std::string& challenger);
     void StopResponding();
     void QuitFriendFight();
 
@@ -139,7 +142,8 @@ private:
     std::set<std::string> _followed;  // Also those asked for while the chat was down.
     std::vector<UserStatusColor> _userStatusColors;
     std::optional<ChallengeAnswer> _latestAnswer;
-    std::deque<ReceivedMessage> _inbox;  // Held, in their order, while the friends list is fetched.
+    std::map<std::string, protocol::DateTime> _quietUntil;  // By the friends whose challenges were declined.
+    std::deque<ReceivedMessage> _inbox;                     // Held, in their order, while the friends list is fetched.
     engine::RoutineHandle _inboxReader;
     engine::RoutineHandle _serviceLoop;
     engine::RoutineHandle _reconnectionLoop;

@@ -11,11 +11,16 @@
 #include "social/friends/FriendsController.h"
 #include "social/presence/PhotonChatManager.h"
 #include "tools/scenes/TransitionManager.h"
+#include "tools/time/TimeManager.h"
 
 namespace social {
 namespace {
 
 using protocol::FriendInfo;
+
+/// How long the challenges of a friend whom the player has just declined are declined without asking again. Long
+/// enough to reach the friends screen, where a pest can be removed.
+constexpr double kQuietAfterDeclineSeconds = 120;
 
 /// Those that the friends list must bear out: from a friend, or about a friendship.
 bool NeedsFriendsList(PhotonChatMessageType type) {
@@ -129,6 +134,7 @@ PhotonChatMessage PhotonChatManager::ChallengeMessage() {
 void PhotonChatManager::SendChallengeRequest(const std::string& friendId) {
     isThePlayerSearching = true;
     waitingResponseOfFriendId = friendId;
+    _quietUntil.erase(friendId);
     _latestAnswer.reset();
     PhotonChatMessage message = ChallengeMessage();
     message._message = platform::Device::Instance().ApplicationVersion();
@@ -164,8 +170,12 @@ void PhotonChatManager::EnterAcceptedFight(const std::string& friendId) {
                                                                   challengerIsMe ? friendId : me, challengerIsMe);
 }
 
+// Only one challenge is ever on screen, and none before the player has come home: the start-up screens are left alone.
 void PhotonChatManager::OnChallengeRequest(const std::string& sender, const PhotonChatMessage& message) {
-    if (isThePlayerRespondingAChallengeRequest || (isThePlayerSearching && waitingResponseOfFriendId != sender)) {
+    if (IsQuietAfterDecline(sender)) {
+        DeclineChallengeOf(sender, ChallengeRequestDeclinedData::kByUser);
+    } else if (!player::VZProfile::Instance()->isAfterSplashScreen || isThePlayerRespondingAChallengeRequest ||
+               (isThePlayerSearching && waitingResponseOfFriendId != sender)) {
         DeclineChallengeOf(sender, ChallengeRequestDeclinedData::kUserIsSearching);
     } else if (message._message != platform::Device::Instance().ApplicationVersion()) {
         DeclineChallengeOf(sender, ChallengeRequestDeclinedData::kForVersion);
@@ -186,7 +196,11 @@ engine::Routine PhotonChatManager::ShowChallenge(std::string challenger, PhotonC
     model.challengerAvatarFrameAddress = message._challengerAvatarFrameAddress.value_or("");
     model.challengerID = challenger;
     model.challengedID = platform::ChatClient::Instance().UserId();
-    model.OnAccept = model.OnDecline = engine::Guard(this, [this] { StopResponding(); });
+    model.OnAccept = engine::Guard(this, [this] { StopResponding(); });
+    model.OnDecline = engine::Guard(this, [this, challenger] {
+        StopResponding();
+        _quietUntil[challenger] = tools::Now().AddSeconds(kQuietAfterDeclineSeconds);
+    });
     co_await tools::OpenPopup(tools::SceneIdentifier::ChallengeFriendNotificationPopUp, std::move(model));
 
     // During another transition the pop-up does not open. The challenger has no time-out, and so is told.
@@ -200,6 +214,11 @@ void PhotonChatManager::DeclineChallengeOf(const std::string& challenger, const 
     const ChallengeRequestDeclinedData record{platform::Device::Instance().ApplicationVersion(), reason};
     SendPrivateMessage(challenger, PhotonChatMessage{._messageType = PhotonChatMessageType::ChallengeDeclined,
                                                      ._message = protocol::ToJsonText(record)});
+}
+
+bool PhotonChatManager::IsQuietAfterDecline(const std::string& challenger) {
+    std::erase_if(_quietUntil, [now = tools::Now()](const auto& quiet) { return quiet.second <= now; });
+    return _quietUntil.contains(challenger);
 }
 
 bool PhotonChatManager::IsRespondingTo(const std::string& challenger) const {
