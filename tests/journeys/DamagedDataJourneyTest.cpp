@@ -331,60 +331,61 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     support::ReturnHome(game);
     EXPECT_EQ(Standing::Now(), played);
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
+}
 
-    /// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed
-    /// or told to end, so that losing the local save costs nothing; and the game leaves its folder as a next one needs
-    /// it.
-    TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
-        for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
-            SCOPED_TRACE(signal == 0 ? "the window closed" : strsignal(signal));
-            support::Driver game;
-            support::StartAsVeteran(game, "leaver");
-            PlayerProfile::Instance()->ModifySoftCurrency(40);
-            VZProfile::Instance()->UpdateStaffOwned("Rook");
-            game.Step();
-            const Standing played = Standing::Now();
-            if (signal == 0) {
-                game.Quit();
-            } else {
-                const engine::QuitSignals handlers;
-                std::raise(signal);
-                game.UntilEnded();
-            }
-            EXPECT_FALSE(fs::exists(game.DataFolder() / "lock"));
-            EXPECT_FALSE(fs::exists(game.DataFolder() / "server.db-wal") &&
-                         fs::file_size(game.DataFolder() / "server.db-wal") > 0);
-
-            game.Restart(0, [&] { fs::remove(game.DataFolder() / "preferences.json"); });
-            support::ReturnHome(game);
-            EXPECT_EQ(Standing::Now(), played);
+/// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed
+/// or told to end, so that losing the local save costs nothing; and the game leaves its folder as a next one needs
+/// it.
+TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
+    for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal == 0 ? "the window closed" : strsignal(signal));
+        support::Driver game;
+        support::StartAsVeteran(game, "leaver");
+        PlayerProfile::Instance()->ModifySoftCurrency(40);
+        VZProfile::Instance()->UpdateStaffOwned("Rook");
+        game.Step();
+        const Standing played = Standing::Now();
+        if (signal == 0) {
+            game.Quit();
+        } else {
+            const engine::QuitSignals handlers;
+            std::raise(signal);
+            game.UntilEnded();
         }
-    }
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "lock"));
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "server.db-wal") &&
+                     fs::file_size(game.DataFolder() / "server.db-wal") > 0);
 
-    TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {
-        const struct {
-            const char* what;
-            const char* damaged;
-            void (*apply)(const fs::path& logs);
-        } cases[] = {
-            {"a file in the place of the logs folder", "logs", [](const fs::path& logs) { Overwrite(logs, "x"); }},
-            {"a folder in the place of the log", "logs/game.log",
-             [](const fs::path& logs) { fs::create_directories(logs / "game.log"); }},
-        };
-        for (const auto& [what, damaged, apply] : cases) {
-            SCOPED_TRACE(what);
-            support::Driver game({.start = false});
-            const fs::path data = game.DataFolder();
-            apply(data / "logs");
-            const auto log = app::OpenGameLog(data);
-            ASSERT_TRUE(log);
-            log->log({"game", spdlog::level::info, "still here"});
-            log->flush();
-            EXPECT_TRUE(fs::exists(data / (std::string(damaged) + ".damaged-1")));
-            EXPECT_THAT(Bytes(data / "logs/game.log"),
-                        testing::AllOf(testing::HasSubstr("set aside"), testing::HasSubstr("still here")));
-        }
+        game.Restart(0, [&] { fs::remove(game.DataFolder() / "preferences.json"); });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), played);
     }
+}
+
+TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {
+    const struct {
+        const char* what;
+        const char* damaged;
+        void (*apply)(const fs::path& logs);
+    } cases[] = {
+        {"a file in the place of the logs folder", "logs", [](const fs::path& logs) { Overwrite(logs, "x"); }},
+        {"a folder in the place of the log", "logs/game.log",
+         [](const fs::path& logs) { fs::create_directories(logs / "game.log"); }},
+    };
+    for (const auto& [what, damaged, apply] : cases) {
+        SCOPED_TRACE(what);
+        support::Driver game({.start = false});
+        const fs::path data = game.DataFolder();
+        apply(data / "logs");
+        const auto log = app::OpenGameLog(data);
+        ASSERT_TRUE(log);
+        log->log({"game", spdlog::level::info, "still here"});
+        log->flush();
+        EXPECT_TRUE(fs::exists(data / (std::string(damaged) + ".damaged-1")));
+        EXPECT_THAT(Bytes(data / "logs/game.log"),
+                    testing::AllOf(testing::HasSubstr("set aside"), testing::HasSubstr("still here")));
+    }
+}
 
 }  // namespace
 }  // namespace player
