@@ -6,6 +6,7 @@
 #include "protocol/backend/StatisticCalls.h"
 #include "server/storage/Database.h"
 #include "server_support/Account.h"
+#include "social/presence/PhotonChatMessage.h"
 #include "support/Navigation.h"
 #include "support/OtherGame.h"
 #include "support/Veteran.h"
@@ -75,6 +76,17 @@ TEST(OutsidePictures, AreFetchedOnlyFromTheHostThatTheSettingNamesWhateverTheSer
         game.UntilScene("FriendRequestPopUp");
         EXPECT_TRUE(game.Shows("stranger wants")) << pictureHost;
         expectFetched("a friend request");
+
+        game.Tap("accept");
+        support::Settle(game);
+        support::CloseAllPopups(game);
+        game.Back();
+        const auto chat = stranger.Connect(shared.server.Port(), protocol::kChatService);
+        const PhotonChatMessage challenge{"stranger", avatar, "Logo", PhotonChatMessageType::ChallengeRequest, "1.1.0"};
+        chat->Send(protocol::EncodeFrame(protocol::PrivateMessageFrame{player::PlayFabManager::Instance()->PlayerID(),
+                                                                       protocol::ToJsonText(challenge)}));
+        game.UntilScene("ChallengeFriendNotificationPopUp");
+        expectFetched("a friend's challenge");
     }
 }
 

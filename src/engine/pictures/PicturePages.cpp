@@ -14,8 +14,8 @@ namespace {
 // Pictures of at least this many bytes have pages of their own.
 constexpr qsizetype kSmallestOwnPages = 64 << 10;
 
-/// Pages that a picture had, given back on a decoding thread while there are any, so that the game's thread does not
-/// wait for the system to take them.
+/// Pages that a picture had, given back on the threads that GivePagesBackOn names while there are any, so that the
+/// game's thread does not wait for the system to take them.
 struct Unmapping {
     struct Pages {
         void* start;
