@@ -7,15 +7,13 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Objects.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ScriptCollection.h"
 #include "engine/core/Stage.h"
 
 namespace engine {
 namespace {
 
 constexpr double kSecondsBetweenGivingBack = 60;
-/// Half a second at the usual rate: long enough for a screen to have faded in and made its rows.
-constexpr int kFramesToSettle = 30;
 
 struct LoadedScenes {
     struct Scene {
@@ -23,25 +21,7 @@ struct LoadedScenes {
         QPointer<QQuickItem> root;
     };
 
-    LoadedScenes() {
-        Runtime::Current().OnFrameEnd.Subscribe(&owner, [this] { CollectOnceSettled(); });
-    }
-
-    /// Script garbage is collected once the scenes have stayed as they are for a while, so that the collector does
-    /// not stop the making of the next screen, which would otherwise be the one to cross its threshold.
-    void CollectOnceSettled() {
-        const auto shown = std::ranges::count_if(oldestFirst, [](const auto& scene) { return !scene.root.isNull(); });
-        if (std::exchange(shownAtLastFrame, shown) != shown) Unsettle();
-        if (framesToSettle > 0 && --framesToSettle == 0) Runtime::Current().Qml().collectGarbage();
-    }
-
-    void Unsettle() { framesToSettle = kFramesToSettle; }
-
-    QObject owner;
     std::vector<Scene> oldestFirst;
-    std::ptrdiff_t shownAtLastFrame = 0;
-    /// Counts down to the collection, from a change of scenes; zero once it is done.
-    int framesToSettle = 0;
 };
 
 void FillStage(QQuickItem* item) {
@@ -57,9 +37,8 @@ QQuickItem* InstantiateOnStage(std::string_view key, QVariantMap properties) {
 }
 
 QQuickItem* LoadNow(const std::string& name, LoadSceneMode mode) {
-    auto& loaded = PerRun<LoadedScenes>();
-    loaded.Unsettle();
-    auto& scenes = loaded.oldestFirst;
+    ScriptCollection::Postpone();
+    auto& scenes = PerRun<LoadedScenes>().oldestFirst;
     std::erase_if(scenes, [](const auto& scene) { return !scene.root; });
     if (mode == LoadSceneMode::Single) {
         const auto replaced = std::exchange(scenes, {});
@@ -71,7 +50,10 @@ QQuickItem* LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     QQuickItem* root = InstantiateOnStage(name, {{"objectName", QString::fromStdString(name)}});
     // A root that asked to be kept while it woke is no scene's any more.
-    if (root && !root->property("keptAcrossLoads").toBool()) scenes.push_back({name, root});
+    if (root && !root->property("keptAcrossLoads").toBool()) {
+        scenes.push_back({name, root});
+        ScriptCollection::PostponeWhenGone(root);
+    }
     return root;
 }
 
@@ -108,6 +90,7 @@ void Scenes::Unload(std::string_view name) {
 
 void Scenes::KeepAcrossLoads(QQuickItem* item) {
     std::erase_if(PerRun<LoadedScenes>().oldestFirst, [item](const auto& scene) { return scene.root == item; });
+    ScriptCollection::Postpone();
     item->setProperty("keptAcrossLoads", true);
     SetParent(item, Stage::Root(), false);
     FillStage(item);
