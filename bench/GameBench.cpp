@@ -11,15 +11,19 @@
 #include <QtQuick/private/qquicktext_p.h>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "building/catalogue/RoomType.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Runtime.h"
 #include "engine/widgets/Picture.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
 #include "player/state/BuildingSaveState.h"
 #include "player/state/RoomSaveState.h"
+#include "progression/season_pass/SeasonPassRewardsConfig.h"
+#include "shell/config/GameConfig.h"
 #include "support/Errands.h"
 #include "support/Navigation.h"
 #include "support/Plans.h"
@@ -260,9 +264,26 @@ Opening TimeOpening(support::Driver& game, const std::string& control, const std
     return opening;
 }
 
+/// A pop-up that could not be opened, and why.
+struct Unopened {
+    std::string popUp;
+    std::string why;
+};
+
+/// Why a control cannot be tapped: the game shows no such control, or something covers it or holds it back.
+std::string WhyNotTappable(const support::Driver& game, const std::string& control) {
+    if (game.IsShown(control)) return "its control " + control + " is covered or out of reach";
+    std::string why = "its control " + control + " is not shown";
+    if (control == "seasonPass" && !shell::GameConfig::SeasonPass().TryGetCurrentSeasonPassEvent()) {
+        why += ", as no season is current on " + tools::Now().ToIso().substr(0, 10);
+    }
+    return why;
+}
+
 /// Opens each pop-up from the place that `goThere` leads back to, and closes it again.
 void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const std::string& where,
-                  const std::function<void()>& goThere, std::vector<Opening>& openings, int drawsOneFrameIn = 0) {
+                  const std::function<void()>& goThere, std::vector<Opening>& openings, std::vector<Unopened>& unopened,
+                  int drawsOneFrameIn = 0) {
     for (const auto& [controls, popUp] : popUps) {
         goThere();
         for (std::size_t control = 0; control + 1 < controls.size(); ++control) {
@@ -274,11 +295,25 @@ void TimeOpenings(support::Driver& game, const std::vector<PopUp>& popUps, const
             openings.push_back(TimeOpening(game, controls.back(), popUp, where, drawsOneFrameIn));
             game.Wait(1);
         } else {
-            std::cerr << "bench_game: cannot open " << popUp << " by " << controls.back() << " (" << where << ")\n";
+            unopened.push_back({popUp + " (" + where + ")", WhyNotTappable(game, controls.back())});
         }
         support::CloseAllPopups(game);
         if (game.IsShown("roomMenu")) game.Back();
     }
+}
+
+/// How many could not be opened, naming the first of each kind and why.
+void ReportUnopened(std::string_view name, const std::vector<Unopened>& unopened, std::string_view among) {
+    std::vector<std::string> kinds;
+    for (const auto& [popUp, why] : unopened) {
+        const std::string kind = popUp + ": " + why;
+        if (std::ranges::none_of(kinds, [&](const std::string& known) { return known.starts_with(popUp + ":"); })) {
+            kinds.push_back(kind);
+        }
+    }
+    Report(name, static_cast<double>(unopened.size()),
+           fmt::format("pop-ups that could not be opened, {}{}{}", among, kinds.empty() ? "" : "; first ",
+                       fmt::join(kinds, "; ")));
 }
 
 /// The slowest and the median, from the request and from the tap.
@@ -321,7 +356,8 @@ void FillTheBuilding(support::Driver& game) {
     game.Step();
 }
 
-void MeasureBuilding(support::Driver& game, std::vector<double>& logic, std::vector<Opening>& openings) {
+void MeasureBuilding(support::Driver& game, std::vector<double>& logic, std::vector<Opening>& openings,
+                     std::vector<Unopened>& unopened) {
     FillTheBuilding(game);
     support::EnterDojo(game, StaffDojo::VantorZel);
     game.Wait(2);
@@ -331,13 +367,16 @@ void MeasureBuilding(support::Driver& game, std::vector<double>& logic, std::vec
     std::ranges::copy(frames, std::back_inserter(logic));
     Report("building_fps", game.MeasureFrameRate(kMeasuredFrames), "frames/s, the whole building, 1280x720");
     TimeOpenings(
-        game, kBuildingPopUps, "building", [&] { support::EnterDojo(game, StaffDojo::VantorZel); }, openings);
+        game, kBuildingPopUps, "building", [&] { support::EnterDojo(game, StaffDojo::VantorZel); }, openings, unopened);
     support::GoHome(game);
 }
 
+/// Enough energy and a rested student for the next fight. The energy comes as it does to a player who leaves the game
+/// for an hour: a jump of the clock alone would credit a single frame's worth, and the clock would run months ahead,
+/// past the seasons that the server scheduled around the start.
 void Refresh(support::Driver& game) {
     auto& account = *player::PlayerProfile::Instance();
-    while (account.Energy() < 5) game.JumpClock(3600);
+    while (account.Energy() < 5) game.Pause(3600);
     while (support::PlanFight(StaffDojo::VantorZel).student.empty()) game.JumpClock(600);
 }
 
@@ -372,13 +411,24 @@ void MeasureFight(support::Driver& game, std::vector<double>& logic, std::vector
 /// Fights drawn one frame in this many, with two of home's pop-ups opened between them.
 constexpr int kGrowthDrawsOneFrameIn = 3;
 constexpr int kGrowthPopUpsBetween = 2;
+constexpr int kGrowthFights = 60;
+/// Resident memory is read after every this many fights.
+constexpr int kGrowthReadEvery = 10;
+
+std::size_t CountObjects(const QObject& holder) {
+    std::size_t count = 1;
+    for (const QObject* child : holder.children()) count += CountObjects(*child);
+    return count;
+}
 
 void MeasureGrowth(support::Driver& game) {
     game.DrawWhilePlaying(kGrowthDrawsOneFrameIn);
-    double atTheTenth = 0;
+    std::map<int, double> resident;
+    std::map<int, std::size_t> objects;
     std::size_t next = 0;
     std::vector<Opening> unreported;
-    for (int fight = 1; fight <= 60; ++fight) {
+    std::vector<Unopened> unopened;
+    for (int fight = 1; fight <= kGrowthFights; ++fight) {
         Refresh(game);
         support::Fight(game, "SingleFight", support::PlanFight(StaffDojo::VantorZel).student);
         support::CloseAllPopups(game);
@@ -387,15 +437,28 @@ void MeasureGrowth(support::Driver& game) {
             between.push_back(kHomePopUps[next++ % kHomePopUps.size()]);
         }
         TimeOpenings(
-            game, between, "home", [&] { support::GoHome(game); }, unreported, kGrowthDrawsOneFrameIn);
-        if (fight == 10) atTheTenth = ResidentMegabytes("VmRSS");
+            game, between, "home", [&] { support::GoHome(game); }, unreported, unopened, kGrowthDrawsOneFrameIn);
+        if (fight % kGrowthReadEvery == 0) {
+            resident[fight] = ResidentMegabytes("VmRSS");
+            objects[fight] = CountObjects(engine::Runtime::Current().Window());
+            std::cerr << fmt::format(
+                "bench_game: {:.1f} MB resident after {} fights, {} objects in the window, the game clock at {}\n",
+                resident[fight], fight, objects[fight], tools::Now().ToIso().substr(0, 16));
+        }
     }
     game.DrawWhilePlaying(0);
-    const double atTheSixtieth = ResidentMegabytes("VmRSS");
-    Report("rss_growth_percent", (atTheSixtieth / atTheTenth - 1) * 100,
-           fmt::format("%, resident memory from the 10th to the 60th drawn fight, pop-ups between them ({:.0f} to "
-                       "{:.0f} MB)",
-                       atTheTenth, atTheSixtieth));
+    const auto growth = [&](int from, int to) {
+        return fmt::format("{:.0f} to {:.0f} MB", resident.at(from), resident.at(to));
+    };
+    const int first = kGrowthReadEvery, last = kGrowthFights, lateFrom = last - 2 * kGrowthReadEvery;
+    Report("rss_growth_percent", (resident.at(last) / resident.at(first) - 1) * 100,
+           fmt::format("%, resident memory from the {}th to the {}th drawn fight, pop-ups between them ({})", first,
+                       last, growth(first, last)));
+    Report("rss_late_growth_percent", (resident.at(last) / resident.at(lateFrom) - 1) * 100,
+           fmt::format("%, the same from the {}th ({}), where it levels off; the window holds {} objects after the "
+                       "{}th and {} after the {}th",
+                       lateFrom, growth(lateFrom, last), objects.at(first), first, objects.at(last), last));
+    ReportUnopened("popup_unopened_long", unopened, fmt::format("of {} tried in the long run", 2 * kGrowthFights));
 }
 
 /// `quick` leaves out the launches and the long run, to profile the rest.
@@ -408,12 +471,15 @@ int MeasureInThisProcess(int& argc, char** argv, bool quick) {
     support::StartAsVeteran(game, "bench");
     player::PlayerProfile::Instance()->ModifySoftCurrency(100'000);
     std::vector<Opening> openings;
+    std::vector<Unopened> unopened;
     TimeOpenings(
-        game, kHomePopUps, "home", [&] { support::GoHome(game); }, openings);
+        game, kHomePopUps, "home", [&] { support::GoHome(game); }, openings, unopened);
     std::vector<double> logic;
-    MeasureBuilding(game, logic, openings);
+    MeasureBuilding(game, logic, openings, unopened);
     MeasureFight(game, logic, openings);
     ReportOpenings(openings);
+    ReportUnopened("popup_unopened", unopened,
+                   fmt::format("of {} of home and the building", kHomePopUps.size() + kBuildingPopUps.size()));
     Report("logic_p99_us", Percentile(logic, 0.99), "us, one frame without drawing, a fight and a full building");
     if (!quick) MeasureGrowth(game);
     for (const std::string& problem : game.Log().Take())
