@@ -355,6 +355,9 @@ TEST_F(Sequences, APopUpOverItsOwnScreenIsReadBeforeWhatItCovers) {
     EXPECT_THAT(weightAt(100), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     EXPECT_EQ(weightAt(600), 1);
     EXPECT_EQ(weightAt(900), 1);
+    // What the pop-up shows is what a line over it speaks of.
+    ASSERT_EQ(map.subjects.size(), 1u);
+    EXPECT_EQ(map.subjects[0].place.top(), 600);
 }
 
 TEST_F(Sequences, ALineAboutAScreenGoesWhenThatScreenCloses) {

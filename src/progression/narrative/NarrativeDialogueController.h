@@ -25,6 +25,7 @@ public:
     void ToggleTapToContinue(bool shown) { _tapToContinue->setVisible(shown); }
     /// One speaker is making room for another.
     bool InAnimation() const { return _inAnimation; }
+    const engine::Label& Line() const { return *_dialogLabel; }
 
 signals:
     void stepShown();

@@ -72,6 +72,7 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest.
     ReadingMap words = map;
     words.pictures.clear();
+    words.subjects.clear();
     const HandPlace& place = places.at(LeastCovering(words, stage, rests));
     const QRectF rest = place.rest.translated(touched.topLeft());
     if (rest == _hand && place.rotation == _handRotation) return;
