@@ -216,6 +216,38 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
     EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
 }
 
+// A row that a tap removes is pointed at by its sign, wherever words leave the hand room.
+TEST_F(Sequences, TheHandTouchesThePartOfAnElementThatItNames) {
+    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
+    for (QQuickItem* control : front->childItems()) control->setVisible(false);
+    QQuickItem* screen = game.Show(R"(Item {
+        anchors.fill: parent
+        Button {
+            x: 300; y: 400; width: 900; height: 96
+            GodBoxElement { godboxID: ["Row"]; pointAt: sign }
+            Rectangle { objectName: "dot"; x: 10; y: 24; width: 48; height: 48 }
+            Rectangle { id: sign; objectName: "sign"; x: 830; y: 22; width: 52; height: 52 }
+        }
+        Text { x: 900; y: 290; width: 190; height: 100; text: "Above"; font.pixelSize: 60 }
+        Text { x: 900; y: 506; width: 190; height: 100; text: "Below"; font.pixelSize: 60 }
+        Text { x: 1270; y: 380; width: 400; height: 140; text: "Beside"; font.pixelSize: 90 }
+    })");
+    screen->setParentItem(front);
+    GodBoxData& box = ArmBox("A", {"Kestrel"});
+    box.UseBigNarrative = false;
+    box.GodBoxElements = {{.GodBoxElement = "Row", .ShowPointer = true, .ShowHighlight = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    game.Wait(0.5);
+
+    const auto place = [](const std::string& name) {
+        const QQuickItem* item = support::VisibleItems(name).at(0);
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    EXPECT_TRUE(place("tutorialPointer").intersects(place("sign")));
+    EXPECT_FALSE(place("tutorialPointer").intersects(place("dot")));
+}
+
 // What is pointed at, and the stage's edge, weigh more than all the words on show.
 TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
     const QRectF stage(0, 0, 1920, 1080);
@@ -323,6 +355,9 @@ TEST_F(Sequences, APopUpOverItsOwnScreenIsReadBeforeWhatItCovers) {
     EXPECT_THAT(weightAt(100), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     EXPECT_EQ(weightAt(600), 1);
     EXPECT_EQ(weightAt(900), 1);
+    // What the pop-up shows is what a line over it speaks of.
+    ASSERT_EQ(map.subjects.size(), 1u);
+    EXPECT_EQ(map.subjects[0].place.top(), 600);
 }
 
 TEST_F(Sequences, ALineAboutAScreenGoesWhenThatScreenCloses) {

@@ -1,7 +1,13 @@
 #include "support/Newcomer.h"
 
+#include <ranges>
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/Stage.h"
 #include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxMark.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
+#include "progression/tutorial/ReadingMap.h"
 #include "shell/config/GameConfig.h"
 #include "support/Navigation.h"
 #include "support/Veteran.h"
@@ -53,6 +59,46 @@ void Newcomer::CheckElementsOnScreen(const progression::Narrative& sequence) con
     const auto* box = dynamic_cast<const progression::GodBoxData*>(&sequence);
     if (box && !box->GodBoxElements.empty() && !_game.IsShown("tutorialMark")) {
         throw DriverError(box->NarrativeID + " points at nothing that is on screen");
+    }
+    if (box) CheckLineLeavesInSight(*box);
+}
+
+// The line may hide a little of what it speaks of, where nothing else is left to hide, but nothing of what it points
+// at.
+void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const {
+    constexpr double kMostHidden = 0.1;
+    const auto onStage = [](const QQuickItem* item) {
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    const auto lines = VisibleItems("dialogue");
+    if (lines.empty() || box.UseBigNarrative) return;
+    const QRectF line = onStage(lines.front());
+    const auto hidden = [&](const QRectF& place) {
+        const QRectF both = line & place;
+        return both.isEmpty() ? 0 : both.width() * both.height() / (place.width() * place.height());
+    };
+    const auto fail = [&](const std::string& what) {
+        throw DriverError(fmt::format("The line of {} hides {}", box.NarrativeID, what));
+    };
+
+    std::vector<QRectF> spokenOf;
+    for (const QQuickItem* item : VisibleItems("tutorialMark")) {
+        const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
+        if (mark && !mark->Points()) spokenOf.push_back(onStage(item));
+        if (mark && mark->Points() && line.intersects(onStage(item))) fail("what it points at");
+    }
+    for (const QQuickItem* hand : VisibleItems("tutorialPointer")) {
+        if (line.intersects(onStage(hand))) fail("its hand");
+    }
+    const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
+    std::ranges::copy(progression::ReadingMap::Of(*engine::Stage::Root(), nullptr, {tutorial}).subjects |
+                          std::views::transform(&progression::ReadingMap::Text::place),
+                      std::back_inserter(spokenOf));
+    for (const QRectF& subject : spokenOf) {
+        if (hidden(subject) > kMostHidden) {
+            fail(fmt::format("{:.0f} % of what it speaks of, at {},{} {}x{}", 100 * hidden(subject), subject.x(),
+                             subject.y(), subject.width(), subject.height()));
+        }
     }
 }
 

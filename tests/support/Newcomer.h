@@ -6,7 +6,8 @@
 
 namespace progression {
 struct Narrative;
-}
+struct GodBoxData;
+}  // namespace progression
 
 namespace support {
 
@@ -32,6 +33,8 @@ private:
     void Play(const std::function<bool()>& stop, const std::function<void(const std::string&)>& onNewSequence);
     const progression::Narrative* Shown() const;
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
+    /// Throws when the line of a box hides what the box points at or speaks of.
+    void CheckLineLeavesInSight(const progression::GodBoxData& box) const;
     bool Act();
 
     Driver& _game;

@@ -8,7 +8,7 @@ DeckCardItem {
     Accessible.role: Accessible.Button
     Accessible.name: cardName
 
-    GodBoxElement { godboxID: row.cardKey ? ["Deck.SelectedCard." + row.cardKey] : []; force: true }
+    GodBoxElement { godboxID: row.cardKey ? ["Deck.SelectedCard." + row.cardKey] : []; force: true; pointAt: remove }
     Panel {
         anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
         radius: 12

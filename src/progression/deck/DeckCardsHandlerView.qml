@@ -10,7 +10,13 @@ DeckCardsHandler {
     rowParent: rows
     deckCardItemTemplate: DeckCardItemView { width: rows.width }
 
-    Sheet { anchors.fill: parent; radius: Theme.radius; tone: student.dojoColor }
+    Sheet {
+        anchors.fill: parent
+        radius: Theme.radius
+        tone: student.dojoColor
+
+        GodBoxElement { godboxID: ["Deck.Cards"] }
+    }
     StaffUIPresenter {
         id: student
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }

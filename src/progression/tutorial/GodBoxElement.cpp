@@ -27,6 +27,10 @@ QRectF GodBoxElement::StageRect() const {
     return mapRectToItem(engine::Stage::Root(), boundingRect());
 }
 
+QRectF GodBoxElement::Touched() const {
+    return _pointAt ? _pointAt->mapRectToItem(this, _pointAt->boundingRect()) : boundingRect();
+}
+
 void GodBoxElement::AdditionalToggles(const std::vector<int>& indexes, bool shown) {
     for (const int index : indexes) {
         if (QQuickItem* extra = _additionalToggles.value(index)) {

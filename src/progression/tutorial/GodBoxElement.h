@@ -26,6 +26,8 @@ class GodBoxElement : public QQuickItem {
     Q_PROPERTY(QQmlListProperty<QQuickItem> additionalToggles READ ToggleList)
     Q_PROPERTY(bool pointerShown MEMBER _pointerShown NOTIFY marksChanged)
     Q_PROPERTY(bool highlightShown MEMBER _highlightShown NOTIFY marksChanged)
+    /// The part of its parent that the hand touches, where that is not the whole: the sign that a tap removes a row.
+    Q_PROPERTY(QQuickItem* pointAt MEMBER _pointAt)
 
 public:
     /// A god box is showing the element.
@@ -33,6 +35,8 @@ public:
 
     /// Where it is on the stage.
     QRectF StageRect() const;
+    /// Where the hand touches it, in its own coordinates.
+    QRectF Touched() const;
     void TogglePointer(bool shown) { setProperty("pointerShown", shown); }
     void ToggleHighlight(bool shown) { setProperty("highlightShown", shown); }
     void AdditionalToggles(const std::vector<int>& indexes, bool shown);
@@ -53,6 +57,7 @@ private:
 
     QStringList _godboxID;
     QList<QQuickItem*> _additionalToggles;
+    QPointer<QQuickItem> _pointAt;
     bool _force = false;
     bool _pointerShown = false;
     bool _highlightShown = false;

@@ -63,16 +63,20 @@ std::array<HandPlace, 4> HandPlaces(QSizeF size) {
 
 void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     if (!isVisible()) return;
-    const QPointF origin = position();
-    const auto places = HandPlaces(size());
+    // The element may name the part of it that the hand touches.
+    const QRectF touched = _element ? _element->Touched() : QRectF(QPointF(), size());
+    const QPointF origin = position() + touched.topLeft();
+    const auto places = HandPlaces(touched.size());
     std::vector<Candidate> rests;
     for (const HandPlace& place : places) rests.push_back({place.rest.translated(origin)});
     // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest.
     ReadingMap words = map;
     words.pictures.clear();
+    words.subjects.clear();
     const HandPlace& place = places.at(LeastCovering(words, stage, rests));
-    if (place.rest == _hand && place.rotation == _handRotation) return;
-    _hand = place.rest;
+    const QRectF rest = place.rest.translated(touched.topLeft());
+    if (rest == _hand && place.rotation == _handRotation) return;
+    _hand = rest;
     _handRotation = place.rotation;
     _handAway = place.away;
     emit handChanged();

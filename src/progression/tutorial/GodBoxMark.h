@@ -42,6 +42,8 @@ public:
 
     GodBoxElement* Element() const { return _element; }
     bool IsInFront() const { return isVisible() && _data.BringToFront; }
+    /// Shows the player where to look with a pointer or a highlight; else the box only speaks of the element.
+    bool Points() const { return _data.ShowPointer || _data.ShowHighlight; }
     bool OffersButton() const { return isVisible() && _button && _button->isVisible() && !_data.BlockInput; }
 
 signals:

@@ -1,12 +1,15 @@
 #include "progression/tutorial/GodBoxSceneController.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <algorithm>
 
 #include "building/input/InputManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
+#include "engine/widgets/ScrollView.h"
 #include "progression/narrative/NarrativeManager.h"
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/TutorialCurtain.h"
@@ -88,7 +91,16 @@ void GodBoxSceneController::FollowMarks() {
         if (mark->IsInFront()) openings.push_back(place);
         if (!rethink) continue;
         mark->PlaceHand(map, stage);
+        if (!mark->Points()) {
+            map.subjects.push_back({place, ReadingMap::kSubject});
+            continue;
+        }
         map.keepClear.push_back(place.adjusted(-kClearance, -kClearance, kClearance, kClearance));
+        // What the player chooses among is read with what is pointed at.
+        if (auto* list = engine::FindInParents<engine::ScrollView>(mark->Element())) {
+            map.subjects.push_back(
+                {list->mapRectToItem(engine::Stage::Root(), list->boundingRect()), ReadingMap::kSubject});
+        }
         if (const auto hand = mark->HandOnStage()) map.keepClear.push_back(*hand);
     }
     NarrativeManager::Instance()->Curtain().Shade().SetOpenings(std::move(openings));
@@ -104,38 +116,59 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     // Clear of the screen's top edge and of its bottom edge, where the tutorial's line has always kept.
     constexpr qreal kTop = 76;
     constexpr qreal kBottom = 36;
-    // A narrower plate fits beside a pop-up's columns, but wraps its line more: it is taken only to hide less.
+    // A narrower plate fits beside a pop-up's columns, but wraps its line more: it is taken only to hide less. The
+    // narrowest that still holds the whole line fits beside a panel.
     constexpr qreal kNarrower = 300;
     constexpr double kNarrowerHandicap = 0.3;
-    QQuickItem* dialogue = Dialogue();
+    constexpr qreal kLeast = 600;
+    constexpr qreal kNarrowingStep = 40;
+    constexpr double kNarrowestHandicap = 0.6;
+    NarrativeDialogueController* dialogue = Dialogue();
     if (!dialogue || Box().UseBigNarrative) return;
 
     // The speaker and the name stand out of the plate: the whole of it is kept off what is marked.
-    const qreal fullWidth = dialogue->property("fullWidth").toReal();
+    const qreal fullWidth = dialogue->FullWidth();
     const QRectF extent =
         (dialogue->boundingRect() | dialogue->childrenRect()).adjusted(0, 0, fullWidth - dialogue->width(), 0);
     const QRectF narrower = extent.adjusted(0, 0, -kNarrower, 0);
+    qreal narrowestWidth = fullWidth - kNarrower;
+    while (narrowestWidth - kNarrowingStep >= kLeast && HoldsLine(*dialogue, narrowestWidth - kNarrowingStep)) {
+        narrowestWidth -= kNarrowingStep;
+    }
+    const QRectF narrowest = extent.adjusted(0, 0, narrowestWidth - fullWidth, 0);
     const QPointF holder = dialogue->parentItem()->mapToItem(engine::Stage::Root(), QPointF());
     const QPointF preferredAt(holder.x() + (dialogue->parentItem()->width() - fullWidth) / 2,
-                              holder.y() + dialogue->property("preferredY").toReal());
+                              holder.y() + dialogue->PreferredY());
     const QRectF preferred = extent.translated(preferredAt);
-    const bool placed = dialogue->property("placed").toBool();
-    const QRectF current = (dialogue->width() < fullWidth ? narrower : extent)
-                               .translated(placed ? dialogue->property("place").toPointF() : preferredAt);
+    const QRectF current = extent.adjusted(0, 0, dialogue->width() - fullWidth, 0)
+                               .translated(dialogue->Placed() ? dialogue->Place() : preferredAt);
 
     const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
     std::vector<Candidate> places = BoxPlaces(extent.size(), area);
     std::ranges::copy(BoxPlaces(narrower.size(), area, kNarrowerHandicap), std::back_inserter(places));
+    if (narrowest.width() < narrower.width()) {
+        std::ranges::copy(BoxPlaces(narrowest.size(), area, kNarrowestHandicap), std::back_inserter(places));
+    }
     const auto distance = [&](const Candidate& place) {
         return QLineF(place.place.center(), preferred.center()).length();
     };
     std::ranges::stable_sort(places, {}, distance);
-    places.insert(places.begin(), {{current, current.width() < extent.width() ? kNarrowerHandicap : 0}, {preferred}});
+    const double currentHandicap = current.width() <= narrowest.width() ? kNarrowestHandicap
+                                   : current.width() < extent.width()   ? kNarrowerHandicap
+                                                                        : 0;
+    places.insert(places.begin(), {{current, currentHandicap}, {preferred}});
     const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
-    dialogue->setProperty("place", chosen.topLeft() - extent.topLeft());
-    dialogue->setProperty("placedWidth", chosen.width() - (extent.width() - fullWidth));
-    dialogue->setProperty("placed", true);
+    dialogue->PlaceAt(chosen.topLeft() - extent.topLeft(), chosen.width() - (extent.width() - fullWidth));
     tools::UIMessageHandler::KeepClearOf(chosen);
+}
+
+bool GodBoxSceneController::HoldsLine(const NarrativeDialogueController& dialogue, qreal width) {
+    const engine::Label& line = dialogue.Line();
+    const qreal lineWidth = line.width() - (dialogue.width() - width);
+    if (lineWidth <= 0) return false;
+    const QRectF needed =
+        QFontMetricsF(line.font()).boundingRect(QRectF(0, 0, lineWidth, 1e6), Qt::TextWordWrap, line.text());
+    return needed.height() <= line.height();
 }
 
 QQuickItem* GodBoxSceneController::FrontScreen() const {

@@ -38,6 +38,8 @@ private:
     void FollowMarks();
     /// Puts the line where it hides the least of the screen, and nothing of what is marked.
     void PlaceDialogue(const ReadingMap& map, const QRectF& stage);
+    /// Whether the dialogue, made `width` wide, still holds its whole line.
+    static bool HoldsLine(const NarrativeDialogueController& dialogue, qreal width);
     /// The screen that the player is looking at, below the tutorial.
     QQuickItem* FrontScreen() const;
     engine::Routine AdvanceOnEndEvent();

@@ -7,6 +7,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/SceneFrame.h"
 
 namespace progression {
 
@@ -23,11 +24,23 @@ constexpr double kPicture = 0.25;
 /// outweigh a line of words.
 constexpr double kTileArea = 200.0 * 200.0;
 
-/// Light, and what stands behind the whole of a screen, show nothing to look at.
-bool ShowsSomething(const engine::Picture& picture, const QRectF& shown, const QRectF& stage) {
+/// What stands behind the whole of a screen, as its backdrop or the tap that closes a pop-up, shows nothing of it.
+bool BehindAll(const QRectF& shown, const QRectF& stage) {
     constexpr double kBackdropShare = 0.25;
-    return !picture.Key().empty() && !picture.Key().starts_with("Fx.") &&
-           shown.width() * shown.height() <= kBackdropShare * stage.width() * stage.height();
+    return shown.width() * shown.height() > kBackdropShare * stage.width() * stage.height();
+}
+
+/// Light shows nothing to look at either.
+bool ShowsSomething(const engine::Picture& picture, const QRectF& shown, const QRectF& stage) {
+    return !picture.Key().empty() && !picture.Key().starts_with("Fx.") && !BehindAll(shown, stage);
+}
+
+std::vector<const QQuickItem*> CoveringPopUps() {
+    std::vector<const QQuickItem*> covering;
+    for (const engine::SceneFrame* frame : engine::SceneFrame::All()) {
+        if (frame->CoversScreen()) covering.push_back(&frame->Framed());
+    }
+    return covering;
 }
 
 /// Places are taken in the root's own coordinates, the stage's, which the window scales.
@@ -37,32 +50,52 @@ struct Walk {
     const std::vector<const QQuickItem*>& skipped;
     std::vector<ReadingMap::Text>& texts;
     std::vector<ReadingMap::Text>& pictures;
+    std::vector<ReadingMap::Text>& subjects;
+    /// The pop-ups laid over their own screens.
+    const std::vector<const QQuickItem*> covering = CoveringPopUps();
+    /// Encloses what the pop-up being walked shows, when one is.
+    QRectF* shownByPopUp = nullptr;
 
     void Collect(QQuickItem& item, QRectF clip, double weight) {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
         if (&item == front) weight = 1;
-        // A pop-up laid over its own screen puts what it covers behind it.
-        if (item.property("coversScreen").toBool()) {
+        // A pop-up laid over its own screen puts what it covers behind it, and is itself what a line there is about.
+        if (std::ranges::count(covering, &item) > 0) {
             for (ReadingMap::Text& text : texts) text.weight = std::min(text.weight, kBehind);
             for (ReadingMap::Text& picture : pictures) picture.weight = std::min(picture.weight, kBehind * kPicture);
+            QRectF shown;
+            QRectF* outer = std::exchange(shownByPopUp, &shown);
+            CollectBelow(item, clip, weight);
+            shownByPopUp = outer;
+            if (!shown.isEmpty()) subjects.push_back({shown, ReadingMap::kSubject});
+            return;
         }
+        CollectBelow(item, clip, weight);
+    }
+
+    void CollectBelow(QQuickItem& item, QRectF clip, double weight) {
         if (item.clip()) clip &= item.mapRectToItem(&root, item.boundingRect());
         if (clip.isEmpty()) return;
         // A button is read as well, by its picture when it has no words.
         const auto* text = qobject_cast<QQuickText*>(&item);
         if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect()) & clip;
-            if (!shown.isEmpty()) texts.push_back({shown, weight});
+            if (!shown.isEmpty()) Add(texts, shown, weight);
         } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
             if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
                 // One tinted dark, as a student not met yet, shows little more than its outline.
                 const double lightness = picture->Color().valueF();
                 const double area = shown.width() * shown.height();
-                pictures.push_back({shown, weight * kPicture * lightness * std::min(area / kTileArea, 1.0)});
+                Add(pictures, shown, weight * kPicture * lightness * std::min(area / kTileArea, 1.0));
             }
         }
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
+    }
+
+    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight) {
+        shown.push_back({place, weight});
+        if (shownByPopUp && !BehindAll(place, root.boundingRect())) *shownByPopUp |= place;
     }
 };
 
@@ -70,7 +103,8 @@ struct Walk {
 
 ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped) {
     ReadingMap map;
-    Walk{root, front, skipped, map.texts, map.pictures}.Collect(root, root.boundingRect(), front ? kBehind : 1);
+    Walk{root, front, skipped, map.texts, map.pictures, map.subjects}.Collect(root, root.boundingRect(),
+                                                                              front ? kBehind : 1);
     return map;
 }
 
@@ -79,7 +113,7 @@ double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough)
     for (const QRectF& clear : keepClear) {
         if (place.intersects(clear)) cost += kBlocked;
     }
-    for (const auto* shown : {&texts, &pictures}) {
+    for (const auto* shown : {&texts, &pictures, &subjects}) {
         for (const Text& text : *shown) {
             if (cost > enough) return cost;
             const QRectF hidden = place & text.place;

@@ -23,10 +23,16 @@ struct ReadingMap {
     std::vector<Text> pictures;
     /// What must stay in sight at any cost: the marked controls and the hands that point at them.
     std::vector<QRectF> keepClear;
+    /// What a line speaks of beyond what it marks: the content of a pop-up laid over its screen, and what a box names
+    /// without pointing at it. Hiding all of one costs as much as many texts, and hiding part of it that share.
+    std::vector<Text> subjects;
+
+    /// What hiding all of a subject costs, in texts.
+    static constexpr double kSubject = 30;
 
     /// The texts and pictures below `root` that can be seen, in `root`'s coordinates and clipped as they are drawn,
     /// leaving out those below `skipped`. Those of `front`, the screen that the player is looking at, count in full;
-    /// the rest, which it may hide, count a little.
+    /// the rest, which it may hide, count a little. What a pop-up laid over its screen shows is also a subject.
     static ReadingMap Of(QQuickItem& root, const QQuickItem* front, const std::vector<const QQuickItem*>& skipped);
 
     /// How much `place` hides, in texts: a text half covered counts a half, a picture less. Covering what must stay
