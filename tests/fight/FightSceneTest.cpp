@@ -175,9 +175,20 @@ TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
     };
     const int copiesBefore = copies();
 
+    const std::string xp = driver.TextOf("xp");
     driver.Tap("continue");
     driver.Tap("playAdvert");
     driver.Until([&] { return Account().SoftCurrency() == coins + 2 * pay; }, "the advert's pay");
+    // The screen counts on from what it showed to the doubled pay; the experience, which is not doubled, stays.
+    for (int frame = 0; frame < 240; ++frame) {
+        driver.Step();
+        const std::string cash = driver.IsShown("cash") ? driver.TextOf("cash") : "";
+        if (cash.empty()) continue;
+        int shown = 0;
+        ASSERT_EQ(std::sscanf(cash.c_str(), "Coins | +%d", &shown), 1) << cash;
+        EXPECT_GE(shown, pay);
+        EXPECT_EQ(driver.TextOf("xp"), xp);
+    }
     driver.Find("continue", 30);
     EXPECT_EQ(driver.TextOf("cash"), fmt::format("Coins | +{} | x2", 2 * pay));
     EXPECT_GT(copies(), copiesBefore);

@@ -15,6 +15,7 @@ engine::Routine ProcessAndUpdateAdMultipliedBundle(FightingTallyModel* tally) {
     const int extra = std::max(0, shell::GameConfig::FightingConfig().AdRewardMultiplier - 1);
     tally->adRewardsMultiplied = true;
     tally->enableMultiplierPopup = false;
+    tally->shownBeforeAdvert = {tally->cashRewarded, tally->energyRewarded, tally->starsRewarded};
 
     auto* profile = player::PlayerProfile::Instance();
     profile->ModifySoftCurrency(tally->cashRewarded * extra, true, store::ESoftSources::eMatchReward);

@@ -55,7 +55,7 @@ engine::Routine FightingTallyController::InitializeScene() {
     const FightingTallyModel& tally = *Model();
     _student->InitStaff(Student());
     player::StaffState::OnStaffUpdate.Subscribe(this, [this](const auto&) { _student->InitStaff(Student()); });
-    ShowXP(static_cast<float>(Student().XP - tally.xpRewarded));
+    ShowXP(static_cast<float>(XPBeforeCount()));
 
     if (tally.HasCards()) {
         for (const auto& reward : tally.gachaReward.front().rewards) {
@@ -63,11 +63,13 @@ engine::Routine FightingTallyController::InitializeScene() {
         }
     }
     setProperty("showStats", !tally.HasCards());
-    setProperty("currentEnergy", Grouped(tally.lastEnergyCache));
+    setProperty("cash", Grouped(tally.shownBeforeAdvert.cash));
+    setProperty("energy", Grouped(tally.shownBeforeAdvert.energy));
+    setProperty("stars", Grouped(tally.shownBeforeAdvert.stars));
+    setProperty("currentEnergy", Grouped(tally.lastEnergyCache + tally.shownBeforeAdvert.energy));
     emit summaryChanged();
 
-    co_await _league->Init(&FoughtMode(), std::max(0, FoughtMode().Stat() - tally.medalsRewarded), tally.medalsRewarded,
-                           tally.Result);
+    co_await _league->Init(&FoughtMode(), LeagueBeforeCount(), tally.medalsRewarded, tally.Result);
     shell::PlaySFX(shell::AudioID::sFightingTally);
     _entrance->Play(c_entranceState);
 }
@@ -92,6 +94,15 @@ const player::StaffState& FightingTallyController::Student() const {
     return *player::VZProfile::OwnedStaff().at(Model()->staffID);
 }
 
+int FightingTallyController::XPBeforeCount() const {
+    // The advert multiplies no experience: a screen opened again after it has none to count.
+    return Student().XP - (Model()->adRewardsMultiplied ? 0 : Model()->xpRewarded);
+}
+
+int FightingTallyController::LeagueBeforeCount() const {
+    return std::max(0, FoughtMode().Stat() - (Model()->adRewardsMultiplied ? 0 : Model()->medalsRewarded));
+}
+
 void FightingTallyController::ShowXP(float xp) {
     const auto next = Student().NextUpgrade();
     _student->SetUpgradeProgressBar(xp, next ? static_cast<float>(next->xp) : xp);
@@ -113,15 +124,16 @@ void FightingTallyController::PlayCountSound(int change, float seconds) {
 }
 
 void FightingTallyController::TweenCash(float seconds) {
-    Count("cash", 0, Model()->cashRewarded, seconds);
+    Count("cash", Model()->shownBeforeAdvert.cash, Model()->cashRewarded, seconds);
 }
 
 void FightingTallyController::TweenEnergy(float seconds) {
-    Count("energy", 0, Model()->energyRewarded, seconds);
+    Count("energy", Model()->shownBeforeAdvert.energy, Model()->energyRewarded, seconds);
 }
 
 void FightingTallyController::TweenCurrentEnergyValue(float seconds) {
-    Count("currentEnergy", Model()->lastEnergyCache, player::PlayerProfile::Instance()->Energy(), seconds);
+    Count("currentEnergy", Model()->lastEnergyCache + Model()->shownBeforeAdvert.energy,
+          player::PlayerProfile::Instance()->Energy(), seconds);
 }
 
 void FightingTallyController::TweenMultiplierLabels() {
@@ -132,19 +144,20 @@ void FightingTallyController::TweenMultiplierLabels() {
 }
 
 void FightingTallyController::TweenStars(float seconds) {
-    Count("stars", 0, Model()->starsRewarded, seconds);
+    Count("stars", Model()->shownBeforeAdvert.stars, Model()->starsRewarded, seconds);
 }
 
 void FightingTallyController::TweenXP(float seconds) {
     const int xp = Student().XP;
-    _counts.push_back(engine::TweenFloat(this, static_cast<float>(xp - Model()->xpRewarded), static_cast<float>(xp),
-                                         seconds, [this](float value) { ShowXP(value); }));
-    PlayCountSound(Model()->xpRewarded, seconds);
+    const int before = XPBeforeCount();
+    _counts.push_back(engine::TweenFloat(this, static_cast<float>(before), static_cast<float>(xp), seconds,
+                                         [this](float value) { ShowXP(value); }));
+    PlayCountSound(xp - before, seconds);
 }
 
 void FightingTallyController::TweenLeague(float seconds) {
     const int stat = FoughtMode().Stat();
-    const int before = std::max(0, stat - Model()->medalsRewarded);
+    const int before = LeagueBeforeCount();
     _counts.push_back(engine::TweenFloat(this, static_cast<float>(before), static_cast<float>(stat), seconds,
                                          [this](float value) { _league->UpdateLeagueValue(value); }));
     PlayCountSound(stat - before, seconds);

@@ -83,6 +83,9 @@ signals:
 private:
     QVariantMap Summary() const;
     const player::StaffState& Student() const;
+    /// Where the student's bar and the league's start counting from.
+    int XPBeforeCount() const;
+    int LeagueBeforeCount() const;
     void ShowXP(float xp);
     void Count(const char* property, int from, int to, float seconds);
     void PlayCountSound(int change, float seconds);

@@ -31,6 +31,13 @@ struct FightingTallyModel : tools::SceneModel {
     int starsRewarded = 0;
     std::vector<progression::RewardsBundle> gachaReward;  ///< Empty without a card pack.
     bool adRewardsMultiplied = false;
+    struct Amounts {
+        int cash = 0;
+        int energy = 0;
+        int stars = 0;
+    };
+    /// What the screen had counted to before the advert multiplied it; the screen opened again counts on from there.
+    Amounts shownBeforeAdvert;
     bool enableMultiplierPopup = false;
 
     /// The pack's first bundle holds one reward per card; a pack that came back without any shows no cards.

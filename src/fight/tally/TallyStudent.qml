@@ -51,7 +51,7 @@ StaffUIPresenter {
             visible: text !== ""
         }
 
-        ProgressTrack { id: bar; x: 24; y: 120; width: parent.width - 48; height: 60; tone: Theme.lagoon }
+        ProgressTrack { id: bar; objectName: "xp"; x: 24; y: 120; width: parent.width - 48; height: 60; tone: Theme.lagoon }
         Chip { id: top; anchors.centerIn: bar; color: Theme.gold; textKey: "Tally.MaxLevel" }
         SlantButton {
             id: levelUp
