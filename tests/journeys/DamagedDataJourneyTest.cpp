@@ -172,7 +172,8 @@ TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
             game.UntilEnded();
         }
         EXPECT_FALSE(fs::exists(game.DataFolder() / "lock"));
-        EXPECT_FALSE(fs::exists(game.DataFolder() / "server.db-wal") && fs::file_size(game.DataFolder() / "server.db-wal") > 0);
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "server.db-wal") &&
+                     fs::file_size(game.DataFolder() / "server.db-wal") > 0);
 
         game.Restart(0, [&] { fs::remove(game.DataFolder() / "preferences.json"); });
         support::ReturnHome(game);
@@ -239,8 +240,8 @@ TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {
         log->log({"game", spdlog::level::info, "still here"});
         log->flush();
         EXPECT_TRUE(fs::exists(data / (std::string(damaged) + ".damaged-1")));
-        EXPECT_THAT(Bytes(data / "logs/game.log"), testing::AllOf(testing::HasSubstr("set aside"),
-                                                                   testing::HasSubstr("still here")));
+        EXPECT_THAT(Bytes(data / "logs/game.log"),
+                    testing::AllOf(testing::HasSubstr("set aside"), testing::HasSubstr("still here")));
     }
 }
 

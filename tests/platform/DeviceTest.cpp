@@ -94,11 +94,13 @@ TEST_F(TheDevice, TakesOverALockThatNoLiveGameHoldsAndSetsADamagedOneAside) {
          "takes it over"},
         {"on another host, just now", Left(77, "far-away", "0123456789abcdef", 10).Text(), "Another game"},
         {"cut short", here.Text().substr(0, here.Text().size() / 2), "is damaged"},
-        {"with a flipped byte", [&] {
+        {"with a flipped byte",
+         [&] {
              std::string text = here.Text();
              text[text.find("pid ") + 4] ^= 0x01;  // A digit stays a digit.
              return text;
-         }(), "is damaged"},
+         }(),
+         "is damaged"},
         {"by an older game", "12345\nvantor-zel\nsomewhere\n", "is damaged"},
     };
     for (const auto& [left, text, outcome] : cases) {

@@ -113,14 +113,13 @@ std::optional<DataFolderLock::Holder> DataFolderLock::Holder::Read(std::string_v
 DataFolderLock::DataFolderLock(std::filesystem::path file) : _file(std::move(file)) {
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         switch (TryToTake()) {
-        case Outcome::Taken:
-            engine::Runtime::Current().OnFrameEnd.Subscribe(this, &DataFolderLock::RefreshWhenDue);
-            return;
-        case Outcome::HeldByLiveGame:
-            throw std::runtime_error("Another game is running on " + _file.parent_path().string() +
-                                     ". Close it, or pass another --data-dir.");
-        case Outcome::Retry:
-            break;
+            case Outcome::Taken:
+                engine::Runtime::Current().OnFrameEnd.Subscribe(this, &DataFolderLock::RefreshWhenDue);
+                return;
+            case Outcome::HeldByLiveGame:
+                throw std::runtime_error("Another game is running on " + _file.parent_path().string() +
+                                         ". Close it, or pass another --data-dir.");
+            case Outcome::Retry: break;
         }
     }
     RefuseUnwritable(_file.parent_path(), "it changed under every attempt");

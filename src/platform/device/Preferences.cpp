@@ -53,7 +53,7 @@ struct Preferences::Writer {
     const std::filesystem::path file;
     std::mutex mutex;
     std::optional<std::map<std::string, std::string>> next;  // Guarded by `mutex`.
-    engine::SerialWorker worker;                              // Last, so that it is closed before the rest goes.
+    engine::SerialWorker worker;                             // Last, so that it is closed before the rest goes.
 };
 
 Preferences::Preferences(std::filesystem::path file)

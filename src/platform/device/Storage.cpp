@@ -46,7 +46,8 @@ bool Storage::IsFull() {
 void Storage::ReportWrite(const std::filesystem::path& file, int error) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread()) return Apply(file, error);
-    QMetaObject::invokeMethod(application, [file, error] { Apply(file, error); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        application, [file, error] { Apply(file, error); }, Qt::QueuedConnection);
 }
 
 bool Storage::HasRoom(const std::filesystem::path& path) {

@@ -13,7 +13,7 @@ namespace {
 struct Disconnection {
     bool blockPopup = false;
     bool displayed = false;
-    bool deviceFull = false;       // It shows the full device, not the lost connection.
+    bool deviceFull = false;  // It shows the full device, not the lost connection.
     bool playingOnWhileFull = false;
     bool loading = false;
     QPointer<DisconnectionHandler> instance;
