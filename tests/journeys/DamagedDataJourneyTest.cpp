@@ -2,9 +2,12 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "app/embedded_server/EmbeddedLink.h"
 #include "app/game/GameLog.h"
 #include "engine/core/QuitSignals.h"
 #include "fight/cards/CompleteCardState.h"
+#include "platform/device/DataFolderLock.h"
+#include "platform/device/Storage.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
@@ -333,9 +336,32 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
 }
 
-/// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed
-/// or told to end, so that losing the local save costs nothing; and the game leaves its folder as a next one needs
-/// it.
+/// A crash leaves its lock behind, here or on the machine that the folder was copied from; the next start finds the
+/// player as they were.
+TEST_F(DamagedData, ALockLeftByACrashKeepsNobodyOut) {
+    using Holder = platform::DataFolderLock::Holder;
+    const Holder here = Holder::OfThisGame();
+    const auto now = here.refreshed;
+    const std::string whole = Holder{4'194'305, here.host, here.machine, now}.Text();  // No process has that id.
+    std::string flipped = whole;
+    flipped[flipped.find("host ") + 5] ^= 0x20;
+    const std::pair<const char*, std::string> locks[] = {
+        {"its holder gone", whole},
+        {"on another host, long silent",
+         Holder{77, "far-away", "0123456789abcdef", now - platform::DataFolderLock::kSilentSeconds - 60}.Text()},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"with a flipped byte", flipped},
+    };
+    for (const auto& [left, text] : locks) {
+        SCOPED_TRACE(left);
+        game.Restart(0, [&] { Overwrite(game.DataFolder() / "lock", text); });
+        support::ReturnHome(game);
+        EXPECT_EQ(Standing::Now(), played);
+    }
+}
+
+/// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed or
+/// told to end, so that losing the local save costs nothing; and the game leaves its folder as a next one needs it.
 TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
     for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal == 0 ? "the window closed" : strsignal(signal));
@@ -360,6 +386,45 @@ TEST(QuittingInOrder, PutsTheLastChangesOnTheServerAndLetsTheDataFolderGo) {
         support::ReturnHome(game);
         EXPECT_EQ(Standing::Now(), played);
     }
+}
+
+/// The device fills up as the player plays: the game says so plainly, leaves no half-written drafts, and lets the
+/// player play on or quit; a lost connection meanwhile never claims that the progress is safe.
+TEST(AFullDevice, IsToldPlainlyAndThePlayerMayPlayOnOrQuit) {
+    support::Driver game;
+    support::StartAsVeteran(game, "hoarder");
+    game.AllowError("Could not write");
+    game.AllowError("Upload Error");
+    platform::Storage::SimulateFull(true);
+    PlayerProfile::Instance()->ModifySoftCurrency(40);
+    game.Step();
+    game.Find("playOn");
+    EXPECT_TRUE(game.Shows("Your device is full"));
+    EXPECT_TRUE(game.CanTap("quitGame"));
+    EXPECT_FALSE(fs::exists(game.DataFolder() / "preferences.json.new"));
+    EXPECT_GE(game.Log().CountLogged("No space left on device"), 1);
+    EXPECT_EQ(game.Log().CountLogged("Unknown error"), 0);
+
+    // The server, on this device, is lost too: the pop-up goes on saying what holds.
+    app::EmbeddedLink::Instance().SetReachable(false);
+    SaveDataManager::Instance()->Flush();
+    game.Wait(5);
+    EXPECT_TRUE(game.Shows("Your device is full"));
+    EXPECT_FALSE(game.Shows("safe"));
+    game.Tap("playOn");
+    game.UntilGone("DisconnectPopUp");
+    SaveDataManager::Instance()->Flush();  // Told once, the player is left to play while the device stays full.
+    game.Wait(5);
+    EXPECT_FALSE(game.HasScene("DisconnectPopUp"));
+
+    app::EmbeddedLink::Instance().SetReachable(true);
+    platform::Storage::SimulateFull(false);
+    PlayerProfile::Instance()->ModifySoftCurrency(1);
+    game.Step(2);
+    EXPECT_FALSE(platform::Storage::IsFull());
+    game.Restart();
+    support::ReturnHome(game);
+    EXPECT_EQ(PlayerProfile::Instance()->SoftCurrency(), 541);
 }
 
 TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {

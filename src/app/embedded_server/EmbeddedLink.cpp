@@ -1,6 +1,7 @@
 #include "app/embedded_server/EmbeddedLink.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <deque>
 #include <mutex>
 #include <spdlog/spdlog.h>
@@ -10,10 +11,13 @@
 #include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/Storage.h"
 #include "server/embedded/EmbeddedServer.h"
 
 namespace app {
 namespace {
+
+constexpr std::string_view kStorageUnavailable = "\"code\":1123";
 
 /// Outlives the link, which it predates.
 struct CurrentLink {
@@ -151,6 +155,7 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
 EmbeddedLink::EmbeddedLink(const std::filesystem::path& contentFolder, const std::filesystem::path& databaseFile,
                            std::string playerId)
     : _worker(std::make_shared<Worker>()),
+      _databaseFile(databaseFile),
       _server(OpenServer(contentFolder, databaseFile,
                          {.clock = [worker = _worker.get()] { return worker->now; },
                           .allowTestPurchases = true,
@@ -224,8 +229,12 @@ void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) 
     }
     const bool lost = TakeLoss(call, body);
     _worker->Run(engine::Clock::UtcNow(), [server = _server, call = server::PostedCall{std::move(call), body},
-                                           reply = std::move(reply), lost]() mutable {
+                                           reply = std::move(reply), lost, database = _databaseFile]() mutable {
         std::string answer = server->Answer(call);
+        // A backend that cannot store answers as an unavailable one. On a full device the device must hear why.
+        if (answer.find(kStorageUnavailable) != std::string::npos && !platform::Storage::HasRoom(database)) {
+            platform::Storage::ReportWrite(database, ENOSPC);
+        }
         // The reply belongs to the main thread, so none of it stays behind with the task.
         return [reply = std::move(reply), lost, answer = std::move(answer)] {
             reply(lost ? std::nullopt : std::optional(answer));

@@ -58,6 +58,7 @@ private:
     server::BackendChecks Checks() const;
 
     std::shared_ptr<Worker> _worker;
+    std::filesystem::path _databaseFile;
     std::shared_ptr<std::set<Channel*>> _channels = std::make_shared<std::set<Channel*>>();
     std::shared_ptr<server::EmbeddedServer> _server;
     bool _reachable = true;

@@ -13,6 +13,8 @@
 #include "engine/core/PerRun.h"
 #include "platform/backend/RemoteLink.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
+#include "tools/connection/DisconnectionHandler.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,7 @@ void Game::Stop() {
 }
 
 void Game::Start() {
+    platform::Storage::OnFull.Subscribe(&_runtime, [] { tools::DisconnectionHandler::DeviceFull(); });
     LinkToServer();
     engine::Scenes::Load("InitScene", engine::LoadSceneMode::Single);
     engine::Scenes::InstantiatePersistent("DebugButtonView", engine::Depth::System);

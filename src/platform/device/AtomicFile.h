@@ -6,7 +6,8 @@
 namespace platform {
 
 /// Replaces a file, readable by its owner only, so that a kill at any moment leaves the old or the new one.
-/// Logs an error and returns false when that fails.
+/// Logs an error with the first reason and returns false when that fails, leaving no draft behind. Storage hears how
+/// it went.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a file (or whatever stands in its place) out of the way as FILE.WHY-N, N being the first number free, and

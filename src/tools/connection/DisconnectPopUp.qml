@@ -5,16 +5,23 @@ DisconnectionHandler {
     id: popup
     connectingObject: connecting
     reconnectButton: reconnect
+    deviceFullChoices: choices
 
     PopupFrame {
-        titleKey: "Disconnect.Title"
+        titleKey: popup.deviceFull ? "DeviceFull.Title" : "Disconnect.Title"
         closable: false
         panelHeight: 600
 
-        Icon { id: sign; anchors.horizontalCenter: parent.horizontalCenter; name: "offline"; size: 150; tint: Theme.gold }
+        Icon {
+            id: sign
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: popup.deviceFull ? "info" : "offline"
+            size: 150
+            tint: Theme.gold
+        }
         BodyText {
             anchors { left: parent.left; right: parent.right; top: sign.bottom; bottom: reconnect.top; margins: Theme.gap }
-            textKey: "Disconnect.Description"
+            textKey: popup.deviceFull ? "DeviceFull.Description" : "Disconnect.Description"
             horizontalAlignment: Text.AlignHCenter
         }
         PrimaryButton {
@@ -33,6 +40,14 @@ DisconnectionHandler {
 
             Spinner { width: 72; height: 72 }
             Heading { height: 72; textKey: "Disconnect.Connecting" }
+        }
+        Row {
+            id: choices
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: Theme.gapLarge
+
+            SecondaryButton { objectName: "quitGame"; textKey: "DeviceFull.Quit"; onTapped: popup.QuitGame() }
+            PrimaryButton { objectName: "playOn"; textKey: "DeviceFull.PlayOn"; onTapped: popup.PlayOn() }
         }
     }
 }

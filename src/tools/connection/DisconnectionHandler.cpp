@@ -2,7 +2,9 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Stage.h"
+#include "platform/device/Storage.h"
 #include "tools/scenes/SceneIdentifier.h"
 
 namespace tools {
@@ -11,6 +13,8 @@ namespace {
 struct Disconnection {
     bool blockPopup = false;
     bool displayed = false;
+    bool deviceFull = false;  // It shows the full device, not the lost connection.
+    bool playingOnWhileFull = false;
     bool loading = false;
     QPointer<DisconnectionHandler> instance;
     std::function<void()> onRetryConnection;
@@ -20,6 +24,18 @@ Disconnection& State() {
     return engine::PerRun<Disconnection>();
 }
 
+void Show(bool deviceFull) {
+    Disconnection& state = State();
+    state.displayed = true;
+    state.deviceFull = deviceFull;
+    DisconnectionHandler::OnDisconnectDisplay();
+    if (state.instance) {
+        state.instance->ResetState();
+    } else if (!std::exchange(state.loading, true)) {
+        engine::Scenes::Load(protocol::EnumName(SceneIdentifier::DisconnectPopUp), engine::LoadSceneMode::Additive);
+    }
+}
+
 }  // namespace
 
 void DisconnectionHandler::ConnectionLost(std::function<void()> onRetry) {
@@ -27,14 +43,16 @@ void DisconnectionHandler::ConnectionLost(std::function<void()> onRetry) {
     if (state.blockPopup) {
         return;
     }
-    state.displayed = true;
     state.onRetryConnection = std::move(onRetry);
-    OnDisconnectDisplay();
-    if (state.instance) {
-        state.instance->ResetState();
-    } else if (!std::exchange(state.loading, true)) {
-        engine::Scenes::Load(protocol::EnumName(SceneIdentifier::DisconnectPopUp), engine::LoadSceneMode::Additive);
-    }
+    // A server on a full device cannot save either: to say that the progress is safe would be false.
+    const bool full = platform::Storage::IsFull();
+    if (full && state.playingOnWhileFull) return;
+    Show(full);
+}
+
+void DisconnectionHandler::DeviceFull() {
+    State().playingOnWhileFull = false;
+    Show(true);
 }
 
 void DisconnectionHandler::ConnectionRestablished() {
@@ -65,9 +83,25 @@ void DisconnectionHandler::RetryConnection() {
     }
 }
 
+void DisconnectionHandler::PlayOn() {
+    State().playingOnWhileFull = true;
+    ConnectionRestablished();
+}
+
+void DisconnectionHandler::QuitGame() {
+    engine::Quit();
+}
+
 void DisconnectionHandler::ResetState() {
+    const bool full = State().deviceFull;
     _connectingObject->setVisible(false);
-    _reconnectButton->setVisible(true);
+    _reconnectButton->setVisible(!full);
+    _deviceFullChoices->setVisible(full);
+    emit deviceFullChanged();
+}
+
+bool DisconnectionHandler::IsDeviceFull() const {
+    return State().deviceFull;
 }
 
 void DisconnectionHandler::Awake() {

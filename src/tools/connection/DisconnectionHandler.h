@@ -7,12 +7,15 @@
 
 namespace tools {
 
-/// The one lost-connection pop-up. It lies above everything and outside the scene stack.
+/// The one lost-connection pop-up. It lies above everything and outside the scene stack. While the device is full it
+/// says so in place of the lost connection, which then lies on this device, and lets the player play on or quit.
 class DisconnectionHandler : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* connectingObject MEMBER _connectingObject REQUIRED)
     Q_PROPERTY(QQuickItem* reconnectButton MEMBER _reconnectButton REQUIRED)
+    Q_PROPERTY(QQuickItem* deviceFullChoices MEMBER _deviceFullChoices REQUIRED)
+    Q_PROPERTY(bool deviceFull READ IsDeviceFull NOTIFY deviceFullChanged)
 
 public:
     static inline engine::Event<> OnDisconnectDisplay;
@@ -23,6 +26,9 @@ public:
     /// later caller replaces it, and while `BlockPopup` is set nothing happens at all.
     static void ConnectionLost(std::function<void()> onRetry);
     static void ConnectionRestablished();
+    /// Tells the player that the device is full and nothing is being saved, even during a fight. Once they have
+    /// chosen to play on, a lost connection stays silent until the device has had room again.
+    static void DeviceFull();
     /// Whether the pop-up is on screen or on its way.
     static bool IsDisplayed();
 
@@ -31,7 +37,13 @@ public:
     static void SetBlockPopup(bool blocked);
 
     Q_INVOKABLE void RetryConnection();
+    Q_INVOKABLE void PlayOn();
+    Q_INVOKABLE void QuitGame();
     void ResetState();
+    bool IsDeviceFull() const;
+
+signals:
+    void deviceFullChanged();
 
 protected:
     void Awake() override;
@@ -40,6 +52,7 @@ protected:
 private:
     QQuickItem* _connectingObject = nullptr;
     QQuickItem* _reconnectButton = nullptr;
+    QQuickItem* _deviceFullChoices = nullptr;
 };
 
 }  // namespace tools
