@@ -4,12 +4,10 @@ import Vz
 CardsInfo {
     id: info
 
-    // The tutorial keeps its line off this first, and off the screen below it only after.
-    readonly property bool coversScreen: true
-
     anchors.fill: parent
     visible: false
 
+    SceneFrame { coversScreen: true }
     Button { anchors.fill: parent; objectName: "cardInfoOutside"; silent: true; onTapped: info.HideCardInfo() }
     Rectangle { anchors.fill: parent; color: Theme.scrim }
 

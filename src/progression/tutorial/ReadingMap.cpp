@@ -7,6 +7,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/SceneFrame.h"
 
 namespace progression {
 
@@ -34,6 +35,14 @@ bool ShowsSomething(const engine::Picture& picture, const QRectF& shown, const Q
     return !picture.Key().empty() && !picture.Key().starts_with("Fx.") && !BehindAll(shown, stage);
 }
 
+std::vector<const QQuickItem*> CoveringPopUps() {
+    std::vector<const QQuickItem*> covering;
+    for (const engine::SceneFrame* frame : engine::SceneFrame::All()) {
+        if (frame->CoversScreen()) covering.push_back(&frame->Framed());
+    }
+    return covering;
+}
+
 /// Places are taken in the root's own coordinates, the stage's, which the window scales.
 struct Walk {
     const QQuickItem& root;
@@ -42,6 +51,8 @@ struct Walk {
     std::vector<ReadingMap::Text>& texts;
     std::vector<ReadingMap::Text>& pictures;
     std::vector<ReadingMap::Text>& subjects;
+    /// The pop-ups laid over their own screens.
+    const std::vector<const QQuickItem*> covering = CoveringPopUps();
     /// Encloses what the pop-up being walked shows, when one is.
     QRectF* shownByPopUp = nullptr;
 
@@ -49,7 +60,7 @@ struct Walk {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
         if (&item == front) weight = 1;
         // A pop-up laid over its own screen puts what it covers behind it, and is itself what a line there is about.
-        if (item.property("coversScreen").toBool()) {
+        if (std::ranges::count(covering, &item) > 0) {
             for (ReadingMap::Text& text : texts) text.weight = std::min(text.weight, kBehind);
             for (ReadingMap::Text& picture : pictures) picture.weight = std::min(picture.weight, kBehind * kPicture);
             QRectF shown;

@@ -3,28 +3,21 @@
 #include <QQuickWindow>
 
 #include "engine/core/Stage.h"
-#include "engine/widgets/PointerArea.h"
+#include "engine/widgets/SceneFrame.h"
 #include "tools/scenes/SceneFlowHandler.h"
 
 namespace tools {
 namespace {
 
-// A screen's backdrop, and the frame that eases a pop-up in, lie directly in its root or in its frame.
-constexpr int kFrameDepth = 2;
-
-bool ShowsBackdrop(const QQuickItem* item, int depth) {
-    if (!item || !item->isVisible() || item->opacity() < 1) return false;
-    if (qobject_cast<const engine::Blocker*>(item) && item->property("place").isValid()) return true;
-    const auto inChild = [depth](const QQuickItem* child) { return ShowsBackdrop(child, depth - 1); };
-    return depth > 0 && std::ranges::any_of(item->childItems(), inChild);
+bool ShowsBackdrop(const QQuickItem* root) {
+    if (!root) return false;
+    return std::ranges::any_of(engine::SceneFrame::In(*root),
+                               [root](const engine::SceneFrame* frame) { return frame->HidesBelow(*root); });
 }
 
-// Pop-up and screen frames say `arriving` while they ease in.
-bool EasesIn(const QQuickItem* item, int depth) {
-    if (!item || !item->isVisible()) return false;
-    if (item->property("arriving").toBool()) return true;
-    const auto inChild = [depth](const QQuickItem* child) { return EasesIn(child, depth - 1); };
-    return depth > 0 && std::ranges::any_of(item->childItems(), inChild);
+bool EasesIn(const QQuickItem* root) {
+    if (!root || !root->isVisible()) return false;
+    return std::ranges::any_of(engine::SceneFrame::In(*root), &engine::SceneFrame::Arriving);
 }
 
 }  // namespace
@@ -37,7 +30,7 @@ void CoverWatch::Start() {
 void CoverWatch::LateUpdate() {
     const auto& popups = SceneFlowHandler::Popups();
     const bool covered =
-        std::ranges::any_of(popups, [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root, kFrameDepth); });
+        std::ranges::any_of(popups, [](const ManagedScene& popup) { return ShowsBackdrop(popup.Root); });
     setProperty("covered", covered);
     // A drawing made while the scene was hidden has nothing of it, and one made since has it as it is, give or take a
     // frame that was not drawn. Where nothing is drawn, no drawing is missed.
@@ -45,7 +38,7 @@ void CoverWatch::LateUpdate() {
     _hasDrawing = std::exchange(_uncoveredBefore, !covered) && (_hasDrawing || drawn);
     // A pop-up eases in from its first frame, also while it is still being set up and not yet stacked.
     const auto easesIn = [this](const ManagedScene& scene) {
-        return scene.Root && !scene.Root->isAncestorOf(this) && EasesIn(scene.Root, kFrameDepth);
+        return scene.Root && !scene.Root->isAncestorOf(this) && EasesIn(scene.Root);
     };
     setProperty("arriving", _hasDrawing && !covered && std::ranges::any_of(SceneFlowHandler::OpenScenes(), easesIn));
 }

@@ -11,6 +11,7 @@ Blocker {
 
     anchors.fill: parent
 
+    SceneFrame { hidesBelow: true }
     Picture {
         id: picture
         anchors.fill: parent

@@ -16,17 +16,13 @@ Blocker {
     property bool closable: true
     property color tone: Theme.ember
     property alias scrim: scrim.color
-    // The tutorial keeps its line off this first, and off the screen below it only after.
-    readonly property bool coversScreen: true
-    // While it eases in, what lies under it may show as it was last drawn.
-    readonly property bool arriving: arrival.running
-
     signal closed()
 
     anchors.fill: parent
     // As a screen's: a fade from nothing would spend the frames before it moves drawing none of the pop-up.
     NumberAnimation on opacity { id: arrival; from: 0.25; to: 1; duration: Theme.quick }
 
+    SceneFrame { coversScreen: true; arriving: arrival.running }
     Rectangle { id: scrim; anchors.fill: parent; color: Theme.scrim }
     Sheet {
         id: panel

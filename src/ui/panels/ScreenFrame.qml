@@ -15,15 +15,13 @@ Item {
     property alias backButton: backButton
     property alias body: body
     property color tone: Theme.ember
-    // While it eases in, what lies under it may show as it was last drawn.
-    readonly property bool arriving: arrival.running
-
     signal back()
 
     anchors.fill: parent
     // A fade starts in the frame after the screen is made, so one from nothing would spend that frame drawing none of it.
     NumberAnimation on opacity { id: arrival; from: 0.25; to: 1; duration: Theme.quick }
 
+    SceneFrame { arriving: arrival.running }
     Backdrop { id: backdrop }
     Rectangle {
         width: parent.width
