@@ -51,4 +51,12 @@ engine::Routine NarrativeDialogueController::Swap(NarrativePortrait* slot, const
     _inAnimation = false;
 }
 
+void NarrativeDialogueController::PlaceAt(QPointF place, qreal width) {
+    if (_placed && place == _place && width == _placedWidth) return;
+    _placed = true;
+    _place = place;
+    _placedWidth = width;
+    emit placeChanged();
+}
+
 }  // namespace progression

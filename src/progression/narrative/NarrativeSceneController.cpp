@@ -40,7 +40,7 @@ void NarrativeSceneController::CreateDialogue(const Narrative& narrative) {
     }
     _narrativeDialogInstance = engine::Instantiate<NarrativeDialogueController>(
         narrative.UseBigNarrative ? _bigNarrativeContent : _smallNarrativeContent, holder);
-    if (holder != _defaultPivot) _narrativeDialogInstance->setProperty("pivoted", true);
+    if (holder != _defaultPivot) _narrativeDialogInstance->SetPivoted();
     _narrativeDialogInstance->Initialize(narrative.UseBigNarrative);
 }
 

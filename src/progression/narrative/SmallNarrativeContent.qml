@@ -8,17 +8,11 @@ NarrativeDialogueController {
     property bool atTop: false
     // The top of what the box points at, which the dialogue must leave uncovered.
     property real markedTop: parent.height
-    // Placed at a screen's NarrativePivot, whose top edge it takes.
-    property bool pivoted: false
 
-    // Where the tutorial puts it, on the stage, once it has looked at the screen; until then, where it would usually go.
-    property bool placed: false
-    property point place
-    property real placedWidth: fullWidth
-    readonly property real fullWidth: 1320
     // At the top it keeps below the header, which holds the screen's title and balances, unless that would cover what
-    // is pointed at.
-    readonly property real preferredY: pivoted ? 0
+    // is pointed at. The tutorial may put it elsewhere, once it has looked at the screen.
+    fullWidth: 1320
+    preferredY: pivoted ? 0
        : atTop ? Math.max(76, Math.min(Theme.headerHeight + 48, markedTop - height - 36))
        : parent.height - height - 36
 

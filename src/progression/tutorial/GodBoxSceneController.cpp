@@ -123,26 +123,25 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     constexpr qreal kLeast = 600;
     constexpr qreal kNarrowingStep = 40;
     constexpr double kNarrowestHandicap = 0.6;
-    QQuickItem* dialogue = Dialogue();
+    NarrativeDialogueController* dialogue = Dialogue();
     if (!dialogue || Box().UseBigNarrative) return;
 
     // The speaker and the name stand out of the plate: the whole of it is kept off what is marked.
-    const qreal fullWidth = dialogue->property("fullWidth").toReal();
+    const qreal fullWidth = dialogue->FullWidth();
     const QRectF extent =
         (dialogue->boundingRect() | dialogue->childrenRect()).adjusted(0, 0, fullWidth - dialogue->width(), 0);
     const QRectF narrower = extent.adjusted(0, 0, -kNarrower, 0);
     qreal narrowestWidth = fullWidth - kNarrower;
-    while (narrowestWidth - kNarrowingStep >= kLeast && HoldsLine(*Dialogue(), narrowestWidth - kNarrowingStep)) {
+    while (narrowestWidth - kNarrowingStep >= kLeast && HoldsLine(*dialogue, narrowestWidth - kNarrowingStep)) {
         narrowestWidth -= kNarrowingStep;
     }
     const QRectF narrowest = extent.adjusted(0, 0, narrowestWidth - fullWidth, 0);
     const QPointF holder = dialogue->parentItem()->mapToItem(engine::Stage::Root(), QPointF());
     const QPointF preferredAt(holder.x() + (dialogue->parentItem()->width() - fullWidth) / 2,
-                              holder.y() + dialogue->property("preferredY").toReal());
+                              holder.y() + dialogue->PreferredY());
     const QRectF preferred = extent.translated(preferredAt);
-    const bool placed = dialogue->property("placed").toBool();
     const QRectF current = extent.adjusted(0, 0, dialogue->width() - fullWidth, 0)
-                               .translated(placed ? dialogue->property("place").toPointF() : preferredAt);
+                               .translated(dialogue->Placed() ? dialogue->Place() : preferredAt);
 
     const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
     std::vector<Candidate> places = BoxPlaces(extent.size(), area);
@@ -159,9 +158,7 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
                                                                         : 0;
     places.insert(places.begin(), {{current, currentHandicap}, {preferred}});
     const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
-    dialogue->setProperty("place", chosen.topLeft() - extent.topLeft());
-    dialogue->setProperty("placedWidth", chosen.width() - (extent.width() - fullWidth));
-    dialogue->setProperty("placed", true);
+    dialogue->PlaceAt(chosen.topLeft() - extent.topLeft(), chosen.width() - (extent.width() - fullWidth));
     tools::UIMessageHandler::KeepClearOf(chosen);
 }
 
