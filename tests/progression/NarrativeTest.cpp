@@ -342,7 +342,7 @@ TEST_F(Sequences, APopUpOverItsOwnScreenIsReadBeforeWhatItCovers) {
         Text { x: 100; y: 100; text: "Under" }
         Item {
             anchors.fill: parent
-            readonly property bool coversScreen: true
+            SceneFrame { coversScreen: true }
             Text { x: 100; y: 600; text: "Over" }
         }
         Text { x: 100; y: 900; text: "Above" }

@@ -19,10 +19,10 @@ class NarrativeDialogueController : public engine::Component {
     /// The slot of the speaker, towards which the box points; -1 before the first step.
     Q_PROPERTY(int speakerSlot MEMBER _lastIndex NOTIFY stepShown)
     /// Placed at a screen's NarrativePivot, whose top edge it takes.
-    Q_PROPERTY(bool pivoted READ Pivoted NOTIFY placeChanged FINAL)
+    Q_PROPERTY(bool pivoted READ Pivoted NOTIFY pivotedChanged FINAL)
     /// How wide the box is and how high it stands in its holder, where nothing moves it.
-    Q_PROPERTY(qreal fullWidth MEMBER _fullWidth NOTIFY placeChanged FINAL)
-    Q_PROPERTY(qreal preferredY MEMBER _preferredY NOTIFY placeChanged FINAL)
+    Q_PROPERTY(qreal fullWidth MEMBER _fullWidth NOTIFY fullWidthChanged FINAL)
+    Q_PROPERTY(qreal preferredY MEMBER _preferredY NOTIFY preferredYChanged FINAL)
     /// Where the tutorial has put it, on the stage, and how wide it made it; until then it stands as above.
     Q_PROPERTY(bool placed READ Placed NOTIFY placeChanged FINAL)
     Q_PROPERTY(QPointF place READ Place NOTIFY placeChanged FINAL)
@@ -37,7 +37,7 @@ public:
     const engine::Label& Line() const { return *_dialogLabel; }
 
     bool Pivoted() const { return _pivoted; }
-    void SetPivoted() { _pivoted = true, emit placeChanged(); }
+    void SetPivoted() { _pivoted = true, emit pivotedChanged(); }
     qreal FullWidth() const { return _fullWidth; }
     qreal PreferredY() const { return _preferredY; }
     bool Placed() const { return _placed; }
@@ -48,6 +48,9 @@ public:
 
 signals:
     void stepShown();
+    void pivotedChanged();
+    void fullWidthChanged();
+    void preferredYChanged();
     void placeChanged();
 
 private:
