@@ -119,13 +119,15 @@ void CardController::Vanish() {
 }
 
 void CardController::PutAway() {
-    Reset();
+    // Hidden first, so that what the reset changes is not drawn, nor laid out in the scene.
     auto* pools = tools::PoolController::Existing();
     if (pools && tools::PoolObject::Of(this)) {
         pools->ReturnObjectToPool(this);
     } else {
+        setObjectName(QString());
         engine::Destroy(this);
     }
+    Reset();
 }
 
 void CardController::Reset() {
@@ -138,7 +140,6 @@ void CardController::Reset() {
     if (auto* mark = engine::FindInChildren<progression::GodBoxElement>(this))
         mark->setProperty("godboxID", QStringList());
     _card = nullptr;
-    setObjectName(QString());
     setEnabled(true);
     setOpacity(1);
     setScale(1);
