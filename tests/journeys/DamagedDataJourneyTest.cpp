@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -425,6 +427,34 @@ TEST(AFullDevice, IsToldPlainlyAndThePlayerMayPlayOnOrQuit) {
     game.Restart();
     support::ReturnHome(game);
     EXPECT_EQ(PlayerProfile::Instance()->SoftCurrency(), 541);
+}
+
+TEST(AFolderThatRefusesWrites, IsNeverCalledSafeWhileTheServerIsLost) {
+    for (const int refusal : {EROFS, EACCES, EIO}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        support::Driver game;
+        support::StartAsVeteran(game, "readonly");
+        game.AllowError("Could not write");
+        game.AllowError("Upload Error");
+        app::EmbeddedLink::Instance().SetReachable(false);
+        PlayerProfile::Instance()->ModifySoftCurrency(40);
+        SaveDataManager::Instance()->Flush();
+        game.Find("reconnect");
+        EXPECT_TRUE(game.Shows("safe on this device"));
+
+        platform::Storage::SimulateWriteError(refusal);
+        PlayerProfile::Instance()->ModifySoftCurrency(1);
+        game.Step(2);
+        EXPECT_FALSE(game.Shows("safe"));
+        EXPECT_TRUE(game.Shows("cannot save your progress on this device"));
+        EXPECT_FALSE(game.Shows("Your device is full"));
+        EXPECT_TRUE(game.CanTap("reconnect"));
+
+        platform::Storage::SimulateWriteError(0);  // One write that goes through is enough to say so again.
+        PlayerProfile::Instance()->ModifySoftCurrency(1);
+        game.Step(2);
+        EXPECT_TRUE(game.Shows("safe on this device"));
+    }
 }
 
 TEST(AnUnusableLog, IsSetAsideAndTheGameKeepsANewOne) {

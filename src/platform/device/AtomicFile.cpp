@@ -18,7 +18,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     if (descriptor < 0) {
         error = errno;
     } else {
-        if (Storage::IsFullSimulated()) error = ENOSPC;
+        error = Storage::SimulatedWriteError();
         for (std::size_t written = 0; error == 0 && written < bytes.size();) {
             const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
             if (count > 0) {

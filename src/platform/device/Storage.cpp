@@ -15,10 +15,11 @@ namespace {
 /// room does not make the warning come and go.
 constexpr std::uintmax_t kRoomToGrow = 4 << 20;
 
-std::atomic<bool> simulatedFull = false;
+std::atomic<int> simulatedError = 0;
 
 struct Fullness {
     bool full = false;
+    bool failing = false;  // The last write failed, and not for want of room.
 };
 
 bool IsForWantOfRoom(int error) {
@@ -27,6 +28,11 @@ bool IsForWantOfRoom(int error) {
 
 void Apply(const std::filesystem::path& file, int error) {
     Fullness& state = engine::PerRun<Fullness>();
+    const bool failing = error != 0;
+    if (!IsForWantOfRoom(error) && std::exchange(state.failing, failing) != failing) {
+        if (!failing) spdlog::info("The game saves on this device again");
+        Storage::OnSavingChanged();
+    }
     if (IsForWantOfRoom(error)) {
         if (std::exchange(state.full, true)) return;
         spdlog::warn("The device is full: {} and the rest of the game's files cannot be saved", file.string());
@@ -43,6 +49,10 @@ bool Storage::IsFull() {
     return engine::PerRun<Fullness>().full;
 }
 
+bool Storage::IsSaving() {
+    return !engine::PerRun<Fullness>().failing;
+}
+
 void Storage::ReportWrite(const std::filesystem::path& file, int error) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread()) return Apply(file, error);
@@ -51,18 +61,22 @@ void Storage::ReportWrite(const std::filesystem::path& file, int error) {
 }
 
 bool Storage::HasRoom(const std::filesystem::path& path) {
-    if (simulatedFull) return false;
+    if (IsForWantOfRoom(simulatedError)) return false;
     std::error_code error;
     const auto space = std::filesystem::space(path.parent_path(), error);
     return error || space.available >= kRoomToGrow;  // What cannot be measured is not called full.
 }
 
 void Storage::SimulateFull(bool full) {
-    simulatedFull = full;
+    simulatedError = full ? ENOSPC : 0;
 }
 
-bool Storage::IsFullSimulated() {
-    return simulatedFull;
+void Storage::SimulateWriteError(int error) {
+    simulatedError = error;
+}
+
+int Storage::SimulatedWriteError() {
+    return simulatedError;
 }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ DisconnectionHandler {
         }
         BodyText {
             anchors { left: parent.left; right: parent.right; top: sign.bottom; bottom: reconnect.top; margins: Theme.gap }
-            textKey: popup.deviceFull ? "DeviceFull.Description" : "Disconnect.Description"
+            textKey: popup.deviceFull ? "DeviceFull.Description"
+                                      : popup.saving ? "Disconnect.Description" : "Disconnect.NotSaved"
             horizontalAlignment: Text.AlignHCenter
         }
         PrimaryButton {

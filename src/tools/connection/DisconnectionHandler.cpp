@@ -104,6 +104,10 @@ bool DisconnectionHandler::IsDeviceFull() const {
     return State().deviceFull;
 }
 
+bool DisconnectionHandler::IsSaving() const {
+    return platform::Storage::IsSaving();
+}
+
 void DisconnectionHandler::Awake() {
     State().loading = false;
     if (!State().displayed) {  // The connection came back while this was loading.
@@ -111,6 +115,7 @@ void DisconnectionHandler::Awake() {
         return;
     }
     State().instance = this;
+    platform::Storage::OnSavingChanged.Subscribe(this, [this] { emit savingChanged(); });
     setZ(engine::Depth::Disconnection);
     ResetState();
 }

@@ -8,7 +8,8 @@
 namespace tools {
 
 /// The one lost-connection pop-up. It lies above everything and outside the scene stack. While the device is full it
-/// says so in place of the lost connection, which then lies on this device, and lets the player play on or quit.
+/// says so in place of the lost connection, which then lies on this device, and lets the player play on or quit. It
+/// says that the progress is safe on this device only while the device takes the game's writes.
 class DisconnectionHandler : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,7 @@ class DisconnectionHandler : public engine::Component {
     Q_PROPERTY(QQuickItem* reconnectButton MEMBER _reconnectButton REQUIRED)
     Q_PROPERTY(QQuickItem* deviceFullChoices MEMBER _deviceFullChoices REQUIRED)
     Q_PROPERTY(bool deviceFull READ IsDeviceFull NOTIFY deviceFullChanged)
+    Q_PROPERTY(bool saving READ IsSaving NOTIFY savingChanged)
 
 public:
     static inline engine::Event<> OnDisconnectDisplay;
@@ -41,9 +43,11 @@ public:
     Q_INVOKABLE void QuitGame();
     void ResetState();
     bool IsDeviceFull() const;
+    bool IsSaving() const;
 
 signals:
     void deviceFullChanged();
+    void savingChanged();
 
 protected:
     void Awake() override;
