@@ -1,6 +1,5 @@
 #include "platform/device/DataFolderLock.h"
 
-#include <QCryptographicHash>
 #include <QSysInfo>
 #include <cerrno>
 #include <charconv>
@@ -15,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/TextCheck.h"
 
 namespace platform {
 namespace {
@@ -27,11 +27,6 @@ constexpr int kLockAttempts = 8;
 std::int64_t LockSecondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::string LockCheckOf(std::string_view text) {
-    const auto bytes = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kLockCheckLetters).toStdString();
 }
 
 std::optional<std::int64_t> LockNumber(std::string_view text) {
@@ -80,14 +75,14 @@ DataFolderLock::Holder DataFolderLock::Holder::OfThisGame() {
 std::string DataFolderLock::Holder::Text() const {
     const std::string body =
         fmt::format("{}pid {}\nhost {}\nmachine {}\nrefreshed {}\n", kFirstLine, processId, host, machine, refreshed);
-    return body + "check " + LockCheckOf(body) + "\n";
+    return body + "check " + TextCheck(body, kLockCheckLetters) + "\n";
 }
 
 std::optional<DataFolderLock::Holder> DataFolderLock::Holder::Read(std::string_view text) {
     const auto checkAt = text.rfind("check ");
     if (checkAt == std::string_view::npos || !text.ends_with('\n') || !text.starts_with(kFirstLine)) return {};
     const std::string_view body = text.substr(0, checkAt);
-    if (text.substr(checkAt + 6, text.size() - checkAt - 7) != LockCheckOf(body)) return {};
+    if (text.substr(checkAt + 6, text.size() - checkAt - 7) != TextCheck(body, kLockCheckLetters)) return {};
 
     Holder holder;
     std::optional<std::int64_t> processId;

@@ -13,6 +13,7 @@
 #include "engine/core/PerRun.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/TextCheck.h"
 
 namespace platform {
 namespace {
@@ -26,17 +27,12 @@ bool IsSecret(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string CheckOf(std::string_view secret) {
-    const auto bytes = QByteArray::fromRawData(secret.data(), static_cast<qsizetype>(secret.size()));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kCheckLetters).toStdString();
-}
-
 /// The spare copy carries a check, so that a copy changed on disk is never taken for the secret.
 std::optional<std::string> ReadCopy(const std::string& copy) {
     const auto colon = copy.find(':');
     if (colon == std::string::npos) return std::nullopt;
     std::string secret = copy.substr(0, colon);
-    if (!IsSecret(secret) || copy.substr(colon + 1) != CheckOf(secret)) return std::nullopt;
+    if (!IsSecret(secret) || copy.substr(colon + 1) != TextCheck(secret, kCheckLetters)) return std::nullopt;
     return secret;
 }
 
@@ -78,7 +74,7 @@ std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
         WriteFileAtomically(file, secret);
     }
     if (secret != copy) {
-        device.SetString(kSecretCopyKey, secret + ":" + CheckOf(secret));
+        device.SetString(kSecretCopyKey, secret + ":" + TextCheck(secret, kCheckLetters));
         device.Flush();
     }
     return secret;

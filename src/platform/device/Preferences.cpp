@@ -11,6 +11,7 @@
 #include "engine/core/SerialWorker.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Device.h"
+#include "platform/device/TextCheck.h"
 #include "protocol/json/Json.h"
 
 namespace platform {
@@ -32,16 +33,11 @@ struct DevicePreferences : Preferences {
 
 using Entries = std::map<std::string, std::string>;
 
-std::string EntriesCheck(std::string_view entriesText) {
-    const auto bytes = QByteArray::fromRawData(entriesText.data(), static_cast<qsizetype>(entriesText.size()));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
 /// The entries with a check of their text beside them, since a changed byte may still leave valid JSON: a key that
 /// reads as missing would give its default in place of the player's data.
 std::string FileText(const Entries& entries) {
     const std::string text = protocol::ToJsonText(entries);
-    return R"({"check":")" + EntriesCheck(text) + R"(","entries":)" + text + "}";
+    return R"({"check":")" + TextCheck(text) + R"(","entries":)" + text + "}";
 }
 
 /// Throws protocol::JsonError when the file is damaged. A file written before the check existed is the bare entries.
@@ -50,7 +46,7 @@ Entries ReadFile(const std::filesystem::path& file) {
     if (!json.is_object() || !json.contains("entries")) return protocol::FromJson<Entries>(json);
     auto entries = protocol::FromJson<Entries>(json.at("entries"));
     const auto check = json.find("check");
-    if (check == json.end() || !check->is_string() || *check != EntriesCheck(protocol::ToJsonText(entries))) {
+    if (check == json.end() || !check->is_string() || *check != TextCheck(protocol::ToJsonText(entries))) {
         throw protocol::JsonError("its check does not match its entries");
     }
     return entries;
