@@ -11,6 +11,7 @@
 #include <QtQuick/private/qquicktext_p.h>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <map>
 
 #include "building/catalogue/RoomType.h"
@@ -411,6 +412,7 @@ void MeasureFight(support::Driver& game, std::vector<double>& logic, std::vector
 /// Fights drawn one frame in this many, with two of home's pop-ups opened between them.
 constexpr int kGrowthDrawsOneFrameIn = 3;
 constexpr int kGrowthPopUpsBetween = 2;
+/// Fights of the long run, unless `long N` asks for another count.
 constexpr int kGrowthFights = 60;
 /// Resident memory is read after every this many fights.
 constexpr int kGrowthReadEvery = 10;
@@ -421,14 +423,14 @@ std::size_t CountObjects(const QObject& holder) {
     return count;
 }
 
-void MeasureGrowth(support::Driver& game) {
+void MeasureGrowth(support::Driver& game, int fights) {
     game.DrawWhilePlaying(kGrowthDrawsOneFrameIn);
     std::map<int, double> resident;
     std::map<int, std::size_t> objects;
     std::size_t next = 0;
     std::vector<Opening> unreported;
     std::vector<Unopened> unopened;
-    for (int fight = 1; fight <= kGrowthFights; ++fight) {
+    for (int fight = 1; fight <= fights; ++fight) {
         Refresh(game);
         support::Fight(game, "SingleFight", support::PlanFight(StaffDojo::VantorZel).student);
         support::CloseAllPopups(game);
@@ -442,15 +444,17 @@ void MeasureGrowth(support::Driver& game) {
             resident[fight] = ResidentMegabytes("VmRSS");
             objects[fight] = CountObjects(engine::Runtime::Current().Window());
             std::cerr << fmt::format(
-                "bench_game: {:.1f} MB resident after {} fights, {} objects in the window, the game clock at {}\n",
-                resident[fight], fight, objects[fight], tools::Now().ToIso().substr(0, 16));
+                "bench_game: {:.1f} MB resident ({:.1f} MB of it allocated) after {} fights, {} objects in the "
+                "window, the game clock at {}\n",
+                resident[fight], static_cast<double>(mallinfo2().uordblks) / (1024 * 1024), fight, objects[fight],
+                tools::Now().ToIso().substr(0, 16));
         }
     }
     game.DrawWhilePlaying(0);
     const auto growth = [&](int from, int to) {
         return fmt::format("{:.0f} to {:.0f} MB", resident.at(from), resident.at(to));
     };
-    const int first = kGrowthReadEvery, last = kGrowthFights, lateFrom = last - 2 * kGrowthReadEvery;
+    const int first = kGrowthReadEvery, last = fights, lateFrom = last - 2 * kGrowthReadEvery;
     Report("rss_growth_percent", (resident.at(last) / resident.at(first) - 1) * 100,
            fmt::format("%, resident memory from the {}th to the {}th drawn fight, pop-ups between them ({})", first,
                        last, growth(first, last)));
@@ -458,14 +462,20 @@ void MeasureGrowth(support::Driver& game) {
            fmt::format("%, the same from the {}th ({}), where it levels off; the window holds {} objects after the "
                        "{}th and {} after the {}th",
                        lateFrom, growth(lateFrom, last), objects.at(first), first, objects.at(last), last));
-    ReportUnopened("popup_unopened_long", unopened, fmt::format("of {} tried in the long run", 2 * kGrowthFights));
+    ReportUnopened("popup_unopened_long", unopened,
+                   fmt::format("of {} tried in the long run", kGrowthPopUpsBetween * fights));
 }
 
-/// `quick` leaves out the launches and the long run, to profile the rest.
-int MeasureInThisProcess(int& argc, char** argv, bool quick) {
+struct Measures {
+    bool launches = true;
+    /// Fights of the long run; none leaves it out.
+    int growthFights = kGrowthFights;
+};
+
+int MeasureInThisProcess(int& argc, char** argv, Measures measures) {
     support::Driver::PrepareProcess(true);
     const QGuiApplication application(argc, argv);
-    if (!quick) MeasureLaunches();
+    if (measures.launches) MeasureLaunches();
 
     support::Driver game({.draw = true, .windowSize = kWindow, .throwsOnProblems = false});
     support::StartAsVeteran(game, "bench");
@@ -481,7 +491,7 @@ int MeasureInThisProcess(int& argc, char** argv, bool quick) {
     ReportUnopened("popup_unopened", unopened,
                    fmt::format("of {} of home and the building", kHomePopUps.size() + kBuildingPopUps.size()));
     Report("logic_p99_us", Percentile(logic, 0.99), "us, one frame without drawing, a fight and a full building");
-    if (!quick) MeasureGrowth(game);
+    if (measures.growthFights > 0) MeasureGrowth(game, measures.growthFights);
     for (const std::string& problem : game.Log().Take())
         std::cerr << "bench_game: the game reported: " << problem << '\n';
     return 0;
@@ -494,7 +504,19 @@ int main(int argc, char** argv) {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "prepare" && argc > 2) return PrepareReturningPlayer(argv[2]);
         if (mode == "launch" && argc > 2) return Launch(argv[2], argc, argv);
-        return MeasureInThisProcess(argc, argv, mode == "quick");
+        // `quick` leaves out the launches and the long run, to profile the rest; `long N` plays N fights in the long
+        // run and leaves out the launches, to follow memory further.
+        if (mode == "quick") return MeasureInThisProcess(argc, argv, {.launches = false, .growthFights = 0});
+        if (mode == "long" && argc > 2 && std::atoi(argv[2]) >= 3 * kGrowthReadEvery &&
+            std::atoi(argv[2]) % kGrowthReadEvery == 0)
+            return MeasureInThisProcess(argc, argv, {.launches = false, .growthFights = std::atoi(argv[2])});
+        if (!mode.empty()) {
+            std::cerr << fmt::format(
+                "bench_game: run with no argument, `quick`, or `long N` where N is a multiple of {} from {}\n",
+                kGrowthReadEvery, 3 * kGrowthReadEvery);
+            return 2;
+        }
+        return MeasureInThisProcess(argc, argv, {});
     } catch (const std::exception& error) {
         std::cerr << "bench_game: " << error.what() << '\n';
         return 1;
