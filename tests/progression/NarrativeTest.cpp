@@ -248,6 +248,56 @@ TEST_F(Sequences, TheHandTouchesThePartOfAnElementThatItNames) {
     EXPECT_FALSE(place("tutorialPointer").intersects(place("dot")));
 }
 
+// A button on a card in a list is read with its card: the line leaves the whole card to be seen, though the words
+// of the other cards are all that is left for it to hide.
+TEST_F(Sequences, TheLineLeavesInSightTheCardWhoseButtonItPointsAt) {
+    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
+    for (QQuickItem* control : front->childItems()) control->setVisible(false);
+    QQuickItem* screen = game.Show(R"(Item {
+        anchors.fill: parent
+        ScrollList {
+            y: 140; width: 1920; height: 800
+            contentWidth: row.width
+
+            Row {
+                id: row
+                spacing: 20
+
+                Repeater {
+                    model: 3
+
+                    Item {
+                        objectName: "card" + index
+                        width: 600; height: 800
+
+                        Grid {
+                            columns: 2; visible: index > 0
+                            Repeater { model: 6; Text { width: 300; height: 130; text: "Word"; font.pixelSize: 90 } }
+                        }
+                        Button {
+                            y: 680; width: 600; height: 96
+                            GodBoxElement { godboxID: index === 0 ? ["First"] : [] }
+                        }
+                    }
+                }
+            }
+        }
+    })");
+    screen->setParentItem(front);
+    GodBoxData& box = ArmBox("A", {"Kestrel"});
+    box.UseBigNarrative = false;
+    box.GodBoxElements = {{.GodBoxElement = "First", .ShowPointer = true, .ShowHighlight = true}};
+    Start("A");
+    game.UntilScene("GodBoxScene");
+    game.Wait(0.5);
+
+    const auto place = [](const std::string& name) {
+        const QQuickItem* item = support::VisibleItems(name).at(0);
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    EXPECT_FALSE(place("dialogue").intersects(place("card0")));
+}
+
 // What is pointed at, and the stage's edge, weigh more than all the words on show.
 TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
     const QRectF stage(0, 0, 1920, 1080);
@@ -257,6 +307,17 @@ TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
     const std::vector<Candidate> places{
         {QRectF(1540, 40, 300, 100)}, {QRectF(1700, 0, 300, 100)}, {QRectF(0, 0, 1200, 100)}};
     EXPECT_EQ(LeastCovering(map, stage, places), 2u);
+}
+
+// Of what a line speaks of, it hides no more than a sliver where some place allows, even at the cost of words.
+TEST(ReadingMap, HidesNoMoreThanASliverOfASubjectWhereAPlaceAllows) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.subjects = {{QRectF(0, 0, 1000, 1000), ReadingMap::kSubject}};
+    for (int column = 0; column < 6; ++column) map.texts.push_back({QRectF(1000 + column * 100, 900, 100, 100)});
+    // A fifth of the subject, or a twentieth of it and the six words.
+    const std::vector<Candidate> places{{QRectF(0, 0, 1000, 200)}, {QRectF(900, 500, 1000, 500)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 1u);
 }
 
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.

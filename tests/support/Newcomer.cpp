@@ -3,8 +3,11 @@
 #include <ranges>
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
+#include "engine/widgets/ScrollView.h"
 #include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/GodBoxMark.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
 #include "progression/tutorial/ReadingMap.h"
@@ -35,11 +38,16 @@ void Newcomer::Play(const std::function<bool()>& stop, const std::function<void(
         if (idle > kPatience) throw Stranded(_game, "after " + latest);
         _game.Wait(kPause);
         if (stop()) return;
-        if (const auto* sequence = Shown(); sequence && seen.insert(sequence->NarrativeID).second) {
-            latest = sequence->NarrativeID;
+        // A box is looked at each time it shows, as on a later visit to its screen, where it may lie otherwise.
+        const auto* sequence = Shown();
+        if (sequence && (ShowingScene() != _looked || sequence->NarrativeID != _lookedAt)) {
+            _looked = ShowingScene();
+            _lookedAt = sequence->NarrativeID;
+            const bool isNew = seen.insert(sequence->NarrativeID).second;
+            if (isNew) latest = sequence->NarrativeID;
             _game.Wait(kPause);
             CheckElementsOnScreen(*sequence);
-            if (onNewSequence) onNewSequence(latest);
+            if (isNew && onNewSequence) onNewSequence(latest);
         }
         if (Act()) idle = 0;
     }
@@ -50,6 +58,11 @@ void Newcomer::PressPlay() {
     _game.Tap("play");
 }
 
+QQuickItem* Newcomer::ShowingScene() {
+    QQuickItem* box = engine::Scenes::Find("GodBoxScene");
+    return box ? box : engine::Scenes::Find("NarrativeScene");
+}
+
 const progression::Narrative* Newcomer::Shown() const {
     const bool open = _game.HasScene("GodBoxScene") || _game.HasScene("NarrativeScene");
     return open ? progression::NarrativeManager::Instance()->CurrentNarrative() : nullptr;
@@ -57,10 +70,25 @@ const progression::Narrative* Newcomer::Shown() const {
 
 void Newcomer::CheckElementsOnScreen(const progression::Narrative& sequence) const {
     const auto* box = dynamic_cast<const progression::GodBoxData*>(&sequence);
-    if (box && !box->GodBoxElements.empty() && !_game.IsShown("tutorialMark")) {
+    if (!box) return;
+    const auto marks = VisibleItems("tutorialMark");
+    if (!box->GodBoxElements.empty() && marks.empty()) {
         throw DriverError(box->NarrativeID + " points at nothing that is on screen");
     }
-    if (box) CheckLineLeavesInSight(*box);
+    // What a box names without pointing at it is what its line speaks of, and must be there to be kept in sight.
+    for (const progression::GodBoxElementData& named : box->GodBoxElements) {
+        if (named.ShowPointer || named.ShowHighlight) continue;
+        const auto* element = progression::GodBoxElementsManager::GetGodBoxElement(named.GodBoxElement);
+        const auto showsIt = [&](const QQuickItem* item) {
+            const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
+            return element && mark && mark->Element() == element;
+        };
+        if (std::ranges::none_of(marks, showsIt)) {
+            throw DriverError(
+                fmt::format("{} speaks of {}, which is not on screen", box->NarrativeID, named.GodBoxElement));
+        }
+    }
+    CheckLineLeavesInSight(*box);
 }
 
 // The line may hide a little of what it speaks of, where nothing else is left to hide, but nothing of what it points
@@ -86,6 +114,12 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
         const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
         if (mark && !mark->Points()) spokenOf.push_back(onStage(item));
         if (mark && mark->Points() && line.intersects(onStage(item))) fail("what it points at");
+        // Pointed at in a list, the entry that holds it is pointed at with it: the card of a button.
+        auto* list = mark && mark->Points() ? engine::FindInParents<engine::ScrollView>(mark->Element()) : nullptr;
+        if (const QQuickItem* entry = list ? list->EntryOf(mark->Element()) : nullptr;
+            entry && line.intersects(onStage(entry) & onStage(list))) {
+            fail(fmt::format("the {} that holds what it points at", entry->metaObject()->className()));
+        }
     }
     for (const QQuickItem* hand : VisibleItems("tutorialPointer")) {
         if (line.intersects(onStage(hand))) fail("its hand");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <set>
 
 #include "support/Driver.h"
@@ -32,12 +34,17 @@ public:
 private:
     void Play(const std::function<bool()>& stop, const std::function<void(const std::string&)>& onNewSequence);
     const progression::Narrative* Shown() const;
+    /// The scene of the story scene or box on show.
+    static QQuickItem* ShowingScene();
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
     /// Throws when the line of a box hides what the box points at or speaks of.
     void CheckLineLeavesInSight(const progression::GodBoxData& box) const;
     bool Act();
 
     Driver& _game;
+    /// The showing of a box looked at last.
+    QPointer<QQuickItem> _looked;
+    std::string _lookedAt;
 };
 
 }  // namespace support

@@ -94,6 +94,8 @@ RoomUIHandlerView {
             // With a shift done and waiting, the time is the next shift's, not that of what is done.
             text: view.rewardArea && view.workingArea && !view.upgradeArea ? Texts.get("Room.NextShift", [view.timerText]) : view.timerText
             onRushed: view.room.Rush()
+
+            GodBoxElement { force: true; godboxID: view.roomID ? ["RoomTimer." + view.roomID] : [] }
         }
         Chip {
             objectName: "full"

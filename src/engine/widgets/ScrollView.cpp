@@ -37,4 +37,12 @@ void ScrollView::ScrollTo(QQuickItem* item) {
     setContentY(std::clamp(corner.y(), 0.0, Overflow().height()));
 }
 
+QQuickItem* ScrollView::EntryOf(QQuickItem* item) const {
+    for (; item && item != contentItem(); item = item->parentItem()) {
+        QQuickItem* holder = item->parentItem();
+        if (holder == contentItem() || (holder && holder->inherits("QQuickBasePositioner"))) return item;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     void SetVerticalNormalizedPosition(qreal position);
     /// Scrolls so that `item`, which is somewhere in the content, is as near the middle as can be.
     Q_INVOKABLE void ScrollTo(QQuickItem* item);
+    /// The entry of the list that `item` is part of, as the card that holds a button: the one that stands directly in
+    /// the content, or in a row, column or grid of it. None when `item` is not in the content.
+    virtual QQuickItem* EntryOf(QQuickItem* item) const;
 
     Event<QPointF> onValueChanged;
 

@@ -96,10 +96,14 @@ void GodBoxSceneController::FollowMarks() {
             continue;
         }
         map.keepClear.push_back(place.adjusted(-kClearance, -kClearance, kClearance, kClearance));
-        // What the player chooses among is read with what is pointed at.
+        // What the player chooses among is read with what is pointed at, and the entry that holds it, as the card of
+        // a button that the hand touches, is in sight with it.
         if (auto* list = engine::FindInParents<engine::ScrollView>(mark->Element())) {
-            map.subjects.push_back(
-                {list->mapRectToItem(engine::Stage::Root(), list->boundingRect()), ReadingMap::kSubject});
+            const QRectF shown = list->mapRectToItem(engine::Stage::Root(), list->boundingRect());
+            map.subjects.push_back({shown, ReadingMap::kSubject});
+            if (const QQuickItem* entry = list->EntryOf(mark->Element())) {
+                map.keepClear.push_back(entry->mapRectToItem(engine::Stage::Root(), entry->boundingRect()) & shown);
+            }
         }
         if (const auto hand = mark->HandOnStage()) map.keepClear.push_back(*hand);
     }

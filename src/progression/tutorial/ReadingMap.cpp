@@ -117,9 +117,11 @@ double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough)
         for (const Text& text : *shown) {
             if (cost > enough) return cost;
             const QRectF hidden = place & text.place;
-            if (!hidden.isEmpty()) {
-                cost += text.weight * hidden.width() * hidden.height() / (text.place.width() * text.place.height());
-            }
+            if (hidden.isEmpty()) continue;
+            const double share = hidden.width() * hidden.height() / (text.place.width() * text.place.height());
+            cost += text.weight * share;
+            // Of what the line speaks of, it hides no more than a sliver while it can.
+            if (shown == &subjects && share > kSliver) cost += text.weight;
         }
     }
     return cost;

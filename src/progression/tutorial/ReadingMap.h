@@ -29,6 +29,9 @@ struct ReadingMap {
 
     /// What hiding all of a subject costs, in texts.
     static constexpr double kSubject = 30;
+    /// The share of a subject that a line may hide where every other place would hide more of what there is to read;
+    /// hiding more of it costs as much again as hiding all of it.
+    static constexpr double kSliver = 0.1;
 
     /// The texts and pictures below `root` that can be seen, in `root`'s coordinates and clipped as they are drawn,
     /// leaving out those below `skipped`. Those of `front`, the screen that the player is looking at, count in full;

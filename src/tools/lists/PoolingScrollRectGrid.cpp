@@ -34,6 +34,13 @@ void PoolingScrollRectGrid::BindRow(QQuickItem* view, int row, const Binder& bin
     }
 }
 
+QQuickItem* PoolingScrollRectGrid::EntryOf(QQuickItem* item) const {
+    for (; item && item != contentItem(); item = item->parentItem()) {
+        if (dynamic_cast<PoolingScrollSplitElement*>(item->parentItem())) return item;
+    }
+    return nullptr;
+}
+
 QRectF PoolingScrollRectGrid::RowGeometry(int row) const {
     const qreal rowWidth = Columns() * (_elementSize.width() + _spacing) - _spacing;
     return {(width() - rowWidth) / 2, Metrics().RowOffset(row), rowWidth, _elementSize.height()};

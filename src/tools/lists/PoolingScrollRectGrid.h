@@ -27,6 +27,8 @@ public:
     }
 
     int Columns() const { return ItemsPerRow(); }
+    /// The cell, not the row that holds it.
+    QQuickItem* EntryOf(QQuickItem* item) const override;
 
 protected:
     int ItemsPerRow() const override;
