@@ -502,9 +502,11 @@ std::vector<std::string> Leftovers(const std::filesystem::path& file) {
 }
 
 void ExpectWholeAndNew(const std::string& url, const std::filesystem::path& file) {
+    const auto migrations = "SELECT COUNT(*) FROM migrations";
     Database database(url);
     EXPECT_EQ(database.Value<std::string>("PRAGMA quick_check"), "ok");
-    EXPECT_EQ(database.Value<int>("SELECT COUNT(*) FROM migrations"), 3);
+    EXPECT_EQ(database.Value<int>(migrations),
+              Database("sqlite:" + (file.parent_path() / "untouched.db").string()).Value<int>(migrations));
     EXPECT_EQ(database.Value<int>("SELECT COUNT(*) FROM players"), 0);
     EXPECT_THAT(Leftovers(file), IsEmpty());
 }
