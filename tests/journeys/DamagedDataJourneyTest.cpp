@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "app/embedded_server/EmbeddedLink.h"
 #include "app/game/GameLog.h"
@@ -427,6 +428,58 @@ TEST(AFullDevice, IsToldPlainlyAndThePlayerMayPlayOnOrQuit) {
     game.Restart();
     support::ReturnHome(game);
     EXPECT_EQ(PlayerProfile::Instance()->SoftCurrency(), 541);
+}
+
+/// While on, every write of a file fails as on a full device, SQLite's own writes among them.
+void FillTheDevice(bool full) {
+    static std::map<std::string, sqlite3_syscall_ptr> originals;
+    static const auto refuse = [] {
+        errno = ENOSPC;
+        return -1;
+    };
+    static const std::map<std::string, sqlite3_syscall_ptr> refusals = {
+        {"write", reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t) -> ssize_t { return refuse(); })},
+        {"pwrite",
+         reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off_t) -> ssize_t { return refuse(); })},
+        {"pwrite64",
+         reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off64_t) -> ssize_t { return refuse(); })},
+        {"ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(+[](int, off_t) { return refuse(); })},
+        {"fallocate", reinterpret_cast<sqlite3_syscall_ptr>(+[](int, off_t, off_t) { return refuse(); })},
+    };
+    sqlite3_vfs* unix = sqlite3_vfs_find(nullptr);
+    for (const auto& [name, refusal] : refusals) {
+        if (!originals.contains(name)) originals[name] = unix->xGetSystemCall(unix, name.c_str());
+        if (originals[name]) unix->xSetSystemCall(unix, name.c_str(), full ? refusal : originals[name]);
+    }
+    platform::Storage::SimulateFull(full);
+}
+
+/// The device is full before the game starts, and SQLite cannot even open the embedded database: the game says so,
+/// and not that the disk failed, and everything saved is there once the device has room.
+TEST(AFullDevice, AtTheStartIsToldPlainlyAndLosesNothing) {
+    support::Driver game;
+    support::StartAsVeteran(game, "hoarder");
+    PlayerProfile::Instance()->ModifySoftCurrency(40);
+    game.Step(2);
+    const int coins = PlayerProfile::Instance()->SoftCurrency();
+    std::map<std::string, std::string> saved;
+    const auto fill = [&] {
+        for (const char* file : {"preferences.json", "server.db", "device.json"}) {
+            saved[file] = Bytes(game.DataFolder() / file);
+        }
+        FillTheDevice(true);
+    };
+
+    game.AllowError("Could not write");
+    EXPECT_THAT([&] { game.Restart(0, fill); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr(game.DataFolder().string() + " is full, so the game cannot start"),
+                    testing::Not(testing::HasSubstr("I/O")))));
+    for (const auto& [file, bytes] : saved) EXPECT_EQ(Bytes(game.DataFolder() / file), bytes) << file;
+
+    game.Restart(0, [] { FillTheDevice(false); });
+    support::ReturnHome(game);
+    EXPECT_EQ(PlayerProfile::Instance()->SoftCurrency(), coins);
 }
 
 TEST(AFolderThatRefusesWrites, IsNeverCalledSafeWhileTheServerIsLost) {

@@ -1,4 +1,9 @@
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BackendFixture.h"
 #include "protocol/backend/DataCalls.h"
@@ -481,6 +486,143 @@ TEST(Storage, RefusesADamagedFileInOneLineByNameAndLeavesItWhereItIs) {
         EXPECT_TRUE(fs::exists(file));
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
     }
+}
+
+/// Names of what a maker of `file` may leave beside it, besides the database and its own log.
+std::vector<std::string> Leftovers(const std::filesystem::path& file) {
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        const std::string own = file.filename().string();
+        if (name.starts_with(own) && name != own && name != own + "-wal" && name != own + "-shm") {
+            leftovers.push_back(name);
+        }
+    }
+    return leftovers;
+}
+
+void ExpectWholeAndNew(const std::string& url, const std::filesystem::path& file) {
+    const auto migrations = "SELECT COUNT(*) FROM migrations";
+    Database database(url);
+    EXPECT_EQ(database.Value<std::string>("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(database.Value<int>(migrations),
+              Database("sqlite:" + (file.parent_path() / "untouched.db").string()).Value<int>(migrations));
+    EXPECT_EQ(database.Value<int>("SELECT COUNT(*) FROM players"), 0);
+    EXPECT_THAT(Leftovers(file), IsEmpty());
+}
+
+/// SQLite's own system calls that change what is on disk, each of which kills the process when its number comes.
+namespace killing {
+
+int countdown = 0;
+std::map<std::string, sqlite3_syscall_ptr> originals;
+
+void Step() {
+    if (--countdown == 0) ::raise(SIGKILL);
+}
+
+template <class Result, class... Arguments>
+Result Call(const char* name, Arguments... arguments) {
+    Step();
+    return reinterpret_cast<Result (*)(Arguments...)>(originals.at(name))(arguments...);
+}
+
+int Open(const char* file, int flags, int mode) {
+    if (flags & O_CREAT) Step();
+    return reinterpret_cast<int (*)(const char*, int, int)>(originals.at("open"))(file, flags, mode);
+}
+ssize_t Write(int descriptor, const void* bytes, size_t size) {
+    return Call<ssize_t>("write", descriptor, bytes, size);
+}
+ssize_t WriteAt(int descriptor, const void* bytes, size_t size, off_t at) {
+    return Call<ssize_t>("pwrite", descriptor, bytes, size, at);
+}
+ssize_t WriteAt64(int descriptor, const void* bytes, size_t size, off64_t at) {
+    return Call<ssize_t>("pwrite64", descriptor, bytes, size, at);
+}
+int Truncate(int descriptor, off_t size) {
+    return Call<int>("ftruncate", descriptor, size);
+}
+int Unlink(const char* file) {
+    return Call<int>("unlink", file);
+}
+
+/// In a child of this process: makes the database at `url`, being killed at the `step`th change to the disk.
+/// Whether the kill came before the database was made.
+bool KilledWhileMaking(const std::string& url, int step) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3_vfs* unix = sqlite3_vfs_find(nullptr);
+        const std::map<std::string, sqlite3_syscall_ptr> replacements = {
+            {"open", reinterpret_cast<sqlite3_syscall_ptr>(&Open)},
+            {"write", reinterpret_cast<sqlite3_syscall_ptr>(&Write)},
+            {"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAt)},
+            {"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAt64)},
+            {"ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&Truncate)},
+            {"unlink", reinterpret_cast<sqlite3_syscall_ptr>(&Unlink)},
+        };
+        for (const auto& [name, replacement] : replacements) {
+            originals[name] = unix->xGetSystemCall(unix, name.c_str());
+            if (originals[name]) unix->xSetSystemCall(unix, name.c_str(), replacement);
+        }
+        countdown = step;
+        try {
+            Database{url};
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the maker failed at step " << step;
+    return false;
+}
+
+}  // namespace killing
+
+TEST(Storage, AKillWhileADatabaseIsMadeLeavesNoneOrAWholeOne) {
+    int step = 1;
+    for (; step < 1000; ++step) {
+        SCOPED_TRACE(fmt::format("killed at change {} to the disk", step));
+        server_support::ScratchContent scratch;
+        const bool killed = killing::KilledWhileMaking(scratch.SqliteUrl(), step);
+        ExpectWholeAndNew(scratch.SqliteUrl(), scratch.Folder() / "server data.db");
+        if (!killed) break;
+    }
+    EXPECT_GT(step, 10) << "each change to the disk has its turn";
+}
+
+TEST(Storage, ADraftLeftBesideNoDatabaseIsReplaced) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const fs::path&)>> drafts = {
+        {"empty", [](const fs::path& draft) { std::ofstream{draft}; }},
+        {"no database", [](const fs::path& draft) { std::ofstream{draft} << "half of something else"; }},
+        {"whole but filled",
+         [](const fs::path& draft) {
+             Database("sqlite:" + draft.string())
+                 .Execute("INSERT INTO players (id, device_digest, last_login) VALUES ('old', 'old', 0)");
+         }},
+    };
+    for (const auto& [name, leave] : drafts) {
+        SCOPED_TRACE(name);
+        server_support::ScratchContent scratch;
+        const fs::path file = scratch.Folder() / "server data.db";
+        leave(file.string() + ".new");
+        ExpectWholeAndNew(scratch.SqliteUrl(), file);
+    }
+}
+
+TEST(Storage, ServersThatStartTogetherMakeOneDatabase) {
+    server_support::ScratchContent scratch;
+    {
+        std::vector<std::jthread> servers;
+        for (int server = 0; server < 4; ++server) {
+            servers.emplace_back([&] { EXPECT_NO_THROW(Database{scratch.SqliteUrl()}); });
+        }
+    }
+    ExpectWholeAndNew(scratch.SqliteUrl(), scratch.Folder() / "server data.db");
 }
 
 }  // namespace

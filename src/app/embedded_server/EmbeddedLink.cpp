@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -129,11 +130,10 @@ private:
 
 namespace {
 
-std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& contentFolder,
-                                                   const std::filesystem::path& databaseFile,
-                                                   const server::BackendSettings& settings,
-                                                   const server::BackendChecks& checks) {
-    const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
+std::shared_ptr<server::EmbeddedServer> OpenOrRenewServer(const std::shared_ptr<const server::Content>& content,
+                                                          const std::filesystem::path& databaseFile,
+                                                          const server::BackendSettings& settings,
+                                                          const server::BackendChecks& checks) {
     const std::string url = "sqlite:" + databaseFile.string();
     try {
         return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
@@ -147,6 +147,24 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
         spdlog::warn("The database {} is damaged ({}) and was set aside as {}; a new one was made",
                      damage.file.string(), damage.fault, aside.string());
         return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
+    }
+}
+
+/// SQLite needs room even to read a database, for the index of its log: on a full device the game cannot start, and
+/// says why in place of the database's own "disk I/O error". It has written nothing.
+std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& contentFolder,
+                                                   const std::filesystem::path& databaseFile,
+                                                   const server::BackendSettings& settings,
+                                                   const server::BackendChecks& checks) {
+    const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
+    try {
+        return OpenOrRenewServer(content, databaseFile, settings, checks);
+    } catch (const server::StorageError& error) {
+        if (platform::Storage::HasRoom(databaseFile)) throw;
+        spdlog::warn("The database {} cannot be opened on a full device: {}", databaseFile.string(), error.what());
+        throw std::runtime_error("The device that holds " + databaseFile.parent_path().string() +
+                                 " is full, so the game cannot start. Free some space and start it again; what it "
+                                 "has saved is kept.");
     }
 }
 

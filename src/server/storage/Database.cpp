@@ -2,6 +2,9 @@
 
 #include <boost/algorithm/string/join.hpp>
 #include <boost/algorithm/string/split.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
@@ -9,6 +12,9 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <spdlog/spdlog.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "server/storage/Migrations.h"
 
@@ -142,6 +148,67 @@ void CheckEveryPage(const std::filesystem::path& file) {
     }
 }
 
+[[noreturn]] void ThrowSystemError(const std::string& what, const std::filesystem::path& file) {
+    throw StorageError(fmt::format("{} {}: {}", what, file.string(), std::strerror(errno)));
+}
+
+/// Held by whoever makes a database in a folder, so that two makers never share a draft. It goes with its process.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : _folder(folder), _descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (_descriptor < 0) ThrowSystemError("Cannot open the folder", folder);
+        while (::flock(_descriptor, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const int error = errno;
+                ::close(_descriptor);
+                errno = error;
+                ThrowSystemError("Cannot lock the folder", folder);
+            }
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { ::close(_descriptor); }
+
+    /// Makes a rename in the folder last.
+    void Sync() const {
+        if (::fsync(_descriptor) != 0) ThrowSystemError("Cannot sync the folder", _folder);
+    }
+
+private:
+    std::filesystem::path _folder;
+    int _descriptor;
+};
+
+/// A draft and the files that SQLite keeps beside it.
+void RemoveDraft(const std::filesystem::path& draft) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path file = draft.string() + suffix;
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT) ThrowSystemError("Cannot remove the draft", file);
+    }
+}
+
+void SyncFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) ThrowSystemError("Cannot open", file);
+    const bool synced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    if (!synced) ThrowSystemError("Cannot sync", file);
+}
+
+/// Leaves `from` in place, and returns false, when `to` is there already.
+bool RenameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) ThrowSystemError("Cannot put the new database in place as", to);
+    // A file system that cannot refuse to replace: the folder's lock keeps other servers from making one meanwhile.
+    if (std::filesystem::exists(std::filesystem::symlink_status(to))) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) ThrowSystemError("Cannot put the new database in place as", to);
+    return true;
+}
+
 }  // namespace
 
 /// Checked once, at start: a page that cannot be read would otherwise fail the calls that touch it, one at a time.
@@ -149,8 +216,44 @@ void Database::OpenWholeFile() {
     const std::filesystem::path file = _url.substr(_url.find(':') + 1);
     if (RefuseAnyFileButADatabase(file)) {
         CheckEveryPage(file);
+    } else {
+        MakeWholeFile(file);
     }
     Connect();
+}
+
+/// A kill at any moment leaves no database or a whole one: the new one is made under another name, and takes its
+/// own only once it is migrated and on disk. A draft that a kill left is thrown away by the next maker.
+void Database::MakeWholeFile(const std::filesystem::path& file) {
+    const FolderLock lock(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+        return;  // Another server made it meanwhile, or something stands in its place, which SQLite will name.
+    }
+    const std::filesystem::path draft = file.string() + ".new";
+    RemoveDraft(draft);
+    const std::string url = std::exchange(_url, "sqlite:" + draft.string());
+    try {
+        Connect();
+        Migrate(*this);
+        Value<std::int64_t>("PRAGMA wal_checkpoint(TRUNCATE)");
+        _connection.reset();  // Which removes the draft's log, all of it being in the draft by now.
+        _url = url;
+        if (std::filesystem::exists(draft.string() + "-wal")) {
+            throw StorageError("the new database's log was kept after it was closed");
+        }
+        SyncFile(draft);
+        if (RenameUnlessTaken(draft, file)) lock.Sync();
+        RemoveDraft(draft);
+    } catch (...) {
+        _connection.reset();
+        _url = url;
+        try {
+            RemoveDraft(draft);
+        } catch (const StorageError&) {
+            // The next maker removes it; what went wrong first says more.
+        }
+        throw;
+    }
 }
 
 Database::~Database() = default;

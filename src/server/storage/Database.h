@@ -99,6 +99,7 @@ private:
 
     void Connect();
     void OpenWholeFile();
+    void MakeWholeFile(const std::filesystem::path& file);
     Outcome Run(std::string_view sql, std::vector<Parameter> parameters, std::size_t columns);
 
     std::string _url;
