@@ -75,13 +75,16 @@ void Newcomer::CheckElementsOnScreen(const progression::Narrative& sequence) con
     if (!box->GodBoxElements.empty() && marks.empty()) {
         throw DriverError(box->NarrativeID + " points at nothing that is on screen");
     }
-    // What a box names without pointing at it is what its line speaks of, and must be there to be kept in sight.
+    // What a box names without pointing at it is what its line speaks of, and must be there to be kept in sight: on
+    // the stage, and of some size, as a student in a room is where the room shows her.
+    const QRectF stage(QPointF(), engine::Stage::Size());
     for (const progression::GodBoxElementData& named : box->GodBoxElements) {
         if (named.ShowPointer || named.ShowHighlight) continue;
         const auto* element = progression::GodBoxElementsManager::GetGodBoxElement(named.GodBoxElement);
         const auto showsIt = [&](const QQuickItem* item) {
             const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
-            return element && mark && mark->Element() == element;
+            const QRectF place = item->mapRectToItem(engine::Stage::Root(), item->boundingRect()) & stage;
+            return element && mark && mark->Element() == element && place.width() >= 1 && place.height() >= 1;
         };
         if (std::ranges::none_of(marks, showsIt)) {
             throw DriverError(

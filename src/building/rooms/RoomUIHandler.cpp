@@ -18,6 +18,7 @@ QVariantList LooksOf(const std::vector<player::RoomStaffState>& staff) {
         const auto student = worker.staffState();
         if (!student) continue;
         looks << QVariantMap{
+            {"id", QString::fromStdString(student->id)},
             {"portrait", QString::fromStdString(StaffConfiguration::GetStaffImageMediumAddress(student->id))},
             {"fighter", QString::fromStdString(StaffConfiguration::GetStaff3DFighter(student.get()))},
             {"belt", student->GetBeltColorUI()}};

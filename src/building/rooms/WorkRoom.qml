@@ -40,6 +40,24 @@ RoomUIHandlerView {
         }
     }
 
+    // Each student at work, where the room shows her, for the tutorial's lines that speak of her.
+    Repeater {
+        model: view.students
+
+        Item {
+            visible: view.node.visible
+
+            GodBoxElement {
+                force: true
+                godboxID: view.roomID && modelData.id ? ["AtWork." + view.roomID + "." + modelData.id] : []
+                sceneView: view.room.world.sceneView
+                sceneNode: view.node
+                sceneLow: view.places[index % view.places.length].plus(Qt.vector3d(-0.45, 0, -0.35))
+                sceneHigh: view.places[index % view.places.length].plus(Qt.vector3d(0.45, 2, 0.35))
+            }
+        }
+    }
+
     Row {
         x: 8; y: 8
         scale: view.controlScale

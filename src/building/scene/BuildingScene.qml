@@ -7,6 +7,8 @@ BuildingSceneController {
 
     // The 3D node that everything in the world hangs from.
     readonly property Node space: worldRoot
+    // The view that draws the world, for what is shown of it on the screen.
+    readonly property Item sceneView: world
     // How far the facade stands behind the camera's pivot, and the camera's focal length in stage units.
     readonly property real facadeDepth: 12
     readonly property real focalLength: 1766
@@ -50,8 +52,10 @@ BuildingSceneController {
         id: world
         visible: rig.showsWorld && !cover.covered && !lastDrawing.shown
         environment: FigureEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: Theme.ink }
+        camera: eye
 
         PerspectiveCamera {
+            id: eye
             position: Qt.vector3d(rig.eye.x, rig.eye.y, screen.facadeDepth - rig.eye.z)
             rotation: rig.heading
             fieldOfView: 2 * Math.atan(screen.height / 2 / screen.focalLength) * 180 / Math.PI

@@ -32,6 +32,8 @@ StaffUIPresenter {
         id: portrait
         anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 }
         align: Qt.point(0.5, 1)
+
+        GodBoxElement { godboxID: ["Tally.Student"] }
     }
 
     Sheet {

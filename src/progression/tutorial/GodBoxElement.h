@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQuickItem>
+#include <QVector3D>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ class GodBoxElement : public QQuickItem {
     Q_PROPERTY(bool highlightShown MEMBER _highlightShown NOTIFY marksChanged)
     /// The part of its parent that the hand touches, where that is not the whole: the sign that a tap removes a row.
     Q_PROPERTY(QQuickItem* pointAt MEMBER _pointAt)
+    /// For something drawn in 3D: the view that draws it, a node, and the box in that node's own units that holds
+    /// it, as a student among the room's places. The element then stands where the view shows that box, which it
+    /// follows as the camera moves; its own place counts for nothing.
+    Q_PROPERTY(QQuickItem* sceneView MEMBER _sceneView)
+    Q_PROPERTY(QObject* sceneNode MEMBER _sceneNode)
+    Q_PROPERTY(QVector3D sceneLow MEMBER _sceneLow)
+    Q_PROPERTY(QVector3D sceneHigh MEMBER _sceneHigh)
 
 public:
     /// A god box is showing the element.
@@ -58,6 +66,10 @@ private:
     QStringList _godboxID;
     QList<QQuickItem*> _additionalToggles;
     QPointer<QQuickItem> _pointAt;
+    QPointer<QQuickItem> _sceneView;
+    QPointer<QObject> _sceneNode;
+    QVector3D _sceneLow;
+    QVector3D _sceneHigh;
     bool _force = false;
     bool _pointerShown = false;
     bool _highlightShown = false;
