@@ -459,8 +459,9 @@ void MeasureGrowth(support::Driver& game, int fights) {
            fmt::format("%, resident memory from the {}th to the {}th drawn fight, pop-ups between them ({})", first,
                        last, growth(first, last)));
     Report("rss_late_growth_percent", (resident.at(last) / resident.at(lateFrom) - 1) * 100,
-           fmt::format("%, the same from the {}th ({}), where it levels off; the window holds {} objects after the "
-                       "{}th and {} after the {}th",
+           fmt::format("%, the same from the {}th ({}), where it levels off: what still grows is Qt's pool of draw "
+                       "batches, which grows to the most that a screen has needed and stays; the window holds {} "
+                       "objects after the {}th and {} after the {}th",
                        lateFrom, growth(lateFrom, last), objects.at(first), first, objects.at(last), last));
     ReportUnopened("popup_unopened_long", unopened,
                    fmt::format("of {} tried in the long run", kGrowthPopUpsBetween * fights));
