@@ -65,6 +65,33 @@ protected:
         tools::CallEvent(GameEvents::OnCustomEvent, params);
     }
 
+    /// Shows a screen of the test's own on the home's front scene, in place of the home's controls: what lies outside
+    /// it, a line may hide.
+    void ShowInFront(const char* qml) {
+        QQuickItem* front = engine::Scenes::Find("MainAccessScene");
+        for (QQuickItem* control : front->childItems()) control->setVisible(false);
+        game.Show(qml)->setParentItem(front);
+    }
+
+    /// Shows the small line of a box that marks `element` with the hand and the highlight. The big dialogue has a
+    /// place of its own; the small line is the one placed.
+    void ShowLineMarking(const std::string& element) {
+        GodBoxData& box = ArmBox("A", {"Kestrel"});
+        box.UseBigNarrative = false;
+        box.GodBoxElements = {{.GodBoxElement = element, .ShowPointer = true, .ShowHighlight = true}};
+        Start("A");
+        game.UntilScene("GodBoxScene");
+        game.Wait(0.5);
+    }
+
+    /// Where the first item on show of that name lies on the stage.
+    static QRectF Place(const std::string& name) {
+        const auto items = support::VisibleItems(name);
+        if (items.empty()) throw std::runtime_error(name + " is not on show");
+        const QQuickItem* item = items.front();
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    }
+
     static int Seen(const std::string& id) { return player::PlayerProfile::Instance()->TriggersCounter()[id]; }
     static NarrativeManager& Manager() { return *NarrativeManager::Instance(); }
 
@@ -181,9 +208,7 @@ TEST_F(Sequences, AnEndEventDuringAChangeOfSpeakerStillAdvancesAndReleasesItsRai
 TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenToRead) {
     // The line would usually go to the top, over the title; the hand would come from below, over the caption. Both
     // stand on the screen in front, in place of the home's own controls: what lies outside it, the line may hide.
-    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
-    for (QQuickItem* control : front->childItems()) control->setVisible(false);
-    QQuickItem* screen = game.Show(R"(Item {
+    ShowInFront(R"(Item {
         anchors.fill: parent
         Text { objectName: "title"; x: 300; y: 120; width: 1300; height: 260; text: "Title"; font.pixelSize: 200 }
         Button {
@@ -192,35 +217,21 @@ TEST_F(Sequences, TheLineAndTheHandLeaveTheMarkedControlAndTheTextsOfTheScreenTo
             Text { objectName: "caption"; y: 150; width: 200; height: 50; text: "JAB"; font.pixelSize: 40 }
         }
     })");
-    screen->setParentItem(front);
-    GodBoxData& box = ArmBox("A", {"Kestrel"});
-    box.UseBigNarrative = false;  // the big dialogue has a place of its own; the small line is the one placed
-    box.GodBoxElements = {{.GodBoxElement = "Low", .ShowPointer = true, .ShowHighlight = true}};
-    Start("A");
-    game.UntilScene("GodBoxScene");
-    game.Wait(0.5);
+    ShowLineMarking("Low");
 
-    const auto place = [](const std::string& name) {
-        const auto items = support::VisibleItems(name);
-        if (items.empty()) throw std::runtime_error(name + " is not on show");
-        const QQuickItem* item = items.front();
-        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
-    };
-    for (const char* kept : {"title", "caption"}) EXPECT_FALSE(place("line").intersects(place(kept))) << kept;
+    for (const char* kept : {"title", "caption"}) EXPECT_FALSE(Place("line").intersects(Place(kept))) << kept;
     // The plate and the speaker's name, which stands out of it, stay off what is pointed at.
     for (const char* part : {"dialogue", "speaker"}) {
         for (const char* kept : {"tutorialMark", "tutorialPointer"}) {
-            EXPECT_FALSE(place(part).intersects(place(kept))) << part << " " << kept;
+            EXPECT_FALSE(Place(part).intersects(Place(kept))) << part << " " << kept;
         }
     }
-    EXPECT_FALSE(place("tutorialPointer").intersects(place("caption")));
+    EXPECT_FALSE(Place("tutorialPointer").intersects(Place("caption")));
 }
 
 // A row that a tap removes is pointed at by its sign, wherever words leave the hand room.
 TEST_F(Sequences, TheHandTouchesThePartOfAnElementThatItNames) {
-    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
-    for (QQuickItem* control : front->childItems()) control->setVisible(false);
-    QQuickItem* screen = game.Show(R"(Item {
+    ShowInFront(R"(Item {
         anchors.fill: parent
         Button {
             x: 300; y: 400; width: 900; height: 96
@@ -232,28 +243,16 @@ TEST_F(Sequences, TheHandTouchesThePartOfAnElementThatItNames) {
         Text { x: 900; y: 506; width: 190; height: 100; text: "Below"; font.pixelSize: 60 }
         Text { x: 1270; y: 380; width: 400; height: 140; text: "Beside"; font.pixelSize: 90 }
     })");
-    screen->setParentItem(front);
-    GodBoxData& box = ArmBox("A", {"Kestrel"});
-    box.UseBigNarrative = false;
-    box.GodBoxElements = {{.GodBoxElement = "Row", .ShowPointer = true, .ShowHighlight = true}};
-    Start("A");
-    game.UntilScene("GodBoxScene");
-    game.Wait(0.5);
+    ShowLineMarking("Row");
 
-    const auto place = [](const std::string& name) {
-        const QQuickItem* item = support::VisibleItems(name).at(0);
-        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
-    };
-    EXPECT_TRUE(place("tutorialPointer").intersects(place("sign")));
-    EXPECT_FALSE(place("tutorialPointer").intersects(place("dot")));
+    EXPECT_TRUE(Place("tutorialPointer").intersects(Place("sign")));
+    EXPECT_FALSE(Place("tutorialPointer").intersects(Place("dot")));
 }
 
 // A button on a card in a list is read with its card: the line leaves the whole card to be seen, though the words
 // of the other cards are all that is left for it to hide.
 TEST_F(Sequences, TheLineLeavesInSightTheCardWhoseButtonItPointsAt) {
-    QQuickItem* front = engine::Scenes::Find("MainAccessScene");
-    for (QQuickItem* control : front->childItems()) control->setVisible(false);
-    QQuickItem* screen = game.Show(R"(Item {
+    ShowInFront(R"(Item {
         anchors.fill: parent
         ScrollList {
             y: 140; width: 1920; height: 800
@@ -283,19 +282,9 @@ TEST_F(Sequences, TheLineLeavesInSightTheCardWhoseButtonItPointsAt) {
             }
         }
     })");
-    screen->setParentItem(front);
-    GodBoxData& box = ArmBox("A", {"Kestrel"});
-    box.UseBigNarrative = false;
-    box.GodBoxElements = {{.GodBoxElement = "First", .ShowPointer = true, .ShowHighlight = true}};
-    Start("A");
-    game.UntilScene("GodBoxScene");
-    game.Wait(0.5);
+    ShowLineMarking("First");
 
-    const auto place = [](const std::string& name) {
-        const QQuickItem* item = support::VisibleItems(name).at(0);
-        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
-    };
-    EXPECT_FALSE(place("dialogue").intersects(place("card0")));
+    EXPECT_FALSE(Place("dialogue").intersects(Place("card0")));
 }
 
 // What is pointed at, and the stage's edge, weigh more than all the words on show.
