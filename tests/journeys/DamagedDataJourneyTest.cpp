@@ -268,8 +268,8 @@ protected:
     }
 
     /// What the main file holds while the log holds what follows.
-    void KeepTheMainFile() {
-        game.Restart(0, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
+    void KeepTheMainFile(double secondsAway = 0) {
+        game.Restart(secondsAway, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
         support::ReturnHome(game);
     }
 
@@ -338,6 +338,35 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     EXPECT_EQ(Standing::Now(), played);
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
 }
+
+/// The server's copy was stamped by a clock a day ahead of the one that went on playing, as after a clock set back, a
+/// wrong time zone or a folder copied between machines. Once it has lost what followed, it is the older copy all the
+/// same.
+class LostWriteAheadLogAfterAClockWentBack : public LostWriteAheadLog, public testing::WithParamInterface<int> {};
+
+TEST_P(LostWriteAheadLogAfterAClockWentBack, LosesNoPurchaseToTheLaterStamp) {
+    const int daysBack = GetParam();
+    const int jabs = CopiesOf("Jab");
+    game.Restart(daysBack * 86400.0);
+    support::ReturnHome(game);
+    Buy("offer.drills.punch");
+    Upload();
+    KeepTheMainFile(-daysBack * 86400.0);
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+    ASSERT_EQ(played.coins, 500 - 2 * 240);
+
+    LoseTheLog();
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 6);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);
+    Upload();
+    EXPECT_EQ(ServerCoins(), played.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOneClockAndOnTwo, LostWriteAheadLogAfterAClockWentBack, testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "OneClock" : "AClockSetBackADay"; });
 
 /// A crash leaves its lock behind, here or on the machine that the folder was copied from; the next start finds the
 /// player as they were.
