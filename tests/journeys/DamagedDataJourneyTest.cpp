@@ -256,6 +256,38 @@ TEST(TwoFilesLost, TheGameSaysWhatItCouldNotFind) {
     }
 }
 
+/// device.json comes from another install, whose identity is as valid as the device's own, but which the server here
+/// has never seen.
+TEST(AnotherInstallsDeviceFile, LeavesThePlayerTheAccountThatTheServerKnows) {
+    std::string othersDeviceFile;
+    {
+        support::Driver other;
+        support::StartAsVeteran(other, "stranger");
+        other.Quit();
+        othersDeviceFile = Bytes(other.DataFolder() / "device.json");
+    }
+    support::Driver game;
+    support::StartAsVeteran(game, "keeper");
+    VZProfile::Instance()->UpdateStaffOwned("Rook");
+    SaveDataManager::Instance()->Flush();
+    game.Wait(5);
+    const Standing played = Standing::Now();
+    const fs::path identity = game.DataFolder() / "device-id";
+    const std::string secret = Bytes(identity);
+
+    game.Restart(0, [&] { Overwrite(game.DataFolder() / "device.json", othersDeviceFile); });
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(Bytes(identity), secret);
+    EXPECT_EQ(game.Log().CountLogged("the other was set aside as " + identity.string() + ".other-1"), 1);
+    EXPECT_NE(Bytes(identity.string() + ".other-1"), secret);
+
+    game.Restart();  // The copy agrees with the file again.
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_FALSE(fs::exists(identity.string() + ".other-2"));
+}
+
 /// The embedded database comes back as its main file was before its write-ahead log, which held the newest commits:
 /// the log was deleted or damaged after a kill.
 class LostWriteAheadLog : public testing::Test {

@@ -33,6 +33,24 @@ TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
     EXPECT_EQ(Preferences::Instance().GetInt("new"), -2);
 }
 
+/// A copy that still reads as a secret, in a device file written before it had a check of its own, as an older game
+/// wrote it.
+TEST_F(TheDevice, NeverTakesACopyOfItsSecretThatWasChangedOnDisk) {
+    Device::Instance().RecoverIdentity();
+    std::string copy = Preferences::OfDevice().GetString("deviceSecret");
+    const std::size_t digit = copy.find_first_of("0123456789");
+    ASSERT_LT(digit, copy.find(':'));
+    copy[digit] = copy[digit] == '9' ? '0' : static_cast<char>(copy[digit] + 1);
+    game.Restart(0, [&] {
+        std::filesystem::remove(game.DataFolder() / "device-id");
+        std::ofstream(game.DataFolder() / "device.json") << protocol::DumpJson({{"deviceSecret", copy}});
+    });
+
+    Device::Instance().RecoverIdentity();
+    EXPECT_TRUE(Device::Instance().IsIdentityNew());
+    EXPECT_NE(Preferences::OfDevice().GetString("deviceSecret"), copy);
+}
+
 TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
     std::ofstream(game.DataFolder() / "preferences.json") << R"({"half":)";
     Preferences::Instance().SetInt("fresh", 1);

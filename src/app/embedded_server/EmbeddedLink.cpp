@@ -260,6 +260,18 @@ void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) 
     });
 }
 
+bool EmbeddedLink::HoldsDevice(const std::string& deviceId) {
+    if (!_reachable) return false;
+    // Asked once, before the first login, so the wait is for this question alone.
+    const auto holds = std::make_shared<bool>(false);
+    _worker->Run(engine::Clock::UtcNow(), [server = _server, deviceId, holds] {
+        *holds = server->HoldsDevice(deviceId);
+        return std::function<void()>();
+    });
+    _worker->AwaitIdle();
+    return *holds;
+}
+
 bool EmbeddedLink::AwaitAnswers() {
     _worker->AwaitIdle();
     return _worker->Deliver();

@@ -37,13 +37,17 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
+std::filesystem::path AsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
         const std::filesystem::path aside = fmt::format("{}.{}-{}", file.string(), why, number);
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
-        std::filesystem::rename(file, aside);
-        return aside;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside))) return aside;
     }
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
+    const std::filesystem::path aside = AsideName(file, why);
+    std::filesystem::rename(file, aside);
+    return aside;
 }
 
 }  // namespace platform
