@@ -363,8 +363,8 @@ TEST_F(DamagedData, ALockLeftByACrashKeepsNobodyOut) {
     }
 }
 
-/// What stands in the place of one of the embedded database's files or of the lock, after a quit in order, and cannot
-/// be opened: it is set aside as any damaged file is, and the player comes back as they were.
+/// What stands in the place of one of the data folder's files, the embedded database's side files among them, after a
+/// quit in order, and cannot be opened: it is set aside as any damaged file is, and the player comes back as they were.
 class AFileThatCannotBeOpened : public DamagedData {
 protected:
     struct Way {
@@ -375,24 +375,23 @@ protected:
     void ComesBackAsItWas(const Way& way) {
         const fs::path elsewhere = fs::path(_elsewhere.path().toStdString()) / "theirs";
         Overwrite(elsewhere, "another folder's file");
-        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "lock"}) {
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "lock", "preferences.json",
+                                 "device.json", "analytics.jsonl"}) {
             SCOPED_TRACE(name);
             const fs::path file = game.DataFolder() / name;
             const std::string setAside = file.string() + " could not be used";
             const int before = game.Log().CountLogged(setAside);
             game.Quit();
-            {
-                const support::FileRightsHeld rights;
-                game.Restart(0, [&] {
-                    if (!fs::exists(fs::symlink_status(file))) Overwrite(file, "");
-                    way.apply(file, elsewhere);
-                });
-            }
-            EXPECT_EQ(game.Log().CountLogged(setAside), before + 1);
+            const support::FileRightsHeld rights;  // Some files are opened only once they are needed.
+            game.Restart(0, [&] {
+                if (!fs::exists(fs::symlink_status(file))) Overwrite(file, "");
+                way.apply(file, elsewhere);
+            });
             support::ReturnHome(game);
             EXPECT_EQ(Standing::Now(), played);
             Upload();
             EXPECT_EQ(ServerCoins(), 540);
+            EXPECT_EQ(game.Log().CountLogged(setAside), before + 1);
             EXPECT_EQ(Bytes(elsewhere), "another folder's file");
             EXPECT_FALSE(fs::exists(elsewhere.string() + "-wal"));
         }
