@@ -7,7 +7,7 @@
 #include "engine/assets/Texts.h"
 #include "player/staff/StaffConfiguration.h"
 #include "support/Driver.h"
-#include "tools/scenes/SceneIdentifier.h"
+#include "support/OpenableScenes.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ TEST_F(PackagedContent, EveryDocumentCompilesAndEverySceneHasOne) {
     for (const std::string& key : Assets::Keys(AssetKind::Template)) EXPECT_TRUE(Assets::Template(key)) << key;
     EXPECT_THAT(game.Log().Take(), testing::IsEmpty());
 
-    using enum tools::SceneIdentifier;
-    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
-        if (scene == None || scene == SelectRoomPopUp || scene == CardsCollection) continue;  // Nothing opens these.
+    for (const auto scene : support::OpenableScenes()) {
         EXPECT_TRUE(Assets::Has(AssetKind::Template, protocol::EnumName(scene))) << protocol::EnumName(scene);
     }
 }

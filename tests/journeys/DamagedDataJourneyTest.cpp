@@ -268,8 +268,8 @@ protected:
     }
 
     /// What the main file holds while the log holds what follows.
-    void KeepTheMainFile() {
-        game.Restart(0, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
+    void KeepTheMainFile(double secondsAway = 0) {
+        game.Restart(secondsAway, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
         support::ReturnHome(game);
     }
 
@@ -338,6 +338,56 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     EXPECT_EQ(Standing::Now(), played);
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
 }
+
+/// One copy of the saved game was stamped by a clock a day ahead of the one that went on playing, as after a clock set
+/// back, a wrong time zone or a folder copied between machines; on one clock, by the same. The copy that has seen
+/// fewer of the server's changes is the older, whatever its stamp.
+class ClocksThatDisagree : public LostWriteAheadLog, public testing::WithParamInterface<int> {
+protected:
+    double DaysAhead() const { return GetParam() * 86400.0; }
+};
+
+TEST_P(ClocksThatDisagree, LetALostWriteAheadLogRollNoPurchaseBack) {
+    const int jabs = CopiesOf("Jab");
+    game.Restart(DaysAhead());
+    support::ReturnHome(game);
+    Buy("offer.drills.punch");
+    Upload();
+    KeepTheMainFile(-DaysAhead());
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+    ASSERT_EQ(played.coins, 500 - 2 * 240);
+
+    LoseTheLog();
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 6);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);
+    Upload();
+    EXPECT_EQ(ServerCoins(), played.coins);
+}
+
+/// The local copy is put back as it was, as from a backup: the server's copy has seen the purchase since.
+TEST_P(ClocksThatDisagree, LetNoOlderLocalCopyPutBackHideAPurchase) {
+    const int jabs = CopiesOf("Jab");
+    const fs::path local = game.DataFolder() / "preferences.json";
+    game.Restart(DaysAhead());
+    support::ReturnHome(game);
+    Upload();
+    game.Restart(-DaysAhead(), [&] { fs::copy_file(local, local.string() + ".backup"); });
+    support::ReturnHome(game);
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+
+    game.Restart(0, [&] { fs::rename(local.string() + ".backup", local); });
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOneClockAndOnTwo, ClocksThatDisagree, testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "OneClock" : "OneADayAhead"; });
 
 /// A crash leaves its lock behind, here or on the machine that the folder was copied from; the next start finds the
 /// player as they were.

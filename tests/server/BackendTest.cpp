@@ -129,6 +129,37 @@ TEST_P(Accounts, AnAvatarIsAPackagedPictureOrTheLinkedAccountsWithAPackagedFrame
     EXPECT_NE(refusal(linked + "::AvatarFrame.Tide"), "");
 }
 
+// Left behind, the picture would be refused at the player's next change of frame.
+TEST_P(Accounts, TheLinkedPictureLeavesTheAvatarWithTheLinkAndTheFrameStays) {
+    const std::string linked = SocialPictureAddress("7");
+    const struct {
+        const char* way;
+        std::string avatar, after;
+    } cases[] = {
+        {"unlinked", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"taken by another player", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"linked to another account", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"unlinked", "staff_image_medium_Tobiah::AvatarFrame.Tide", "staff_image_medium_Tobiah::AvatarFrame.Tide"},
+    };
+    int players = 0;
+    for (const auto& [way, avatar, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {}", way, avatar));
+        Account player = Player(std::to_string(++players));
+        player.Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+        player.Call(UpdateAvatarUrlRequest{avatar});
+        if (way == std::string_view("unlinked")) {
+            player.Call(UnlinkFacebookAccountRequest{});
+        } else if (way == std::string_view("taken by another player")) {
+            Player("other " + std::to_string(players))
+                .Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+        } else {
+            player.Call(LinkFacebookAccountRequest{SocialAccessToken({"8", "Real Name"})});
+        }
+        EXPECT_EQ(player.Call(GetPlayerProfileRequest{}).AvatarUrl, after);
+        EXPECT_FALSE(player.Try(UpdateAvatarUrlRequest{after}).error.has_value());
+    }
+}
+
 TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
     Account owner = Player("1");
     Account other = Player("2");

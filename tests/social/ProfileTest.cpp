@@ -1,3 +1,5 @@
+#include <list>
+
 #include "SocialFixture.h"
 #include "engine/widgets/Picture.h"
 #include "platform/social/GamesService.h"
@@ -156,6 +158,49 @@ TEST_F(Profile, OnlyAFreshSocialLoginSwitchesTheAvatarToItsPicture) {
     Settle();
     EXPECT_EQ(Progress().CurrentAvatar(), "Facebook");
     EXPECT_THAT(AvatarThatOthersSee(), testing::StartsWith("SocialPicture."));
+}
+
+// The server lets the picture go with the link; a game that went on asking for it would be refused at the next frame.
+TEST_F(Profile, AfterASocialLogoutTheNextFrameKeepsAnAvatarThatTheServerTakes) {
+    const struct {
+        const char* way;
+        std::function<void(support::BackendTap&)> disturb;
+        bool killed;
+    } ways[] = {
+        {"killed before the unlink's answer", [](auto& tap) { tap.Hold("UnlinkFacebookAccount"); }, true},
+        {"the avatar's update is refused", [](auto& tap) { tap.Refuse("UpdateAvatarUrl"); }, false},
+    };
+    Progress().AddAvatarFrame("Flame");
+    game.AllowError("refused by the test");
+    std::list<support::BackendTap> taps;  // A tap outlives the run that it joined.
+    for (const auto& [way, disturb, killed] : ways) {
+        SCOPED_TRACE(way);
+        Open("profile", "PlayerProfile");
+        game.Tap("socialLogin");
+        game.Tap("signInAccept");
+        Settle();
+        ASSERT_THAT(AvatarThatOthersSee(), testing::StartsWith("SocialPicture."));
+
+        support::BackendTap& tap = taps.emplace_back();
+        tap.Attach();
+        disturb(tap);
+        game.Tap("socialLogin");
+        Settle();
+        if (killed) {
+            Restart();
+            Open("profile", "PlayerProfile");
+        } else {
+            tap.Restore();
+        }
+        game.Tap("tabFrames");
+        game.Tap("item.AvatarFrame.Flame");
+        Settle();
+        const std::string shown = AvatarThatOthersSee();  // The default picture, named or not.
+        EXPECT_THAT(shown, testing::AnyOf("::AvatarFrame.Flame",
+                                          AvatarConfig::GetDefaultAvatar().AvatarAddress + "::AvatarFrame.Flame"));
+        game.Tap("back");
+        game.UntilGone("PlayerProfile");
+    }
 }
 
 TEST_F(Profile, AStrangersAddressShowsOnlyPackagedPicturesOrOnesOfThePictureHost) {

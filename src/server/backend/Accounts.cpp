@@ -70,6 +70,20 @@ void RequireKnownAvatar(CallContext& context, const std::string& field) {
     }
 }
 
+/// A player's avatar may show the picture of their linked social account only while it is linked: once the link goes,
+/// the avatar would be refused at its next change of frame and other players' games would go on showing it. It keeps
+/// its frame and takes the default picture.
+void DropSocialPicture(CallContext& context, const std::string& playerId) {
+    const auto rows = context.database.Rows<std::string, std::string>(
+        "SELECT social_id, avatar_url FROM players WHERE id = ? AND social_id <> ''", playerId);
+    if (rows.empty()) return;
+    const auto& [socialId, avatar] = rows.front();
+    const std::size_t separator = avatar.find("::");
+    if (avatar.substr(0, separator) != SocialPictureAddress(socialId)) return;
+    const std::string frameOnly = separator == std::string::npos ? "" : avatar.substr(separator);
+    context.database.Execute("UPDATE players SET avatar_url = ? WHERE id = ?", frameOnly, playerId);
+}
+
 std::optional<std::string> OwnerOfName(CallContext& context, const std::string& name) {
     return context.database.Value<std::string>("SELECT id FROM players WHERE name_key = ? AND name_key <> ''",
                                                FoldCase(name));
@@ -161,16 +175,23 @@ EmptyResult Serve(CallContext& context, const LinkFacebookAccountRequest& reques
     RequireShortText(request.AccessToken, "the access token");
     const auto identity = ReadSocialAccessToken(request.AccessToken);
     RefuseUnless(identity.has_value(), Code::InvalidSocialToken, "the access token is not valid");
-    const auto taken = context.database.Execute(
-        "UPDATE players SET social_id = '', social_name = '' WHERE social_id = ? AND social_id <> '' AND id <> ?",
-        identity->id, context.playerId);
-    RefuseUnless(taken == 0 || request.ForceLink, Code::NotAllowed, "the account is linked to another player");
+    const auto holders = context.database.Rows<std::string>(
+        "SELECT id FROM players WHERE social_id = ? AND social_id <> '' AND id <> ?", identity->id, context.playerId);
+    RefuseUnless(holders.empty() || request.ForceLink, Code::NotAllowed, "the account is linked to another player");
+    for (const auto& [holder] : holders) {
+        DropSocialPicture(context, holder);
+        context.database.Execute("UPDATE players SET social_id = '', social_name = '' WHERE id = ?", holder);
+    }
+    const auto linkedBefore =
+        context.database.Value<std::string>("SELECT social_id FROM players WHERE id = ?", context.playerId);
+    if (linkedBefore != identity->id) DropSocialPicture(context, context.playerId);
     context.database.Execute("UPDATE players SET social_id = ?, social_name = ? WHERE id = ?", identity->id,
                              identity->fullName, context.playerId);
     return {};
 }
 
 EmptyResult Serve(CallContext& context, const UnlinkFacebookAccountRequest&) {
+    DropSocialPicture(context, context.playerId);
     context.database.Execute("UPDATE players SET social_id = '', social_name = '' WHERE id = ?", context.playerId);
     return {};
 }
