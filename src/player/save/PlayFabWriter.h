@@ -45,7 +45,7 @@ private:
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
     static Copy TakeWhatTheLocalCopyLacks(const ReflectionEntries& entries, const std::string& playerData);
     bool StartAnew(bool reset);
-    static engine::Routine RestoreOnBackend(Failure& failure, bool restoresName);
+    static engine::Routine RestoreOnBackend(Failure& failure, bool restoresName, bool restoresBalances);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
     static engine::Routine ReadFromCloudPersistance(Failure& failure);
 
