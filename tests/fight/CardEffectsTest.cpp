@@ -105,6 +105,13 @@ TEST(CardEffects, WorkOutAnOnlineOpponentsEnergyAsItsOwnDeviceDoes) {
     table.Play("", "");
     EXPECT_EQ(table.remote.EnergyRemaining(), 1 + 3);  // Demoralized: it gains 3 in place of 5.
     EXPECT_EQ(table.remote.GetPlayerSpecialStates(StateList::Selection).at(0).turns, 1);
+
+    // Its counter shows the usual gain while it chooses, and the demoralized one once its cards are known.
+    table.remote.SetEnergyRemaining(4);
+    table.remote.StartMirroredRound();
+    EXPECT_EQ(table.remote.EnergyRemaining(), 4 + 5);
+    table.remote.MirrorSelection({}, {});
+    EXPECT_EQ(table.remote.EnergyRemaining(), 4 + 3);
 }
 
 TEST(CardEffects, CreditACounteredBlowToTheDefender) {

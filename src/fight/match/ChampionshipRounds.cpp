@@ -34,6 +34,8 @@ engine::Routine ChampionshipController::ToCardSelection() {
     if (!_link) {
         _remotePlayer->Rules().IncrementEnergyPerTurn();
         _remoteOutOfCards = _remotePlayer->RemainingCards() == 0;
+    } else {
+        _remotePlayer->Rules().StartMirroredRound();
     }
     // Online, the round's hand-shake follows the other side's word that it has run out, so that both devices end the
     // fight at this very point.

@@ -106,6 +106,9 @@ public:
     bool NextIsFree() const;
     int BaseCostOfNext(const FightCard& card) const { return NextIsFree() ? 0 : card.Base().cost; }
     void PlayAtBaseCost(FightCard& card);
+    /// Shows a mirrored fighter's energy gain as the round starts. It is worked out again by `MirrorSelection`, after
+    /// the lasting states that come before it.
+    void StartMirroredRound();
     /// Replaces a mirrored fighter's hand and selection with what the other device accepted, and goes through its
     /// round as that device must have: the lasting selection states and the round's energy gain, then the energy of
     /// the cards that it gave up. Pays for the selection and answers true when that energy reaches; otherwise pays
@@ -145,6 +148,7 @@ private:
     int _healthRemaining;
     bool _knockedOut = false;
     int _energyRemaining;
+    std::optional<int> _energyBeforeMirroredGain;
     std::deque<FightCard> _cards;
     FightCards _hand;
     FightCards _cardsSelected;

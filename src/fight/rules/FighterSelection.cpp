@@ -1,6 +1,7 @@
 // The part of Fighter that moves cards between the hand and the selection slots.
 
 #include <algorithm>
+#include <utility>
 
 #include "fight/rules/Fighter.h"
 
@@ -112,8 +113,14 @@ void Fighter::PlayAtBaseCost(FightCard& card) {
     RemoveCardFromHand(card);
 }
 
+void Fighter::StartMirroredRound() {
+    _energyBeforeMirroredGain = _energyRemaining;
+    IncrementEnergyPerTurn();
+}
+
 bool Fighter::MirrorSelection(const std::vector<player::CardState>& accepted,
                               const std::vector<player::CardState>& discarded) {
+    if (_energyBeforeMirroredGain) SetEnergyRemaining(*std::exchange(_energyBeforeMirroredGain, std::nullopt));
     _hand.clear();
     for (const auto& state : accepted) ReceiveCard(state);
     // The other device applied these to its hand before it chose, and gained the round's energy after them.
