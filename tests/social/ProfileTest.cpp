@@ -236,9 +236,13 @@ TEST_F(Profile, ARefusedNameCanBeTriedAgainHoweverItsNoticeIsLeft) {
         game.Type(std::string(25, '\b') + name);
         game.Tap("confirm");
     };
-    const std::pair<const char*, const char*> refused[] = {{"", "PlayerName.Offensive.Desc"},
-                                                           {"sTUDENT", "PlayerName.Offensive.Desc"},
+    // Each notice says why: the game's own checks, then the server's.
+    const std::pair<const char*, const char*> refused[] = {{"", "PlayerName.Empty"},
+                                                           {"   ", "PlayerName.NoLetter"},
+                                                           {"Big\u200BBo", "PlayerName.Unshowable"},
+                                                           {"sTUDENT", "PlayerName.Default"},
                                                            {"Taken", "PlayerName.Duplicated"},
+                                                           {"T\u0430ken", "PlayerName.Duplicated"},
                                                            {"BigShit", "PlayerName.Offensive.Desc"}};
     for (const auto& [name, reason] : refused) {
         enter(name);

@@ -4,6 +4,7 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Secrets.h"
 #include "server/content/FoldCase.h"
+#include "server/content/PlayerNames.h"
 
 namespace server {
 
@@ -12,7 +13,6 @@ using namespace protocol;
 namespace {
 
 constexpr std::size_t kPlayerIdBytes = 8;
-constexpr std::ptrdiff_t kMaxNameCharacters = 25;
 constexpr std::size_t kMaxAddressBytes = 2048;
 constexpr std::string_view kCreatingLogin = "creating login";
 
@@ -31,12 +31,6 @@ bool RepeatsCreatingLogin(CallContext& context) {
         .Value<int>("SELECT 1 FROM claims WHERE player_id = ? AND kind = ? AND name = ?", context.playerId,
                     kCreatingLogin, context.requestId)
         .has_value();
-}
-
-bool IsAcceptableName(const std::string& name) {
-    const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-    return characters >= 1 && characters <= kMaxNameCharacters &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
 }
 
 /// Up to a few printable characters of a text that a player sent, to name it in a refusal.
@@ -131,11 +125,18 @@ RealtimeToken Serve(CallContext& context, const GetPhotonAuthenticationTokenRequ
 }
 
 DisplayNameResult Serve(CallContext& context, const UpdateUserTitleDisplayNameRequest& request) {
-    RefuseUnless(IsAcceptableName(request.DisplayName), Code::InvalidName, "a name has 1 to 25 printable characters");
+    if (const auto fault = WhyNameIsRefused(request.DisplayName)) {
+        throw Refusal(Code::InvalidName, *fault);
+    }
     RefuseUnless(OwnerOfName(context, request.DisplayName).value_or(context.playerId) == context.playerId,
                  Code::NameTaken, "another player has this name");
-    context.database.Execute("UPDATE players SET display_name = ?, name_key = ? WHERE id = ?", request.DisplayName,
-                             FoldCase(request.DisplayName), context.playerId);
+    // A name that only looks like another's would let its player pass for them in every list and challenge.
+    const std::string skeleton = NameSkeleton(request.DisplayName);
+    RefuseUnless(!context.database.Value<int>("SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ?", skeleton,
+                                              context.playerId),
+                 Code::NameTaken, "another player's name looks the same");
+    context.database.Execute("UPDATE players SET display_name = ?, name_key = ?, name_skeleton = ? WHERE id = ?",
+                             request.DisplayName, FoldCase(request.DisplayName), skeleton, context.playerId);
     return {request.DisplayName};
 }
 
