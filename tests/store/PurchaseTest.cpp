@@ -242,7 +242,9 @@ TEST_F(TappedPurchase, AGrantPassesOverThePreOrderGift) {
     support::FinishReveals(game);
     game.Wait(2);
     EXPECT_EQ(Account().HardCurrency(), gems + 100);
-    for (const protocol::Json& consumed : backend.Sent("ConsumeItem")) EXPECT_NE(consumed["ItemInstanceId"], "gift");
+    const auto consumed = backend.Sent("ConsumeItem");
+    ASSERT_EQ(consumed.size(), 1u) << "the gems bought are consumed once, and nothing else is";
+    EXPECT_NE(consumed[0]["ItemInstanceId"], "gift");
     EXPECT_TRUE(game.CanTap("tab.Gacha")) << "the busy overlay has gone";
 }
 

@@ -62,20 +62,24 @@ void ChampionshipController::OnRemoteAccepted() {
 }
 
 void ChampionshipController::ReceiveSelection(const FightLink::Cards& cards) {
-    if (!_remoteAcceptDue) {
+    if (!_remoteAcceptDue || _remoteDiscardsDue) {
         spdlog::warn("Ignored a second selection of the opponent in round {}", _currentRound);
         return;
     }
     if (!CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToSelectPerTurn)) return;
-    _remotePlayer->Rules().MirrorSelection(cards);
+    // Its discards follow at once, and the energy that they gave it may be what pays for the selection.
+    _remoteSelection = cards;
     _remoteDiscardsDue = true;
-    OnRemoteAccepted();
 }
 
 void ChampionshipController::ReceiveDiscards(const FightLink::Cards& cards) {
-    if (std::exchange(_remoteDiscardsDue, false)) {
-        CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToDrawPerTurn);
+    if (!std::exchange(_remoteDiscardsDue, false)) return;
+    if (!CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToDrawPerTurn)) return;
+    if (!_remotePlayer->Rules().MirrorSelection(std::exchange(_remoteSelection, {}), cards)) {
+        MatchmakingManager::Instance()->RejectOpponent("it chose cards that cost more than its energy");
+        return;
     }
+    OnRemoteAccepted();
 }
 
 bool ChampionshipController::CheckOpponentCards(const FightLink::Cards& cards, int most) {

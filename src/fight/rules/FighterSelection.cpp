@@ -112,10 +112,23 @@ void Fighter::PlayAtBaseCost(FightCard& card) {
     RemoveCardFromHand(card);
 }
 
-void Fighter::MirrorSelection(const std::vector<player::CardState>& cards) {
+bool Fighter::MirrorSelection(const std::vector<player::CardState>& accepted,
+                              const std::vector<player::CardState>& discarded) {
     _hand.clear();
-    for (const auto& state : cards) ReceiveCard(state);
+    for (const auto& state : accepted) ReceiveCard(state);
+    // The other device applied these to its hand before it chose, and gained the round's energy after them.
+    ApplySpecialStates(StateList::Selection);
+    IncrementEnergyPerTurn();
+    int gained = 0;
+    for (const auto& state : discarded) gained += EnergyForDiscarding(InstantiateCard(state));
+    if (gained > 0) SetEnergyRemaining(_energyRemaining + gained);
+
     _cardsSelected = _hand;
+    const int cost = GetPreviewEnergyCost(_cardsSelected);
+    if (cost > _energyRemaining) return false;
+    EnergySpent += cost;
+    SetEnergyRemaining(_energyRemaining - cost);
+    return true;
 }
 
 }  // namespace fight

@@ -65,7 +65,10 @@ void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
 
 void PlayFabWriter::EndBatch() {
     if (!_hasLoaded) return;
-    platform::Preferences::Instance().SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    platform::Preferences& local = platform::Preferences::Instance();
+    local.SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    // Answers are handed out before their frame ends, so the copy has seen every change that the count takes in.
+    local.SetString(c_commitsSeen, local.GetString(platform::Preferences::c_serverCommitsKey));
     platform::Preferences::OfDevice().SetInt(SavedGameKey(), 1);
     _uploader.RequestUpload();
 }
@@ -188,16 +191,20 @@ engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure, bool restoresN
     co_await engine::Until([&named] { return named; });
 }
 
-bool PlayFabWriter::IsCloudCopyNewer(const std::string& cloudStamp, const std::string& localStamp,
+bool PlayFabWriter::IsCloudCopyNewer(const CopyStamp& cloud, const CopyStamp& local,
                                      const std::string& latestGameVersion) {
-    return GameVersionComparer::Compare(latestGameVersion, kFirstVersionWithCloudLoad) >= 0 &&
-           ParseTimeStamp(cloudStamp) > ParseTimeStamp(localStamp).AddMinutes(1);
+    if (GameVersionComparer::Compare(latestGameVersion, kFirstVersionWithCloudLoad) < 0) return false;
+    const auto cloudCommits = ParseCommitsSeen(cloud.commitsSeen);
+    const auto localCommits = ParseCommitsSeen(local.commitsSeen);
+    if (cloudCommits && localCommits && *cloudCommits != *localCommits) return *cloudCommits > *localCommits;
+    return ParseTimeStamp(cloud.time) > ParseTimeStamp(local.time).AddMinutes(1);
 }
 
 std::optional<PlayFabWriter::Copy> PlayFabWriter::ReadBestCopy(const ReflectionEntries& entries, UserData userData) {
-    const bool cloudFirst =
-        IsCloudCopyNewer(userData[c_timeStamp], platform::Preferences::Instance().GetString(c_timeStamp),
-                         PlayerProfile::Instance()->LatestGameVersion());
+    const platform::Preferences& local = platform::Preferences::Instance();
+    const bool cloudFirst = IsCloudCopyNewer({userData[c_timeStamp], userData[c_commitsSeen]},
+                                             {local.GetString(c_timeStamp), local.GetString(c_commitsSeen)},
+                                             PlayerProfile::Instance()->LatestGameVersion());
     if (cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;
     if (RetrieveSaveLocally(entries)) return TakeWhatTheLocalCopyLacks(entries, userData[c_playerData]);
     if (!cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;
