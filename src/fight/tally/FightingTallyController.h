@@ -39,8 +39,8 @@ class FightingTallyController : public tools::SceneControllerOf<FightingTallyMod
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER _cardTemplate REQUIRED)
     /// The key of the sound whose pitch follows a count.
     Q_PROPERTY(QString countSound MEMBER _countSoundKey REQUIRED)
-    /// What does not change while the screen is open: see Summary.
-    Q_PROPERTY(QVariantMap summary READ Summary NOTIFY summaryChanged)
+    /// What does not change while the screen is open: see Summary. Documents read its keys, which no type names.
+    Q_PROPERTY(QVariant summary READ Summary NOTIFY summaryChanged)
     Q_PROPERTY(QString cash MEMBER _cash NOTIFY countsChanged)
     Q_PROPERTY(QString energy MEMBER _energy NOTIFY countsChanged)
     Q_PROPERTY(QString currentEnergy MEMBER _currentEnergy NOTIFY countsChanged)
