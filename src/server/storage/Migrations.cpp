@@ -113,6 +113,11 @@ constexpr std::string_view kMigrations[] = {
         WHERE answers.player_id = ordered.player_id AND answers.request_id = ordered.request_id;
     CREATE UNIQUE INDEX answers_in_order ON answers (player_id, number)
     )sql",
+    // The size of each answer, so that what a player's answers hold can be bounded without reading them.
+    R"sql(
+    ALTER TABLE answers ADD COLUMN bytes BIGINT NOT NULL DEFAULT 0;
+    UPDATE answers SET bytes = LENGTH(body)
+    )sql",
 };
 
 void ApplyMissingMigrations(Database& database) {
