@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "Measures.h"
 #include "building/layout/BuildingHandler.h"
 #include "building/rooms/RoomController.h"
 #include "building/scene/BuildingSceneController.h"
@@ -19,6 +20,9 @@
 #include "tools/time/TimeManager.h"
 
 namespace {
+
+using bench::Median;
+using bench::Report;
 
 using Clock = std::chrono::steady_clock;
 using building::RoomState;
@@ -53,11 +57,6 @@ double EnterAfter(support::Driver& driver, double secondsAway) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +73,6 @@ int main(int argc, char** argv) {
             times->push_back(EnterAfter(driver, away));
         }
     }
-    fmt::print("dojo_entry_after_an_hour\t{:.0f}\tms\n", Median(hour));
-    fmt::print("dojo_entry_after_a_year\t{:.0f}\tms\n", Median(year));
+    Report("dojo_entry_after_an_hour", Median(hour), "ms", 0);
+    Report("dojo_entry_after_a_year", Median(year), "ms", 0);
 }

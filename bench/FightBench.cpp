@@ -6,10 +6,14 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "Measures.h"
 #include "support/Driver.h"
 #include "support/Veteran.h"
 
 namespace {
+
+using bench::Median;
+using bench::Report;
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,7 +44,6 @@ int main(int argc, char** argv) {
         support::StartAsVeteran(driver);
         seconds.push_back(OneFight(driver));
     }
-    std::ranges::sort(seconds);
-    fmt::print("fight_vs_computer_median\t{:.2f}\ts\n", seconds[seconds.size() / 2]);
-    fmt::print("fight_vs_computer_longest\t{:.2f}\ts\n", seconds.back());
+    Report("fight_vs_computer_median", Median(seconds), "s", 2);
+    Report("fight_vs_computer_longest", *std::ranges::max_element(seconds), "s", 2);
 }

@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <map>
 
+#include "Measures.h"
 #include "building/catalogue/RoomType.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -34,16 +35,15 @@
 
 namespace {
 
+using bench::Percentile;
+using bench::Report;
+
 using Clock = std::chrono::steady_clock;
 using player::StaffDojo;
 
 const QSize kWindow(1280, 720);
 constexpr int kLaunches = 3;
 constexpr int kMeasuredFrames = 90;
-
-void Report(std::string_view name, double value, std::string_view unit) {
-    std::cout << fmt::format("{}\t{:.1f}\t{}\n", name, value, unit) << std::flush;
-}
 
 /// The kibibytes of a line of /proc/self/status: "VmRSS" now, "VmHWM" at the peak.
 double ResidentMegabytes(std::string_view line) {
@@ -56,11 +56,6 @@ double ResidentMegabytes(std::string_view line) {
         }
     }
     return 0;
-}
-
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
 }
 
 /// The microseconds of each of that many frames, played without drawing. The work of other threads goes on beside

@@ -8,12 +8,16 @@
 #include <thread>
 #include <vector>
 
+#include "Measures.h"
 #include "matchmaking/match/MatchmakingManager.h"
 #include "matchmaking/wire/SignedDeck.h"
 #include "player/progress/VZProfile.h"
 #include "support/Veteran.h"
 
 namespace {
+
+using bench::Median;
+using bench::Report;
 
 using Clock = std::chrono::steady_clock;
 constexpr int kSignings = 7;
@@ -57,8 +61,8 @@ int main(int argc, char** argv) {
         nextFrame = std::max(nextFrame + frameTime, Clock::now());
     }
 
-    fmt::print("deck_signing_median\t{:.1f}\tms\n", 1000 * signings[signings.size() / 2]);
-    fmt::print("search_longest_frame\t{:.1f}\tms\n", 1000 * longestFrame);
+    Report("deck_signing_median", 1000 * Median(signings), "ms");
+    Report("search_longest_frame", 1000 * longestFrame, "ms");
     for (const std::string& problem : driver.Log().Take())
         fmt::print(stderr, "bench_match: the game reported: {}\n", problem);
 }

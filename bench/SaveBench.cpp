@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "Measures.h"
 #include "fight/cards/CardConfig.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
@@ -13,6 +14,9 @@
 #include "support/Veteran.h"
 
 namespace {
+
+using bench::Median;
+using bench::Report;
 
 using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 400;
@@ -59,10 +63,7 @@ int main(int argc, char** argv) {
             player::SaveDataManager::Instance()->Commit();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        std::ranges::sort(milliseconds);
-        std::cout << fmt::format("save_frame_ms\t{:.2f}\tms, the end of a frame that saves a late game (median)\n",
-                                 milliseconds[kFrames / 2])
-                  << std::flush;
+        Report("save_frame_ms", Median(milliseconds), "ms, the end of a frame that saves a late game (median)", 2);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench_save: " << error.what() << '\n';

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "Measures.h"
 #include "protocol/backend/EconomyCalls.h"
 #include "protocol/backend/StatisticCalls.h"
 #include "server/storage/Database.h"
@@ -11,6 +12,9 @@
 #include "server_support/ServerProcess.h"
 
 namespace {
+
+using bench::Percentile;
+using bench::Report;
 
 using namespace protocol;
 using namespace server_support;
@@ -58,11 +62,6 @@ struct Bench {
         return players;
     }
 };
-
-void Report(std::string_view name, double value, std::string_view unit) {
-    fmt::print("{}\t{:.1f}\t{}\n", name, value, unit);
-    std::fflush(stdout);
-}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -119,8 +118,7 @@ void MeasureRelay() {
     for (int message = 0; message < kPaced; ++message) {
         microseconds.push_back(std::chrono::duration<double, std::micro>(arrived[message] - sent[message]).count());
     }
-    std::ranges::sort(microseconds);
-    Report("relay_paced_p99_us", microseconds[microseconds.size() * 99 / 100],
+    Report("relay_paced_p99_us", Percentile(microseconds, 0.99),
            fmt::format("us, an event from its sending to its arrival, {} a second", kPerSecond));
     Report("relay_rss_mb", bench.ResidentMegabytes(), "MB");
 }
@@ -168,8 +166,7 @@ void MeasureLeaderboard() {
         time(GetLeaderboardRequest{"Medals", 0, 100});
         time(GetLeaderboardAroundPlayerRequest{"Medals"});
     }
-    std::ranges::sort(milliseconds);
-    Report("leaderboard_p99_ms", milliseconds[milliseconds.size() * 99 / 100], "ms");
+    Report("leaderboard_p99_ms", Percentile(milliseconds, 0.99), "ms");
 }
 
 }  // namespace

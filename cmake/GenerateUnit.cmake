@@ -1,6 +1,7 @@
-# Writes the one translation unit of a feature folder: its sources, the meta-object code of its headers and the
-# registration of their QML types. A feature's files include the same headers, so compiling them together costs a
-# fraction of compiling them apart, and a changed header rebuilds only the features that include it.
+# Writes the one translation unit of a feature folder: its sources and the meta-object code of its headers. Beside it,
+# OUTPUT.metatypes lists each header with moc's description of its types, which cmake/RegisterQml.cmake hands to Qt's
+# type registrar. A feature's files include the same headers, so compiling them together costs a fraction of compiling
+# them apart, and a changed header rebuilds only the features that include it.
 #
 # cmake -DSOURCE_ROOT=src -DFEATURE=fight/round -DOUTPUT=unit.cpp -DMOC=moc -DQML_MACROS=qqmlintegration.h -P GenerateUnit.cmake
 
@@ -12,31 +13,22 @@ foreach(file IN LISTS sources headers)
     string(APPEND unit "#include \"${file}\"\n")
 endforeach()
 
-set(registrations "")
+set(descriptions "")
 foreach(header IN LISTS headers)
     file(STRINGS "${SOURCE_ROOT}/${header}" marks REGEX "^ *Q_(OBJECT|GADGET|NAMESPACE)")
     if(NOT marks)
         continue()
     endif()
-    execute_process(COMMAND "${MOC}" -i --include "${QML_MACROS}" "${header}"
-        WORKING_DIRECTORY "${SOURCE_ROOT}" OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
+    string(MAKE_C_IDENTIFIER "${header}" name)
+    file(MAKE_DIRECTORY "${OUTPUT}.moc")
+    set(moc_output "${OUTPUT}.moc/${name}.cpp")
+    execute_process(COMMAND "${MOC}" -i --include "${QML_MACROS}" --output-json -o "${moc_output}" "${header}"
+        WORKING_DIRECTORY "${SOURCE_ROOT}" COMMAND_ERROR_IS_FATAL ANY)
+    file(READ "${moc_output}" code)
     string(APPEND unit "${code}")
-
-    # Each class's string table is its name followed by its class information.
-    string(REGEX MATCHALL "\"[A-Za-z0-9_:]+\",\n +\"QML\\.Element\"" elements "${code}")
-    foreach(element IN LISTS elements)
-        string(REGEX MATCH "[A-Za-z0-9_:]+" type "${element}")
-        if(code MATCHES "${type}::qt_metacast")
-            string(APPEND registrations "    qmlRegisterTypesAndRevisions<${type}>(\"Vz\", 1);\n")
-        else()
-            string(APPEND registrations "    qmlRegisterNamespaceAndRevisions(&${type}::staticMetaObject, \"Vz\", 1);\n")
-        endif()
-    endforeach()
+    string(APPEND descriptions "${header}|${moc_output}.json\n")
 endforeach()
-
-if(registrations)
-    string(APPEND unit "static void RegisterQmlTypes() {\n${registrations}}\nQ_COREAPP_STARTUP_FUNCTION(RegisterQmlTypes)\n")
-endif()
 
 file(WRITE "${OUTPUT}.new" "${unit}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(WRITE "${OUTPUT}.metatypes" "${descriptions}")

@@ -2,6 +2,10 @@
 
 get_target_property(VZ_MOC Qt6::moc LOCATION)
 find_file(VZ_QML_MACROS qqmlintegration.h HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}/QtQmlIntegration" REQUIRED)
+find_program(VZ_QML_REGISTRAR qmltyperegistrar HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" REQUIRED)
+find_path(VZ_QT_METATYPES qt6quick_none_metatypes.json
+    HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_ARCHDATA}/metatypes" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBS}/metatypes"
+    REQUIRED)
 
 # A precompiled header that other targets reuse. Its bytes name the checkout, so the cache is given a digest of its
 # inputs in their place.
@@ -63,11 +67,14 @@ function(vz_top_folder)
         string(REPLACE "/" "_" name "${feature}")
         set(unit "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
         string(SHA1 listing "${files_of_${feature}}")  # A removed file changes the command, which runs it again.
-        add_custom_command(OUTPUT "${unit}" COMMENT "Gathering ${feature}" VERBATIM
+        add_custom_command(OUTPUT "${unit}" BYPRODUCTS "${unit}.metatypes" COMMENT "Gathering ${feature}" VERBATIM
             COMMAND "${CMAKE_COMMAND}" "-DSOURCE_ROOT=${root}" "-DFEATURE=${feature}" "-DOUTPUT=${unit}" "-DMOC=${VZ_MOC}"
                     "-DQML_MACROS=${VZ_QML_MACROS}" "-DLISTING=${listing}" -P "${PROJECT_SOURCE_DIR}/cmake/GenerateUnit.cmake"
             DEPENDS ${files_of_${feature}} "${PROJECT_SOURCE_DIR}/cmake/GenerateUnit.cmake")
         target_sources(vz_${top} PRIVATE "${unit}")
+        if(NOT arg_NO_QT)
+            set_property(GLOBAL APPEND PROPERTY VZ_QML_UNITS "${unit}")
+        endif()
     endforeach()
 
     if(arg_NO_QT)
@@ -86,6 +93,29 @@ function(vz_add_subdirectories folder)
     endforeach()
 endfunction()
 
+# Registers the QML types of every top folder with Qt's type registrar, in the module Vz, and writes its Vz.qmltypes
+# into share/ for qmllint and qmlcachegen. Call it once every top folder has been added.
+function(vz_qml_types)
+    get_property(units GLOBAL PROPERTY VZ_QML_UNITS)
+    list(TRANSFORM units APPEND ".metatypes" OUTPUT_VARIABLE listings)
+    set(foreign "")
+    foreach(module core gui qml qmlmodels quick quick3d quick3druntimerender network websockets opengl)
+        list(APPEND foreign "${VZ_QT_METATYPES}/qt6${module}_none_metatypes.json")
+    endforeach()
+    list(JOIN foreign "," foreign)
+    set(registrations "${PROJECT_BINARY_DIR}/qml_types.cpp")
+    set(qmltypes "${PROJECT_BINARY_DIR}/share/qml/Vz/Vz.qmltypes")
+    add_custom_command(OUTPUT "${registrations}" BYPRODUCTS "${qmltypes}" COMMENT "Registering the QML types" VERBATIM
+        COMMAND "${CMAKE_COMMAND}" "-DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src" "-DLISTINGS=${listings}" "-DMOC=${VZ_MOC}"
+                "-DREGISTRAR=${VZ_QML_REGISTRAR}"
+                "-DFOREIGN=${foreign}" "-DOUTPUT=${registrations}" "-DQMLTYPES=${qmltypes}"
+                -P "${PROJECT_SOURCE_DIR}/cmake/RegisterQml.cmake"
+        DEPENDS ${units} "${PROJECT_SOURCE_DIR}/cmake/RegisterQml.cmake")
+    add_library(vz_qml_types OBJECT "${registrations}")
+    vz_compile_as(vz_qml_types qt)
+    target_link_libraries(vz_game INTERFACE vz_qml_types $<TARGET_OBJECTS:vz_qml_types>)
+endfunction()
+
 # Lays out share/ beside bin/: the content and the QML module Vz, linked so that editing them needs no build.
 function(vz_share_folder)
     set(share "${PROJECT_BINARY_DIR}/share")
@@ -96,7 +126,7 @@ function(vz_share_folder)
     file(GLOB_RECURSE headers "${PROJECT_SOURCE_DIR}/src/*.h")
     list(TRANSFORM headers REPLACE ".*/(.*)\\.h$" "\\1")
     file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/src/*.qml")
-    set(qmldir "module Vz\n")
+    set(qmldir "module Vz\ntypeinfo Vz.qmltypes\ndepends QtQuick\ndepends QtQuick3D\n")
     foreach(document IN LISTS documents)
         cmake_path(GET document STEM name)
         file(STRINGS "${document}" singleton REGEX "^pragma Singleton" LIMIT_INPUT 512)

@@ -1,5 +1,6 @@
 """Renders the portraits, the story expressions, the card pictures and the stages' thumbnails."""
 
+import json
 from dataclasses import replace
 
 import numpy as np
@@ -21,6 +22,9 @@ from throws import grapples
 
 DETAIL = 2
 RIM = {"Vantor": "#ffb066", "Sorel": "#bfe9ff"}
+# A picture shows a student as every player first meets them, in the belt of the first level, as the fights do; the
+# senseis keep the black belt that the figures are drawn with.
+FIRST_BELT = json.loads((CONTENT / "data" / "BeltColors.json").read_text())["beltColorsPerLevel"][0]
 
 AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
 ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
@@ -126,7 +130,8 @@ def portrait(studio, person, pose, size, depth, face):
     middle, span = head + (0, (above - below) / 2, 0.02), above + below
     eye = middle + (-1.6, 0.1, 4.2)
     studio.begin(size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
-    studio.figure(made, posed, rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
+    belt = {"belt": FIRST_BELT} if any(person.name == student.name for student in STUDENTS) else {}
+    studio.figure(made, posed, **belt, rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
     return studio.finish()
 
 

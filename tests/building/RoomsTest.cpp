@@ -182,11 +182,17 @@ TEST_F(Rooms, RushesArePricedByTheMinuteAndNeverPay) {
 TEST_F(Rooms, AnUpgradePaysItsStudentsOffAndOnlyTheFirstBringsASkin) {
     Save(0, CardGenerator, Working, 0, {"Tobiah"}, 1);
     Save(1, CardGenerator, Upgraded);
+    Save(2, CardGenerator, Working, 0, {"Marisol"});
     Enter();
     const int copies = CardCopies();
     const int coins = Account().SoftCurrency() - 200;
-    Tap({"room.0/select", "roomMenu/upgrade", "RoomLevelUpInfo/accept"});
+    Tap({"room.0/select", "roomMenu/upgrade"});
+    EXPECT_EQ(driver.TextOf("RoomLevelUpInfo/staffNote"),
+              "Tobiah stops work: what the shift has made is collected first.");
+    Tap({"RoomLevelUpInfo/accept"});
     EXPECT_EQ(Room(0).State(), Upgrading);
+    EXPECT_TRUE(driver.HasScene("RewardsGachaScreen")) << "the player sees what the shift paid";
+    support::FinishReveals(driver);
     EXPECT_GT(CardCopies(), copies);
     EXPECT_FALSE(Student("Tobiah").isBusy);
     driver.JumpClock(121);
@@ -209,6 +215,12 @@ TEST_F(Rooms, AnUpgradePaysItsStudentsOffAndOnlyTheFirstBringsASkin) {
     Tap({"skin.Furnace.Cobalt", "apply", "roomMenu/info"});
     EXPECT_EQ(Saved(1).AssignedSkin, "Furnace.Cobalt");
     EXPECT_TRUE(driver.Shows("10 %"));
+
+    // A shift that has made nothing yet is lost to the upgrade, and the player is told before paying.
+    driver.Back();
+    Tap({"room.2/select", "roomMenu/upgrade"});
+    EXPECT_EQ(driver.TextOf("RoomLevelUpInfo/staffNote"),
+              "Marisol stops work, and the shift under way has made nothing yet.");
 }
 
 TEST_F(Rooms, ALevelThatTheCatalogueNoLongerHasWorksAsItsTop) {

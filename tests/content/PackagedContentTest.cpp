@@ -5,8 +5,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texts.h"
+#include "player/staff/StaffConfiguration.h"
 #include "support/Driver.h"
-#include "tools/scenes/SceneIdentifier.h"
+#include "support/OpenableScenes.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ TEST_F(PackagedContent, EveryDocumentCompilesAndEverySceneHasOne) {
     for (const std::string& key : Assets::Keys(AssetKind::Template)) EXPECT_TRUE(Assets::Template(key)) << key;
     EXPECT_THAT(game.Log().Take(), testing::IsEmpty());
 
-    using enum tools::SceneIdentifier;
-    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
-        if (scene == None || scene == SelectRoomPopUp || scene == CardsCollection) continue;  // Nothing opens these.
+    for (const auto scene : support::OpenableScenes()) {
         EXPECT_TRUE(Assets::Has(AssetKind::Template, protocol::EnumName(scene))) << protocol::EnumName(scene);
     }
 }
@@ -166,6 +165,28 @@ TEST_F(PackagedContent, EveryIdThatContentNamesExists) {
     // Every avatar but the two that a new player starts with is earned somewhere.
     for (const std::string& avatar : avatars) {
         if (avatar != "Facebook" && avatar != "Default") EXPECT_TRUE(avatarsGiven.contains(avatar)) << avatar;
+    }
+}
+
+// The fights after the first are played from the fight menu, by a player who can open the deck: what they deal is
+// in the starter's deck, as often as it is there.
+TEST_F(PackagedContent, TheLaterScriptedFightsDealOnlyTheStartersDeck) {
+    const fs::path content = Assets::ContentFolder();
+    const protocol::Json games = protocol::ReadJsonFile(content / "data/FTUEGames.json")["Games"];
+    const protocol::Json students = protocol::ReadJsonFile(content / "title/StudentsConfig.json");
+    std::map<std::pair<std::string, std::string>, int> deck;
+    for (const auto& student : students["StaffList"]) {
+        if (student["id"] != player::StaffConfiguration::c_starterStudent) continue;
+        for (const auto& line : student["initialDeck"])
+            deck[{line["cardID"], line["cardClass"]}] += line["amount"].get<int>();
+    }
+    ASSERT_FALSE(deck.empty());
+    for (std::size_t game = 1; game < games.size(); ++game) {
+        auto left = deck;
+        for (const auto& card : games[game]["FtueCardsOrder"]["cardsOrder"]) {
+            const std::pair<std::string, std::string> key = {card["cardID"], card["cardClass"]};
+            EXPECT_GE(--left[key], 0) << "fight " << game + 1 << ": " << card.dump();
+        }
     }
 }
 

@@ -97,13 +97,21 @@ TEST(CardEffects, ChangeCostsAndEnergy) {
     EXPECT_EQ(table.local.EnergyRemaining(), 1 + 3);  // The second replaced the first.
 }
 
-TEST(CardEffects, LeaveAnOnlineOpponentsEnergyToItsMessages) {
+TEST(CardEffects, WorkOutAnOnlineOpponentsEnergyAsItsOwnDeviceDoes) {
     FightTable table(/*online=*/true);
-    table.remote.SetEnergyRemaining(7);
     table.Play("demoralize", "energy");
+    EXPECT_EQ(table.remote.EnergyRemaining(), 6 - 2 + 3);  // The round's gain, the card's cost, then its energy.
+    table.remote.SetEnergyRemaining(1);
     table.Play("", "");
-    EXPECT_EQ(table.remote.EnergyRemaining(), 7);
+    EXPECT_EQ(table.remote.EnergyRemaining(), 1 + 3);  // Demoralized: it gains 3 in place of 5.
     EXPECT_EQ(table.remote.GetPlayerSpecialStates(StateList::Selection).at(0).turns, 1);
+
+    // Its counter shows the usual gain while it chooses, and the demoralized one once its cards are known.
+    table.remote.SetEnergyRemaining(4);
+    table.remote.StartMirroredRound();
+    EXPECT_EQ(table.remote.EnergyRemaining(), 4 + 5);
+    table.remote.MirrorSelection({}, {});
+    EXPECT_EQ(table.remote.EnergyRemaining(), 4 + 3);
 }
 
 TEST(CardEffects, CreditACounteredBlowToTheDefender) {

@@ -188,6 +188,7 @@ TEST_F(FightScene, PaysAKnockOutOnceAndMultipliesItForAnAdvert) {
         ASSERT_EQ(std::sscanf(cash.c_str(), "Coins | +%d", &shown), 1) << cash;
         EXPECT_GE(shown, pay);
         EXPECT_EQ(driver.TextOf("xp"), xp);
+        EXPECT_FALSE(driver.IsShown("skipCount")) << "the main button goes on, as it did before the advert";
     }
     driver.Find("continue", 30);
     EXPECT_EQ(driver.TextOf("cash"), fmt::format("Coins | +{} | x2", 2 * pay));

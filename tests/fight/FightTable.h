@@ -113,8 +113,7 @@ public:
         if (Over()) return false;
         local.AcceptSelection();
         for (FightCard* card : hand) local.PlayAtBaseCost(*card);
-        remote.MirrorSelection(remoteCards);
-        if (!remote.Profile().mirrored) remote.ApplySpecialStates(StateList::Selection);
+        remote.MirrorSelection(remoteCards, {});
         First().RevealSelection();
         Second().RevealSelection();
         return true;

@@ -66,6 +66,39 @@ TEST(Selection, NeverGainsOrOverspendsEnergyThroughAZeroCostCard) {
     EXPECT_EQ(fighter.EnergyUsedOnHand(), 0);
 }
 
+TEST(Selection, AnOnlineOpponentPlaysOnlyWhatItsEnergyPaysFor) {
+    // It gains 5 to 5 at the round's start, and 1 for each card of cost 2 that it gives up.
+    const struct {
+        const char* accepted;
+        const char* discarded;
+        bool affordable;
+        int energyAfter;
+    } cases[] = {
+        {"Punch Kick", "", true, 1},
+        {"Punch Kick Grapple", "", false, 5},
+        {"Punch Kick Grapple", "Punch", true, 0},
+        {"zeroCost Punch Kick", "", true, 1},
+        {"Punch zeroCost Kick", "", true, 1},
+        {"Punch Kick zeroCost", "", false, 5},
+        {"", "Punch Kick", true, 7},
+    };
+    for (const auto& [accepted, discarded, affordable, energyAfter] : cases) {
+        FightTable table(/*online=*/true);
+        table.remote.SetEnergyRemaining(0);
+        EXPECT_EQ(table.remote.MirrorSelection(table.Cards(accepted), table.Cards(discarded)), affordable)
+            << accepted << " after giving up " << discarded;
+        EXPECT_EQ(table.remote.EnergyRemaining(), energyAfter) << accepted << " after giving up " << discarded;
+    }
+}
+
+TEST(Selection, AnOnlineOpponentsCostsFollowItsLastingStates) {
+    FightTable table(/*online=*/true);
+    table.Play("exhaustion", "");
+    table.remote.SetEnergyRemaining(0);
+    EXPECT_FALSE(table.remote.MirrorSelection(table.Cards("Punch Kick"), {})) << "exhausted, each costs 2 + 3";
+    EXPECT_EQ(table.remote.EnergyRemaining(), 5);
+}
+
 TEST(Selection, PaysForADiscardByTheCardsOwnCost) {
     for (const auto& [cost, gain] : {std::pair{0, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}}) {
         FightTable table;

@@ -1,3 +1,5 @@
+#include <QDate>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Button.h"
@@ -117,6 +119,12 @@ TEST_F(Calendars, ThePassDressesTheDaysInSightFirstAndTheRestInTheirPlaces) {
         EXPECT_EQ(captionOf(all[index]), fmt::format("Day {}", index + 1));
     }
     EXPECT_TRUE(inSight(today));
+
+    // The dates run from the first day to the final reward's, and count as many days as the pass shows.
+    const QDate start(2026, 1, 12);
+    const auto shortDate = [](QDate date) { return QLocale().toString(date, QLocale::ShortFormat).toStdString(); };
+    EXPECT_EQ(game.TextOf("seasonDates"),
+              shortDate(start) + " – " + shortDate(start.addDays(static_cast<qint64>(all.size()))));
 }
 
 TEST_F(Calendars, APassBoughtInMidSeasonGivesThePastDaysAndLastsToTheFinalReward) {

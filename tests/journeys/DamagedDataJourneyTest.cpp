@@ -19,6 +19,7 @@
 #include "protocol/backend/EconomyCalls.h"
 #include "store/screen/StoreSceneModel.h"
 #include "support/Driver.h"
+#include "support/FileRights.h"
 #include "support/Veteran.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
@@ -256,6 +257,38 @@ TEST(TwoFilesLost, TheGameSaysWhatItCouldNotFind) {
     }
 }
 
+/// device.json comes from another install, whose identity is as valid as the device's own, but which the server here
+/// has never seen.
+TEST(AnotherInstallsDeviceFile, LeavesThePlayerTheAccountThatTheServerKnows) {
+    std::string othersDeviceFile;
+    {
+        support::Driver other;
+        support::StartAsVeteran(other, "stranger");
+        other.Quit();
+        othersDeviceFile = Bytes(other.DataFolder() / "device.json");
+    }
+    support::Driver game;
+    support::StartAsVeteran(game, "keeper");
+    VZProfile::Instance()->UpdateStaffOwned("Rook");
+    SaveDataManager::Instance()->Flush();
+    game.Wait(5);
+    const Standing played = Standing::Now();
+    const fs::path identity = game.DataFolder() / "device-id";
+    const std::string secret = Bytes(identity);
+
+    game.Restart(0, [&] { Overwrite(game.DataFolder() / "device.json", othersDeviceFile); });
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(Bytes(identity), secret);
+    EXPECT_EQ(game.Log().CountLogged("the other was set aside as " + identity.string() + ".other-1"), 1);
+    EXPECT_NE(Bytes(identity.string() + ".other-1"), secret);
+
+    game.Restart();  // The copy agrees with the file again.
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_FALSE(fs::exists(identity.string() + ".other-2"));
+}
+
 /// The embedded database comes back as its main file was before its write-ahead log, which held the newest commits:
 /// the log was deleted or damaged after a kill.
 class LostWriteAheadLog : public testing::Test {
@@ -268,8 +301,8 @@ protected:
     }
 
     /// What the main file holds while the log holds what follows.
-    void KeepTheMainFile() {
-        game.Restart(0, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
+    void KeepTheMainFile(double secondsAway = 0) {
+        game.Restart(secondsAway, [&] { fs::copy_file(Database(), Database().string() + ".main"); });
         support::ReturnHome(game);
     }
 
@@ -339,6 +372,56 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
 }
 
+/// One copy of the saved game was stamped by a clock a day ahead of the one that went on playing, as after a clock set
+/// back, a wrong time zone or a folder copied between machines; on one clock, by the same. The copy that has seen
+/// fewer of the server's changes is the older, whatever its stamp.
+class ClocksThatDisagree : public LostWriteAheadLog, public testing::WithParamInterface<int> {
+protected:
+    double DaysAhead() const { return GetParam() * 86400.0; }
+};
+
+TEST_P(ClocksThatDisagree, LetALostWriteAheadLogRollNoPurchaseBack) {
+    const int jabs = CopiesOf("Jab");
+    game.Restart(DaysAhead());
+    support::ReturnHome(game);
+    Buy("offer.drills.punch");
+    Upload();
+    KeepTheMainFile(-DaysAhead());
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+    ASSERT_EQ(played.coins, 500 - 2 * 240);
+
+    LoseTheLog();
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 6);
+    EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);
+    Upload();
+    EXPECT_EQ(ServerCoins(), played.coins);
+}
+
+/// The local copy is put back as it was, as from a backup: the server's copy has seen the purchase since.
+TEST_P(ClocksThatDisagree, LetNoOlderLocalCopyPutBackHideAPurchase) {
+    const int jabs = CopiesOf("Jab");
+    const fs::path local = game.DataFolder() / "preferences.json";
+    game.Restart(DaysAhead());
+    support::ReturnHome(game);
+    Upload();
+    game.Restart(-DaysAhead(), [&] { fs::copy_file(local, local.string() + ".backup"); });
+    support::ReturnHome(game);
+    Buy("offer.drills.punch");
+    Upload();
+    const Standing played = Standing::Now();
+
+    game.Restart(0, [&] { fs::rename(local.string() + ".backup", local); });
+    support::ReturnHome(game);
+    EXPECT_EQ(Standing::Now(), played);
+    EXPECT_EQ(CopiesOf("Jab"), jabs + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOneClockAndOnTwo, ClocksThatDisagree, testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "OneClock" : "OneADayAhead"; });
+
 /// A crash leaves its lock behind, here or on the machine that the folder was copied from; the next start finds the
 /// player as they were.
 TEST_F(DamagedData, ALockLeftByACrashKeepsNobodyOut) {
@@ -350,8 +433,7 @@ TEST_F(DamagedData, ALockLeftByACrashKeepsNobodyOut) {
     flipped[flipped.find("host ") + 5] ^= 0x20;
     const std::pair<const char*, std::string> locks[] = {
         {"its holder gone", whole},
-        {"on another host, long silent",
-         Holder{77, "far-away", "0123456789abcdef", now - platform::DataFolderLock::kSilentSeconds - 60}.Text()},
+        {"on another host, long silent", Holder{77, "far-away", "0123456789abcdef", now - 6 * 60}.Text()},
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"with a flipped byte", flipped},
     };
@@ -361,6 +443,78 @@ TEST_F(DamagedData, ALockLeftByACrashKeepsNobodyOut) {
         support::ReturnHome(game);
         EXPECT_EQ(Standing::Now(), played);
     }
+}
+
+/// What stands in the place of one of the data folder's files, the embedded database's side files among them, after a
+/// quit in order, and cannot be opened: it is set aside as any damaged file is, and the player comes back as they were.
+class AFileThatCannotBeOpened : public DamagedData {
+protected:
+    struct Way {
+        const char* name;
+        void (*apply)(const fs::path& file, const fs::path& elsewhere);
+    };
+
+    void ComesBackAsItWas(const Way& way) {
+        const fs::path elsewhere = fs::path(_elsewhere.path().toStdString()) / "theirs";
+        Overwrite(elsewhere, "another folder's file");
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "lock", "preferences.json",
+                                 "device.json", "analytics.jsonl"}) {
+            SCOPED_TRACE(name);
+            const fs::path file = game.DataFolder() / name;
+            const std::string setAside = file.string() + " could not be used";
+            const int before = game.Log().CountLogged(setAside);
+            game.Quit();
+            const support::FileRightsHeld rights;  // Some files are opened only once they are needed.
+            game.Restart(0, [&] {
+                if (!fs::exists(fs::symlink_status(file))) Overwrite(file, "");
+                way.apply(file, elsewhere);
+            });
+            support::ReturnHome(game);
+            EXPECT_EQ(Standing::Now(), played);
+            Upload();
+            EXPECT_EQ(ServerCoins(), 540);
+            EXPECT_EQ(game.Log().CountLogged(setAside), before + 1);
+            EXPECT_EQ(Bytes(elsewhere), "another folder's file");
+            EXPECT_FALSE(fs::exists(elsewhere.string() + "-wal"));
+        }
+    }
+
+    QTemporaryDir _elsewhere;
+};
+
+TEST_F(AFileThatCannotBeOpened, InPlaceOfAFileOrALinkIsSetAside) {
+    const Way ways[] = {
+        {"a folder",
+         [](const fs::path& file, const fs::path&) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"a link that leads nowhere",
+         [](const fs::path& file, const fs::path& elsewhere) {
+             fs::remove(file);
+             fs::create_symlink(elsewhere.string() + "-gone", file);
+         }},
+        {"a link to another folder's file",
+         [](const fs::path& file, const fs::path& elsewhere) {
+             fs::remove(file);
+             fs::create_symlink(elsewhere, file);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ComesBackAsItWas(way);
+    }
+}
+
+TEST_F(AFileThatCannotBeOpened, ThatNobodyMayReadIsSetAside) {
+    {
+        const support::FileRightsHeld rights;
+        if (const std::string why = support::FileRightsHeld::WhyNotHeld(game.DataFolder()); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
+    ComesBackAsItWas(
+        {"unreadable", [](const fs::path& file, const fs::path&) { fs::permissions(file, fs::perms::none); }});
 }
 
 /// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed or
@@ -454,28 +608,45 @@ void FillTheDevice(bool full) {
     platform::Storage::SimulateFull(full);
 }
 
+/// Every file of the data folder but the lock, which goes with the game that holds it, and a digest of its bytes.
+std::map<std::string, std::string> SavedFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "lock") continue;
+        const std::string bytes = entry.is_regular_file() ? Bytes(entry.path()) : "";
+        files[name] = entry.is_regular_file()
+                          ? fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes))
+                          : "not a file";
+    }
+    return files;
+}
+
 /// The device is full before the game starts, and SQLite cannot even open the embedded database: the game says so,
-/// and not that the disk failed, and everything saved is there once the device has room.
+/// and not that the disk failed, at every start while the device stays full; it changes nothing, and everything
+/// saved is there once the device has room.
 TEST(AFullDevice, AtTheStartIsToldPlainlyAndLosesNothing) {
     support::Driver game;
     support::StartAsVeteran(game, "hoarder");
     PlayerProfile::Instance()->ModifySoftCurrency(40);
     game.Step(2);
     const int coins = PlayerProfile::Instance()->SoftCurrency();
+    game.Quit();
     std::map<std::string, std::string> saved;
     const auto fill = [&] {
-        for (const char* file : {"preferences.json", "server.db", "device.json"}) {
-            saved[file] = Bytes(game.DataFolder() / file);
-        }
+        saved = SavedFiles(game.DataFolder());
         FillTheDevice(true);
     };
 
     game.AllowError("Could not write");
-    EXPECT_THAT([&] { game.Restart(0, fill); },
-                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                    testing::HasSubstr(game.DataFolder().string() + " is full, so the game cannot start"),
-                    testing::Not(testing::HasSubstr("I/O")))));
-    for (const auto& [file, bytes] : saved) EXPECT_EQ(Bytes(game.DataFolder() / file), bytes) << file;
+    for (const char* start : {"the first start", "a start while it is still full"}) {
+        SCOPED_TRACE(start);
+        EXPECT_THAT([&] { game.Restart(0, saved.empty() ? fill : std::function<void()>()); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::HasSubstr(game.DataFolder().string() + " is full, so the game cannot start"),
+                        testing::Not(testing::HasSubstr("I/O")))));
+        EXPECT_EQ(SavedFiles(game.DataFolder()), saved);
+    }
 
     game.Restart(0, [] { FillTheDevice(false); });
     support::ReturnHome(game);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <set>
 
+#include "support/OpenableScenes.h"
 #include "support/Tour.h"
-#include "tools/scenes/SceneIdentifier.h"
 
 namespace support {
 namespace {
@@ -21,9 +21,7 @@ TEST(WholeTour, HasAViewOfEveryScene) {
     std::multiset<std::string> views;
     for (const TourLeg& leg : TourLeg::All()) views.insert(leg.Views().begin(), leg.Views().end());
 
-    using enum tools::SceneIdentifier;
-    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
-        if (scene == None || scene == SelectRoomPopUp || scene == CardsCollection) continue;  // Nothing opens these.
+    for (const auto scene : support::OpenableScenes()) {
         EXPECT_EQ(views.count(protocol::EnumName(scene)), 1u) << protocol::EnumName(scene);
     }
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
+#include "player/save/SaveDataManager.h"
 #include "player/staff/StaffState.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/narrative/NarrativeManager.h"
@@ -12,6 +14,7 @@
 #include "shell/config/GameConfig.h"
 #include "support/Navigation.h"
 #include "support/Newcomer.h"
+#include "support/Veteran.h"
 
 namespace progression {
 
@@ -47,6 +50,54 @@ TEST(Tutorial, NeverStrandsAPlayerWhoRestartsAtEveryStep) {
         player.PressPlay();
     });
     ExpectAtTheLake(game);
+}
+
+/// Plays a first run as a newcomer does, and kills it between two frames once `due` holds.
+void KillTheFirstRunWhen(support::Driver& game, const std::function<bool()>& due) {
+    while (!due() && !support::AnswerFirstScreens(game)) game.Step();
+    if (!due()) support::Newcomer(game).PlayTheTutorialUntil(due);
+    game.Restart(5);
+}
+
+std::function<bool()> SecondsAfterTheLaunch(double seconds) {
+    return [seconds, launched = engine::Time::RealTime()] { return engine::Time::RealTime() - launched >= seconds; };
+}
+
+/// The first saved game is on the device from the frame in which it loads, and reaches the server only later.
+std::function<bool()> FramesAfterTheFirstLoad(int frames) {
+    return [frames, loaded = std::optional<std::int64_t>()]() mutable {
+        const auto* saves = player::SaveDataManager::Existing();
+        if (!loaded && saves && saves->HasLoaded()) loaded = engine::Time::FrameCount();
+        return loaded && engine::Time::FrameCount() - *loaded >= frames;
+    };
+}
+
+// The gems of the tutorial come from its rewards alone; coins and energy also follow how its fights go.
+TEST(Tutorial, GivesEachOfItsRewardsToAPlayerKilledAtAnyMomentOfTheFirstRun) {
+    constexpr int kStartingGems = 60;
+    constexpr int kGemsOfTheTutorial = 19;
+    const struct {
+        std::string moment;
+        std::function<std::function<bool()>()> due;
+    } kills[] = {
+        {"0.5 s after the launch", [] { return SecondsAfterTheLaunch(0.5); }},
+        {"in the frame of the first load", [] { return FramesAfterTheFirstLoad(0); }},
+        {"a frame after the first load", [] { return FramesAfterTheFirstLoad(1); }},
+        {"three frames after the first load", [] { return FramesAfterTheFirstLoad(3); }},
+        {"3 s after the launch", [] { return SecondsAfterTheLaunch(3); }},
+        {"40 s after the launch", [] { return SecondsAfterTheLaunch(40); }},
+        {"120 s after the launch", [] { return SecondsAfterTheLaunch(120); }},
+        {"240 s after the launch", [] { return SecondsAfterTheLaunch(240); }},
+    };
+    for (const auto& [moment, due] : kills) {
+        SCOPED_TRACE("killed " + moment);
+        support::Driver game;
+        KillTheFirstRunWhen(game, due());
+        support::Newcomer player(game);
+        player.PlayTheTutorial();
+        ExpectAtTheLake(game);
+        EXPECT_EQ(player::PlayerProfile::Instance()->HardCurrency(), kStartingGems + kGemsOfTheTutorial);
+    }
 }
 
 bool HasSeen(const std::string& id) {

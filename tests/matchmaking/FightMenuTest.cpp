@@ -7,6 +7,8 @@
 #include "matchmaking/match/RoomFilter.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/rooms/RoomsClient.h"
+#include "player/backend/PlayFabManager.h"
+#include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "shell/config/GameConfig.h"
 #include "store/notifications/GameNotifications.h"
@@ -73,6 +75,46 @@ TEST_F(FightMenu, ALoneSearchEndsWithTheComputerAndCostsEnergyOnce) {
     game.UntilScene("ChampionshipScene");
     EXPECT_EQ(Account().Energy(), energy - 2);
     EXPECT_EQ(Reported("fight_matched_AI"), 1u);
+}
+
+// The computer's looks are drawn once a match, from the avatars that the player owns but does not wear, and failing
+// those it wears its student's face; a practice fight's name does not stay on for the next match.
+TEST_F(FightMenu, TheComputerWearsOneFaceForAMatchAndNeverThePlayers) {
+    const std::string own = player::PlayFabManager::Instance()->AvatarURL();
+    const struct {
+        const char* owned;
+        std::vector<std::string> avatars;
+    } cases[] = {{"none but the player's", {"Facebook", "Default"}}, {"another", {"Facebook", "Default", "Marisol"}}};
+    for (const auto& [owned, avatars] : cases) {
+        SCOPED_TRACE(owned);
+        Progress().AvatarsOwned = avatars;
+        Search("TestDeck");
+        game.UntilScene("VSScreen");
+        EXPECT_EQ(Match().GetBasicPlayerData(false).playerName, player::PlayFabManager::c_NonLoggedPlayerName());
+        game.UntilScene("ChampionshipScene");
+        MatchmakingManager::Instance()->LeaveRoom(true);
+        game.UntilScene("MainAccessScene");
+        support::CloseAllPopups(game);
+
+        Search("SingleFight");
+        game.UntilScene("VSScreen", 90);
+        const social::BasicPlayerData computer = Match().GetBasicPlayerData(false);
+        EXPECT_NE(computer.playerName, player::PlayFabManager::c_NonLoggedPlayerName());
+        EXPECT_NE(computer.avatarURL, own);
+        const std::string expected =
+            avatars.size() > 2 ? "staff_image_medium_Marisol"
+                               : player::StaffConfiguration::GetStaffImageMediumAddress(Match().OpponentStudent()->id);
+        EXPECT_EQ(computer.avatarURL, expected);
+        for (int look = 0; look < 5; ++look) {
+            const social::BasicPlayerData again = Match().GetBasicPlayerData(false);
+            EXPECT_EQ(std::tie(again.playerName, again.avatarURL, again.avatarFrame),
+                      std::tie(computer.playerName, computer.avatarURL, computer.avatarFrame));
+        }
+        game.UntilScene("ChampionshipScene");
+        MatchmakingManager::Instance()->LeaveRoom(true);
+        game.UntilScene("MainAccessScene");
+        support::CloseAllPopups(game);
+    }
 }
 
 TEST_F(FightMenu, ASearchCancelledJustAfterItsTimeOutStartsNothing) {

@@ -10,9 +10,9 @@
 namespace matchmaking {
 namespace {
 
-class OnlineFight : private support::SharedServer, public MatchFixture {
+class OnlineMatch : private support::SharedServer, public MatchFixture {
 protected:
-    OnlineFight() : MatchFixture({.serverUrl = server.Url()}) {}
+    OnlineMatch() : MatchFixture({.serverUrl = server.Url()}) {}
 
     void SetUp() override {
         other.Do("veteran rival\ntap home.fight\ntap mode.Ranked\nawait student.Marisol\nscenes\n");
@@ -64,12 +64,12 @@ protected:
     support::OtherGame other{server.Url()};
 };
 
-TEST_F(OnlineFight, TwoGamesMeetAndFightToTheSameResult) {
+TEST_F(OnlineMatch, TwoGamesMeetAndFightToTheSameResult) {
     PlayARoundOnBothSides();
     ExpectTheSameFightOnBothSides();
 }
 
-TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
+TEST_F(OnlineMatch, AGameThatStallsInMidRoundCatchesUp) {
     PlayARoundOnBothSides();
     other.Signal(SIGSTOP);
     game.Wait(20);
@@ -77,13 +77,13 @@ TEST_F(OnlineFight, AGameThatStallsInMidRoundCatchesUp) {
     ExpectTheSameFightOnBothSides();
 }
 
-TEST_F(OnlineFight, WhenOneGameIsKilledTheOtherIsToldAndWins) {
+TEST_F(OnlineMatch, WhenOneGameIsKilledTheOtherIsToldAndWins) {
     PlayARoundOnBothSides();
     other.Kill();
     ExpectToBeToldAndToWin();
 }
 
-TEST_F(OnlineFight, WhenOnePlayerLeavesTheOtherIsToldAndWins) {
+TEST_F(OnlineMatch, WhenOnePlayerLeavesTheOtherIsToldAndWins) {
     PlayARoundOnBothSides();
     other.Do("tap pause\ntap leave\nuntil MainAccessScene 600\nscenes\n");
     ExpectToBeToldAndToWin();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "MatchFixture.h"
 #include "matchmaking/wire/MatchProperties.h"
 #include "platform/backend/BackendClient.h"
@@ -7,6 +9,7 @@
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "shell/config/GameConfig.h"
+#include "support/OtherGame.h"
 
 namespace matchmaking {
 namespace {
@@ -14,6 +17,8 @@ namespace {
 /// The game meets a second client, which the test drives by hand and which need not play fair.
 class UntrustedPeer : public MatchFixture {
 protected:
+    explicit UntrustedPeer(support::Driver::Options options = {}) : MatchFixture(std::move(options)) {}
+
     template <class Request>
     Request::Result Call(const Request& request) {
         const engine::Pending<typename Request::Result> answer;
@@ -172,6 +177,78 @@ TEST_F(UntrustedPeer, IsMetInAFriendFightOnlyWhenItIsTheFriend) {
     game.Tap("student.Ilse");
     game.UntilScene("VSScreen");
     EXPECT_FALSE(Match().PlayingAgainstAI());
+}
+
+/// The same, on a server of its own over loopback, with a deck of dear cards that the peer is dealt from.
+class UntrustedPeerOnAServer : private support::SharedServer, public UntrustedPeer {
+protected:
+    UntrustedPeerOnAServer() : UntrustedPeer({.serverUrl = server.Url()}) {}
+
+    void SetUp() override {
+        UntrustedPeer::SetUp();
+        const std::vector<player::CardState> deck = {Card("HammerFist"),   Card("FlyingKick"),    Card("WheelThrow"),
+                                                     Card("ElbowSmash"),   Card("Uppercut"),      Card("AxeKick"),
+                                                     Card("SpinningKick"), Card("ShoulderThrow"), Card("Suplex")};
+        ownDeck = SignedDeck::Sign(deck).value();
+        published = OwnProperties(*Progress().FindOwnedStaff("Marisol"), deck, *ownDeck);
+        peer.OnEvent.Subscribe(&peer, [this](std::uint8_t code, const protocol::RoomValue& content, int) {
+            if (code != 'S') return;
+            const auto signatures = DecodeByteArrays(PayloadOf(content, PayloadType::ByteArrays));
+            for (const auto& card : ownDeck->Take(signatures.value_or(std::vector<Bytes>{}))) dealt.push_back(card);
+        });
+    }
+
+    static player::CardState Card(const char* id) { return {id, fight::CardClass::class1, 0}; }
+
+    /// Meets the game in a fight, asks for a hand and waits until it has come.
+    void MeetAndBeDealt() {
+        Meet();
+        game.UntilScene("ChampionshipScene", 60);
+        peer.RaiseEvent('H');
+        peer.RaiseEvent('D');
+        peer.RaiseEvent('R', 5);
+        game.Until([&] { return dealt.size() == 5; }, "the hand dealt to the peer", 30);
+    }
+
+    void Show(const std::vector<player::CardState>& accepted, const std::vector<player::CardState>& discarded) {
+        const auto asValue = [](const std::vector<player::CardState>& cards) {
+            std::vector<protocol::CustomValue> values;
+            for (const auto& card : cards) values.push_back(AsRoomValue(PayloadType::Card, Encode(card)));
+            return protocol::RoomValue(values);
+        };
+        peer.SendRemoteCall("OnAcceptSelection", platform::CallTarget::All, asValue(accepted));
+        peer.SendRemoteCall("ModifyRemoteEnergy", platform::CallTarget::Others, 99);
+        peer.SendRemoteCall("OnDiscardCards", platform::CallTarget::Others, asValue(discarded));
+    }
+
+    std::optional<SignedDeck> ownDeck;
+    std::vector<player::CardState> dealt;
+};
+
+TEST_F(UntrustedPeerOnAServer, ThatShowsACardItWasNotDealtLoses) {
+    MeetAndBeDealt();
+    const auto stillInTheDeck = ownDeck->Take(ownDeck->Signatures());
+    ASSERT_FALSE(stillInTheDeck.empty());
+    Show({stillInTheDeck.front()}, {});
+    ExpectTheOpponentToCountAsGone();
+    game.Until([] { return Match().s_matchEnded; }, "the fight's end", 30);
+}
+
+TEST_F(UntrustedPeerOnAServer, ThatPlaysBeyondItsEnergyLoses) {
+    MeetAndBeDealt();
+    // Every card costs 4 or 5 and the first round gives 6; the energy that it claims to have is ignored.
+    Show({dealt[0], dealt[1]}, {});
+    ExpectTheOpponentToCountAsGone();
+    game.Until([] { return Match().s_matchEnded; }, "the fight's end", 30);
+}
+
+TEST_F(UntrustedPeerOnAServer, ThatPaysForItsCardsWithWhatItGaveUpPlaysOn) {
+    MeetAndBeDealt();
+    Show({dealt[0], dealt[1]}, {dealt[2], dealt[3], dealt[4]});  // 6, and 2 or 3 for each card given up.
+    game.Wait(5);
+    EXPECT_FALSE(game.Shows("opponent has left"));
+    EXPECT_FALSE(Match().s_matchEnded);
+    EXPECT_EQ(Match().OpponentHandSize(), 0);
 }
 
 }  // namespace

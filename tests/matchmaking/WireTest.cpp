@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "matchmaking/wire/OpponentDeck.h"
@@ -83,11 +84,18 @@ TEST_F(CardDeal, DealsUpToTheHandLimitUntilTheDeckIsEmpty) {
     EXPECT_EQ(own.Size(), 0);
 }
 
-TEST_F(CardDeal, RejectsACardThatWasNotSignedOrIsShownTwice) {
-    Draw(5);
-    EXPECT_FALSE(seen.Verify({Card("Hook", 2)}));
-    EXPECT_TRUE(seen.Verify({Card("Hook")}));
-    EXPECT_FALSE(seen.Verify({Card("Hook")}));
+TEST_F(CardDeal, HoldsAShownCardAgainstTheHandThatWasDealt) {
+    const auto hand = Draw(3);
+    std::vector<player::CardState> neverDealt;
+    for (const auto& card : own.Take(own.Signatures())) {
+        if (std::ranges::find(hand, card) == hand.end()) neverDealt.push_back(card);
+    }
+    ASSERT_FALSE(neverDealt.empty());
+    for (const auto& card : neverDealt) EXPECT_FALSE(seen.Verify({card})) << card.cardID << " is still in the deck";
+    EXPECT_FALSE(seen.Verify({Card(hand[0].cardID, 2)})) << "a level that was not signed";
+    EXPECT_TRUE(seen.Verify(hand));
+    EXPECT_EQ(seen.HandSize(), 0);
+    EXPECT_FALSE(seen.Verify({hand[0]})) << "shown a second time";
 }
 
 TEST_F(CardDeal, NothingVerifiesUnderAMissingOrAbsurdKey) {

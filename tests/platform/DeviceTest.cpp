@@ -2,12 +2,15 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolderLock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Storage.h"
 #include "protocol/json/Json.h"
 #include "support/Driver.h"
+#include "support/FileRights.h"
 
 namespace platform {
 namespace {
@@ -31,6 +34,24 @@ TEST_F(TheDevice, ClearingThePreferencesKeepsItsIdentityAndItsOwnEntries) {
     EXPECT_EQ(Preferences::OfDevice().GetString("language"), "en");
     EXPECT_FALSE(Preferences::Instance().HasKey("old"));
     EXPECT_EQ(Preferences::Instance().GetInt("new"), -2);
+}
+
+/// A copy that still reads as a secret, in a device file written before it had a check of its own, as an older game
+/// wrote it.
+TEST_F(TheDevice, NeverTakesACopyOfItsSecretThatWasChangedOnDisk) {
+    Device::Instance().RecoverIdentity();
+    std::string copy = Preferences::OfDevice().GetString("deviceSecret");
+    const std::size_t digit = copy.find_first_of("0123456789");
+    ASSERT_LT(digit, copy.find(':'));
+    copy[digit] = copy[digit] == '9' ? '0' : static_cast<char>(copy[digit] + 1);
+    game.Restart(0, [&] {
+        std::filesystem::remove(game.DataFolder() / "device-id");
+        std::ofstream(game.DataFolder() / "device.json") << protocol::DumpJson({{"deviceSecret", copy}});
+    });
+
+    Device::Instance().RecoverIdentity();
+    EXPECT_TRUE(Device::Instance().IsIdentityNew());
+    EXPECT_NE(Preferences::OfDevice().GetString("deviceSecret"), copy);
 }
 
 TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
@@ -113,7 +134,7 @@ DataFolderLock::Holder Left(std::int64_t processId, std::string host, std::strin
 TEST_F(TheDevice, TakesOverALockThatNoLiveGameHoldsAndSetsADamagedOneAside) {
     const DataFolderLock::Holder here = DataFolderLock::Holder::OfThisGame();
     constexpr std::int64_t kNoProcess = 4'194'305;  // Above the largest process id that Linux gives.
-    const int silent = DataFolderLock::kSilentSeconds + 60;
+    const int silent = 6 * 60;  // A game that has said nothing for five minutes is taken to be gone.
     const struct {
         const char* left;
         std::string text;
@@ -126,6 +147,7 @@ TEST_F(TheDevice, TakesOverALockThatNoLiveGameHoldsAndSetsADamagedOneAside) {
         {"by another machine of this name, long silent", Left(77, here.host, "0123456789abcdef", silent).Text(),
          "takes it over"},
         {"on another host, just now", Left(77, "far-away", "0123456789abcdef", 10).Text(), "Another game"},
+        {"on another host, four minutes ago", Left(77, "far-away", "0123456789abcdef", 4 * 60).Text(), "Another game"},
         {"cut short", here.Text().substr(0, here.Text().size() / 2), "is damaged"},
         {"with a flipped byte",
          [&] {
@@ -166,11 +188,63 @@ TEST_F(TheDevice, ALiveGameKeepsItsFolderHoweverOldItsLockReads) {
     EXPECT_THAT([&] { Device({.dataFolder = game.DataFolder()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another game")));
 
-    game.Wait(DataFolderLock::kRefreshSeconds + 1);  // Refreshed, it says again who holds it, and that it is alive.
+    // Refreshed well inside the five minutes after which a game elsewhere would take it, it says again who holds
+    // it, and that it is alive.
+    game.Wait(2 * 60 + 30);
     const auto holder = DataFolderLock::Holder::Read(TextOf(lock));
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->host, here.host);
     EXPECT_LE(DataFolderLock::Holder::OfThisGame().refreshed - holder->refreshed, 1);
+}
+
+/// A game whose lock was set aside, and taken by another game meanwhile, lets go of its own only.
+TEST_F(TheDevice, LetsGoOfItsOwnLockAndNeverOfAnotherGames) {
+    const QTemporaryDir folder;
+    const std::filesystem::path lock = std::filesystem::path(folder.path().toStdString()) / "lock";
+    DataFolderLock first(lock);
+    std::filesystem::rename(lock, lock.string() + ".damaged-1");
+    {
+        const DataFolderLock second(lock);
+        first.Release();
+        EXPECT_TRUE(std::filesystem::exists(lock)) << "the second game's";
+    }
+    EXPECT_FALSE(std::filesystem::exists(lock));
+}
+
+/// A lock that cannot be opened names no live game. It is set aside as a damaged one is; where even that cannot be
+/// done, the player is told which file stands in the way.
+TEST_F(TheDevice, SetsAsideALockThatItCannotOpenOrNamesIt) {
+    const QTemporaryDir folder;
+    const std::filesystem::path data = folder.path().toStdString();
+    const support::FileRightsHeld rights;
+    if (const std::string why = support::FileRightsHeld::WhyNotHeld(data); !why.empty()) GTEST_SKIP() << why;
+    std::ofstream(data / "lock") << DataFolderLock::Holder::OfThisGame().Text();
+    std::filesystem::permissions(data / "lock", std::filesystem::perms::none);
+    {
+        const Device device({.dataFolder = data});
+        EXPECT_TRUE(std::filesystem::exists(data / "lock.damaged-1"));
+        EXPECT_TRUE(DataFolderLock::Holder::Read(TextOf(data / "lock")));
+    }
+
+    std::filesystem::rename(data / "lock.damaged-1", data / "lock");
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_THAT([&] { Device({.dataFolder = data}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("The lock " + (data / "lock").string() + " cannot be used"),
+                                   testing::HasSubstr("Move it away"), testing::Not(testing::HasSubstr("written")))));
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+}
+
+/// A write that fails, for want of room here, leaves the whole file that was there, and no draft.
+TEST_F(TheDevice, KeepsTheWholeFileWhenAWriteFails) {
+    game.AllowError("Could not write");
+    const std::filesystem::path file = game.DataFolder() / "kept.json";
+    ASSERT_TRUE(WriteFileAtomically(file, "whole"));
+    Storage::SimulateFull(true);
+    EXPECT_FALSE(WriteFileAtomically(file, "what would replace it"));
+    Storage::SimulateFull(false);
+    EXPECT_EQ(TextOf(file), "whole");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }
 
 TEST_F(TheDevice, OpensOnlyWebMailAndStoreLinks) {

@@ -7,9 +7,9 @@
 namespace player {
 namespace {
 
-class Purchase : public LoadedGame {
+class PurchaseGrant : public LoadedGame {
 protected:
-    Purchase() { SkipTutorial(); }
+    PurchaseGrant() { SkipTutorial(); }
 
     /// Pays, which leaves the item in the backend's inventory.
     protocol::ItemInstance Pay(const std::string& id) {
@@ -48,7 +48,7 @@ protected:
     int grantsEnded = 0;
 };
 
-TEST_F(Purchase, ACurrencyPackIsShownAndCreditedByTheBackendAlone) {
+TEST_F(PurchaseGrant, ACurrencyPackIsShownAndCreditedByTheBackendAlone) {
     Buy("currency.coins.small");
     EXPECT_EQ(Account().SoftCurrency(), 900);
     EXPECT_EQ(Account().HardCurrency(), 40);
@@ -59,7 +59,7 @@ TEST_F(Purchase, ACurrencyPackIsShownAndCreditedByTheBackendAlone) {
     ExpectNothingLeftToRecover();
 }
 
-TEST_F(Purchase, ABundleGrantsItsItemsByTheirCountsAndOnlyShowsItsCurrencies) {
+TEST_F(PurchaseGrant, ABundleGrantsItsItemsByTheirCountsAndOnlyShowsItsCurrencies) {
     Buy("offer.drills.punch");
     support::FinishReveals(game);
     EXPECT_EQ(CardCopies(), 9);
@@ -80,7 +80,7 @@ TEST_F(Purchase, ABundleGrantsItsItemsByTheirCountsAndOnlyShowsItsCurrencies) {
     EXPECT_EQ(grantsEnded, 3);
 }
 
-TEST_F(Purchase, GachasAndCardPacksAreOpenedAndShownOnce) {
+TEST_F(PurchaseGrant, GachasAndCardPacksAreOpenedAndShownOnce) {
     Buy("pack.basic");
     EXPECT_TRUE(game.HasScene("RewardsGachaScreen"));
     EXPECT_GT(CardCopies(), 0);
@@ -93,7 +93,7 @@ TEST_F(Purchase, GachasAndCardPacksAreOpenedAndShownOnce) {
     ExpectNothingLeftToRecover();
 }
 
-TEST_F(Purchase, AnInterruptedOneIsGrantedOnceAfterTheNextStart) {
+TEST_F(PurchaseGrant, AnInterruptedOneIsGrantedOnceAfterTheNextStart) {
     game.AllowError("ServiceUnavailable");
     Account().ModifySoftCurrency(1000);
     Upload();
@@ -114,7 +114,7 @@ TEST_F(Purchase, AnInterruptedOneIsGrantedOnceAfterTheNextStart) {
     EXPECT_EQ(grantsEnded, 2) << "a failed consumption must not leave its buyer waiting";
 }
 
-TEST_F(Purchase, OneThatWasGrantedWhileItsRecoveryWaitedIsNotGrantedAgain) {
+TEST_F(PurchaseGrant, OneThatWasGrantedWhileItsRecoveryWaitedIsNotGrantedAgain) {
     Account().ModifySoftCurrency(1000);
     Upload();
     const protocol::ItemInstance item = Pay("offer.drills.punch");
@@ -127,7 +127,7 @@ TEST_F(Purchase, OneThatWasGrantedWhileItsRecoveryWaitedIsNotGrantedAgain) {
     EXPECT_EQ(CardCopies(), 9);
 }
 
-TEST_F(Purchase, AKillDuringTheRecoveryRepeatsNoGrant) {
+TEST_F(PurchaseGrant, AKillDuringTheRecoveryRepeatsNoGrant) {
     game.AllowError("ServiceUnavailable");
     backend.LoseAnswer("ConsumeItem");
     Buy("offer.drills.punch");
@@ -142,7 +142,7 @@ TEST_F(Purchase, AKillDuringTheRecoveryRepeatsNoGrant) {
     ExpectNothingLeftToRecover();
 }
 
-TEST_F(Purchase, TheRecoveryGoesOnPastGrantsWithoutAScreenAndAsksOnceForEachPack) {
+TEST_F(PurchaseGrant, TheRecoveryGoesOnPastGrantsWithoutAScreenAndAsksOnceForEachPack) {
     game.AllowError("ServiceUnavailable");
     backend.Drop("openGacha");
     backend.Drop("getCardGacha");
@@ -166,7 +166,7 @@ TEST_F(Purchase, TheRecoveryGoesOnPastGrantsWithoutAScreenAndAsksOnceForEachPack
 }
 
 // The days gone by come with the pass where no screen of it is open, as when a restart ends its purchase.
-TEST_F(Purchase, TheSeasonPassPaysTheDaysGoneByWithoutItsScreen) {
+TEST_F(PurchaseGrant, TheSeasonPassPaysTheDaysGoneByWithoutItsScreen) {
     Pay("offer.season.pass.consumable");
     const int coins = Account().SoftCurrency();
     RestartAndRecover();
@@ -179,7 +179,7 @@ TEST_F(Purchase, TheSeasonPassPaysTheDaysGoneByWithoutItsScreen) {
     ExpectNothingLeftToRecover();
 }
 
-TEST_F(Purchase, CardPacksArePairedWithTheirStudentsWhilePending) {
+TEST_F(PurchaseGrant, CardPacksArePairedWithTheirStudentsWhilePending) {
     backend.Drop("getCardGacha");
     PlayFabManager::RequestCardGacha({"card_generator", "qteWin"}, {"Ilse"}, {}, {}, true);
     game.Wait(1);

@@ -53,21 +53,43 @@ TEST(PlayerWallet, StopsAtZeroAndAtTheLargestBalance) {
                                             R"("HardCurrency":2147483647,"SoftCurrency":0,"Energy":0})");
 }
 
-TEST(PlayFabWriter, PrefersTheCloudCopyOnlyWhenItIsMoreThanAMinuteAhead) {
+/// The count of the server's changes that each copy had seen decides; the clock, only where the counts do not.
+TEST(PlayFabWriter, PrefersTheCopyThatHasSeenMoreOfTheServersChangesAndElseOneMoreThanAMinuteAhead) {
     const struct {
-        const char* cloud;
-        const char* local;
+        const char* what;
+        PlayFabWriter::CopyStamp cloud;
+        PlayFabWriter::CopyStamp local;
         const char* version;
         bool cloudWins;
     } cases[] = {
-        {"2027-03-03T10:01:00", "2027-03-03T10:00:00", "1.1.0", false},
-        {"2027-03-03T10:01:01", "2027-03-03T10:00:00", "1.1.0", true},
-        {"2027-03-03T10:01:01", "2027-03-03T10:00:00", "1.0.0", false},
-        {"", "2027-03-03T10:00:00", "1.1.0", false},
-        {"2027-03-03T10:00:00", "nonsense", "1.1.0", true},
+        {"a minute ahead", {"2027-03-03T10:01:00", "40"}, {"2027-03-03T10:00:00", "40"}, "1.1.0", false},
+        {"a minute and a second ahead", {"2027-03-03T10:01:01", "40"}, {"2027-03-03T10:00:00", "40"}, "1.1.0", true},
+        {"ahead, in a version before cloud loads",
+         {"2027-03-03T10:01:01", "41"},
+         {"2027-03-03T10:00:00", "40"},
+         "1.0.0",
+         false},
+        {"without a stamp", {"", "40"}, {"2027-03-03T10:00:00", "40"}, "1.1.0", false},
+        {"beside an unreadable local stamp", {"2027-03-03T10:00:00", "40"}, {"nonsense", "40"}, "1.1.0", true},
+        {"a day ahead, having seen fewer",
+         {"2027-03-04T10:00:00", "39"},
+         {"2027-03-03T10:00:00", "40"},
+         "1.1.0",
+         false},
+        {"a day behind, having seen more", {"2027-03-02T10:00:00", "41"}, {"2027-03-03T10:00:00", "40"}, "1.1.0", true},
+        {"ahead, beside a local copy that does not count",
+         {"2027-03-03T10:01:01", "39"},
+         {"2027-03-03T10:00:00", ""},
+         "1.1.0",
+         true},
+        {"behind, not counting, beside one that does",
+         {"2027-03-03T09:00:00", "x"},
+         {"2027-03-03T10:00:00", "7"},
+         "1.1.0",
+         false},
     };
-    for (const auto& [cloud, local, version, cloudWins] : cases) {
-        EXPECT_EQ(PlayFabWriter::IsCloudCopyNewer(cloud, local, version), cloudWins) << cloud << " / " << local;
+    for (const auto& [what, cloud, local, version, cloudWins] : cases) {
+        EXPECT_EQ(PlayFabWriter::IsCloudCopyNewer(cloud, local, version), cloudWins) << "the cloud copy " << what;
     }
 }
 

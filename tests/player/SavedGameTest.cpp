@@ -43,8 +43,10 @@ protected:
         LocalCopy().DeleteAll();
     }
 
+    /// It says that it is the newer by every measure.
     void DamageCloudCopy() {
-        Call(protocol::UpdateUserDataRequest{{{"PlayerData", "{\"cut off"}, {"TimeStamp", "2099-01-01T00:00:00"}}});
+        Call(protocol::UpdateUserDataRequest{
+            {{"PlayerData", "{\"cut off"}, {"TimeStamp", "2099-01-01T00:00:00"}, {"CommitsSeen", "1000000"}}});
     }
 };
 

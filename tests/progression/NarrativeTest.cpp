@@ -17,6 +17,11 @@
 #include "tools/events/EventsManager.h"
 #include "tools/scenes/TransitionManager.h"
 
+/// Shows a window's shape as "1280x720", in test names and in failures alike.
+static void PrintTo(const QSize& shape, std::ostream* output) {
+    *output << shape.width() << 'x' << shape.height();
+}
+
 namespace progression {
 
 namespace {
@@ -370,9 +375,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SequencesInAWindow,
                          testing::Values(QSize(1280, 720), QSize(1440, 1080), QSize(2400, 1080)),
-                         [](const auto& shape) {
-                             return fmt::format("{}x{}", shape.param.width(), shape.param.height());
-                         });
+                         testing::PrintToStringParamName());
 
 // The line and the hand are placed on the stage, so the texts that they keep clear of must be found there too.
 TEST_P(SequencesInAWindow, TheTextsToReadAreFoundWhereTheStageHasThem) {

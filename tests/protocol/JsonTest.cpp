@@ -6,8 +6,7 @@
 namespace protocol {
 namespace {
 
-enum class Colour { Red, Blue = 5 };
-DESCRIBE_ENUM(Colour, Red, Blue)
+NAMED_ENUM(Colour, Red, Blue = 5)
 
 struct Named {
     std::string name = "nobody";
@@ -55,6 +54,22 @@ TEST(Json, AFaultNamesItsKey) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { FromJsonText<Sample>(text); }, testing::ThrowsMessage<JsonError>(message));
     }
+}
+
+// Every form that a member takes in the game's lists: counted on, given a number, a letter, or a comment.
+NAMED_ENUM(Mixed, First, Low = -3, Next,
+           /// A comment between members.
+           Letter = 'o', Last  ///< A comment at the end.
+)
+
+TEST(NamedEnum, EachMemberHasItsNameAndValueInDeclarationOrder) {
+    EXPECT_EQ(EnumValues<Mixed>(), (std::vector{Mixed::First, Mixed::Low, Mixed::Next, Mixed::Letter, Mixed::Last}));
+    EXPECT_EQ(static_cast<int>(Mixed::Next), -2);
+    EXPECT_EQ(static_cast<int>(Mixed::Last), 'o' + 1);
+    for (const Mixed member : EnumValues<Mixed>()) EXPECT_EQ(ParseEnum<Mixed>(EnumName(member)), member);
+    EXPECT_EQ(EnumName(Mixed::Letter), "Letter");
+    EXPECT_EQ(EnumName(static_cast<Mixed>(7)), "7");
+    EXPECT_FALSE(ParseEnum<Mixed>("Letter = 'o'"));
 }
 
 TEST(DateTime, CoversTheWholeCalendar) {

@@ -91,6 +91,61 @@ TEST_P(Accounts, NamesAreUniqueAndFoundWhateverTheirCase) {
               std::tuple(name, "::AvatarFrame.Plain", "NL"));
 }
 
+TEST_P(Accounts, ANameThatCouldPassForAnothersOrShowsAsNothingIsRefused) {
+    Account alice = Player("1");
+    Account other = Player("2");
+    alice.Call(UpdateUserTitleDisplayNameRequest{"Alice"});
+    const struct {
+        const char* what;
+        std::string name;
+        const char* refusal;
+    } cases[] = {
+        {"Cyrillic A", "\u0410lice", "NameTaken"},
+        {"full-width A", "\uFF21lice", "NameTaken"},
+        {"another case in another script", "\u0430LICE", "NameTaken"},
+        {"a digit for a letter", "A1ice", "NameTaken"},
+        {"a zero-width space inside", "Al\u200Bice", "InvalidName"},
+        {"turned right to left", "\u202EecilA", "InvalidName"},
+        {"a right-to-left mark", "\u200FAlice", "InvalidName"},
+        {"a byte-order mark", "\uFEFFAlice", "InvalidName"},
+        {"one zero-width space", "\u200B", "InvalidName"},
+        {"spaces alone", "   ", "InvalidName"},
+        {"no letter at all", "!!!", "InvalidName"},
+        {"DEL", "Bob\x7F", "InvalidName"},
+        {"next line", "Bob\u0085", "InvalidName"},
+        {"line separator", "Bob\u2028Alice", "InvalidName"},
+        {"a no-break space", "Al\u00A0ice", "InvalidName"},
+        {"private use", "Bob\uE000", "InvalidName"},
+        {"unassigned", "Bob\U000E0080", "InvalidName"},
+        {"empty", "", "InvalidName"},
+        {"26 characters", std::string(26, 'b'), "InvalidName"},
+        {"26 accented characters",
+         [] {
+             std::string name;
+             for (int i = 0; i < 26; ++i) name += "\u00E9";
+             return name;
+         }(),
+         "InvalidName"},
+    };
+    for (const auto& [what, name, refusal] : cases) {
+        EXPECT_EQ(other.Refusal(UpdateUserTitleDisplayNameRequest{name}), refusal) << what;
+    }
+    EXPECT_EQ(alice.Refusal(UpdateUserTitleDisplayNameRequest{"\u0410lice"}), "") << "a player may take their own look";
+    EXPECT_EQ(other.Call(GetPlayerProfileRequest{}).DisplayName, "");
+}
+
+TEST_P(Accounts, EveryOtherNameThatAPlayerCouldChooseIsStillTheirs) {
+    const std::string names[] = {
+        "alice",  "Émile O'Brien", "李小龙",  "ølaf_99",   "x",      "007",         "mañana",
+        "tobi🔥",  "سارة",          "अनुराधा",  "Zoë-Smith", "BIG bo", "ĸ.ł.m",       "Ивана",
+        "ｂｏｂ", "#1 fighter",    "a b c d", "κώστας",    "ﾀﾛｳ",    "hyphen-ated", std::string(25, 'z')};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        Account player = Player("player " + std::to_string(i));
+        EXPECT_EQ(player.Refusal(UpdateUserTitleDisplayNameRequest{names[i]}), "") << names[i];
+        EXPECT_EQ(player.Call(GetPlayerProfileRequest{}).DisplayName, names[i]);
+    }
+}
+
 TEST_P(Accounts, AnAvatarIsAPackagedPictureOrTheLinkedAccountsWithAPackagedFrame) {
     Account player = Player("1");
     const std::string linked = SocialPictureAddress("7");
@@ -128,6 +183,37 @@ TEST_P(Accounts, AnAvatarIsAPackagedPictureOrTheLinkedAccountsWithAPackagedFrame
     EXPECT_NE(refusal(SocialPictureAddress("8") + "::AvatarFrame.Tide"), "");
     player.Call(UnlinkFacebookAccountRequest{});
     EXPECT_NE(refusal(linked + "::AvatarFrame.Tide"), "");
+}
+
+// Left behind, the picture would be refused at the player's next change of frame.
+TEST_P(Accounts, TheLinkedPictureLeavesTheAvatarWithTheLinkAndTheFrameStays) {
+    const std::string linked = SocialPictureAddress("7");
+    const struct {
+        const char* way;
+        std::string avatar, after;
+    } cases[] = {
+        {"unlinked", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"taken by another player", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"linked to another account", linked + "::AvatarFrame.Tide", "::AvatarFrame.Tide"},
+        {"unlinked", "staff_image_medium_Tobiah::AvatarFrame.Tide", "staff_image_medium_Tobiah::AvatarFrame.Tide"},
+    };
+    int players = 0;
+    for (const auto& [way, avatar, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {}", way, avatar));
+        Account player = Player(std::to_string(++players));
+        player.Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+        player.Call(UpdateAvatarUrlRequest{avatar});
+        if (way == std::string_view("unlinked")) {
+            player.Call(UnlinkFacebookAccountRequest{});
+        } else if (way == std::string_view("taken by another player")) {
+            Player("other " + std::to_string(players))
+                .Call(LinkFacebookAccountRequest{SocialAccessToken({"7", "Real Name"})});
+        } else {
+            player.Call(LinkFacebookAccountRequest{SocialAccessToken({"8", "Real Name"})});
+        }
+        EXPECT_EQ(player.Call(GetPlayerProfileRequest{}).AvatarUrl, after);
+        EXPECT_FALSE(player.Try(UpdateAvatarUrlRequest{after}).error.has_value());
+    }
 }
 
 TEST_P(Accounts, APlayerReachesNothingPrivateOfAnother) {
@@ -499,6 +585,8 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
         database.ExecuteScript("DROP INDEX answers_in_order");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN number");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.ExecuteScript("DROP INDEX players_by_look");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
         database.Execute("DELETE FROM migrations WHERE number >= 3");
         for (int answer = 0; answer < 600; ++answer) {
             database.Execute("INSERT INTO answers VALUES (?, ?, 'AddUserVirtualCurrency', ?, '{}')", player.Id(),
@@ -516,6 +604,22 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
     EXPECT_EQ(kept.front(), "old498");
     EXPECT_EQ(kept.at(498), "old000");
     EXPECT_EQ(kept.back(), "new");
+}
+
+TEST_P(Upgrade, HoldsANewNameAgainstTheLookOfNamesTakenBeforeIt) {
+    Account taken = Player("1");
+    taken.Call(UpdateUserTitleDisplayNameRequest{"Alice"});
+    {
+        Database database(url);  // Taken back to the version that compared names by their case alone.
+        database.ExecuteScript("DROP INDEX players_by_look");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
+        database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.Execute("DELETE FROM migrations WHERE number >= 4");
+    }
+    transport = taken.transport = StartBackend();
+    Account other = Player("2");
+    EXPECT_EQ(other.Refusal(UpdateUserTitleDisplayNameRequest{"\u0410lice"}), "NameTaken");
+    EXPECT_EQ(other.Refusal(UpdateUserTitleDisplayNameRequest{"Bob"}), "");
 }
 
 TEST(Storage, RefusesADamagedFileInOneLineByNameAndLeavesItWhereItIs) {

@@ -155,6 +155,17 @@ TEST(SocketServer, RefusesWhatIsNoCallAndStaysUp) {
     EXPECT_EQ(player.Refusal(GrantRealMoneyPurchaseRequest{"gems", "test:gems:1"}), "NotAllowed");
 }
 
+TEST(SocketServer, RefusesANameThatLooksLikeOneTakenOrShowsAsNothing) {
+    const ScratchContent scratch;
+    const ServerProcess server(Arguments(scratch, scratch.SqliteUrl()));
+    Account alice(OverHttp(server.Port()), "alice");
+    Account impostor(OverHttp(server.Port()), "impostor");
+    alice.Call(UpdateUserTitleDisplayNameRequest{"alice"});
+    EXPECT_EQ(impostor.Refusal(UpdateUserTitleDisplayNameRequest{"\u0430lice"}), "NameTaken");
+    EXPECT_EQ(impostor.Refusal(UpdateUserTitleDisplayNameRequest{"ali\u200Bce"}), "InvalidName");
+    EXPECT_EQ(impostor.Refusal(UpdateUserTitleDisplayNameRequest{"alice smith"}), "");
+}
+
 TEST(SocketServer, DropsASilentPeerAndTellsItsOpponent) {
     const ScratchContent scratch;
     const ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "3"));

@@ -1,3 +1,5 @@
+#include <list>
+
 #include "SocialFixture.h"
 #include "engine/widgets/Picture.h"
 #include "platform/social/GamesService.h"
@@ -158,6 +160,49 @@ TEST_F(Profile, OnlyAFreshSocialLoginSwitchesTheAvatarToItsPicture) {
     EXPECT_THAT(AvatarThatOthersSee(), testing::StartsWith("SocialPicture."));
 }
 
+// The server lets the picture go with the link; a game that went on asking for it would be refused at the next frame.
+TEST_F(Profile, AfterASocialLogoutTheNextFrameKeepsAnAvatarThatTheServerTakes) {
+    const struct {
+        const char* way;
+        std::function<void(support::BackendTap&)> disturb;
+        bool killed;
+    } ways[] = {
+        {"killed before the unlink's answer", [](auto& tap) { tap.Hold("UnlinkFacebookAccount"); }, true},
+        {"the avatar's update is refused", [](auto& tap) { tap.Refuse("UpdateAvatarUrl"); }, false},
+    };
+    Progress().AddAvatarFrame("Flame");
+    game.AllowError("refused by the test");
+    std::list<support::BackendTap> taps;  // A tap outlives the run that it joined.
+    for (const auto& [way, disturb, killed] : ways) {
+        SCOPED_TRACE(way);
+        Open("profile", "PlayerProfile");
+        game.Tap("socialLogin");
+        game.Tap("signInAccept");
+        Settle();
+        ASSERT_THAT(AvatarThatOthersSee(), testing::StartsWith("SocialPicture."));
+
+        support::BackendTap& tap = taps.emplace_back();
+        tap.Attach();
+        disturb(tap);
+        game.Tap("socialLogin");
+        Settle();
+        if (killed) {
+            Restart();
+            Open("profile", "PlayerProfile");
+        } else {
+            tap.Restore();
+        }
+        game.Tap("tabFrames");
+        game.Tap("item.AvatarFrame.Flame");
+        Settle();
+        const std::string shown = AvatarThatOthersSee();  // The default picture, named or not.
+        EXPECT_THAT(shown, testing::AnyOf("::AvatarFrame.Flame",
+                                          AvatarConfig::GetDefaultAvatar().AvatarAddress + "::AvatarFrame.Flame"));
+        game.Tap("back");
+        game.UntilGone("PlayerProfile");
+    }
+}
+
 TEST_F(Profile, AStrangersAddressShowsOnlyPackagedPicturesOrOnesOfThePictureHost) {
     const std::string fallback = AvatarConfig::GetDefaultAvatar().AvatarAddress;
     const struct {
@@ -191,9 +236,13 @@ TEST_F(Profile, ARefusedNameCanBeTriedAgainHoweverItsNoticeIsLeft) {
         game.Type(std::string(25, '\b') + name);
         game.Tap("confirm");
     };
-    const std::pair<const char*, const char*> refused[] = {{"", "PlayerName.Offensive.Desc"},
-                                                           {"sTUDENT", "PlayerName.Offensive.Desc"},
+    // Each notice says why: the game's own checks, then the server's.
+    const std::pair<const char*, const char*> refused[] = {{"", "PlayerName.Empty"},
+                                                           {"   ", "PlayerName.NoLetter"},
+                                                           {"Big\u200BBo", "PlayerName.Unshowable"},
+                                                           {"sTUDENT", "PlayerName.Default"},
                                                            {"Taken", "PlayerName.Duplicated"},
+                                                           {"T\u0430ken", "PlayerName.Duplicated"},
                                                            {"BigShit", "PlayerName.Offensive.Desc"}};
     for (const auto& [name, reason] : refused) {
         enter(name);

@@ -8,6 +8,7 @@
 #include "store/notifications/GameNotifications.h"
 #include "store/pre_order/PreOrderServiceProvider.h"
 #include "support/BackendTap.h"
+#include "support/Controls.h"
 #include "tools/events/EventsManager.h"
 #include "tools/text/DialogueManager.h"
 
@@ -45,6 +46,11 @@ TEST(AgeGate, WantsARealDateAndAsksAnAdultOnlyOnce) {
         game.Wait(0.3);
         EXPECT_EQ(platform::Device::Instance().OpenedUrls().back(), url);
         EXPECT_TRUE(game.Shows(tools::Text("Common.NoBrowser", url))) << control;
+        const auto onStage = [](const char* name) {
+            const QQuickItem* item = support::VisibleItems(name).at(0);
+            return item->mapRectToScene(item->boundingRect());
+        };
+        EXPECT_FALSE(onStage("toast").intersects(onStage("privacyText"))) << "the toast leaves the notice readable";
     }
     support::PassFirstScreens(game);
 
@@ -102,6 +108,9 @@ TEST_F(RateUs, ADismissalWaitsADayAndSomeFightsAndFewerStarsLeadToAMail) {
     support::CloseAllPopups(game);
     ASSERT_EQ(EnterHome(), 1);
     EXPECT_EQ(Rate(3), "mailto:support@example.org?subject=I%20rate%20Vantor%20Zel%20with%203%20stars%2C%20because");
+    EXPECT_EQ(game.TextOf("toast"),
+              "Nothing on this device can send mail. Write to support@example.org with the subject "
+              "“I rate Vantor Zel with 3 stars, because” and finish the sentence.");
 }
 
 class Reminders : public StoreFixture {

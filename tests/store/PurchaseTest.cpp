@@ -159,6 +159,12 @@ struct Interruption {
     bool offline = false;
 };
 
+/// A case's name says what is cut, as "Frame2" or "Frame10LostConsumeItem", and is the same in every build.
+void PrintTo(const Interruption& cut, std::ostream* output) {
+    *output << "Frame" << cut.frames << (cut.lostAnswer ? std::string("Lost") + cut.lostAnswer : "")
+            << (cut.offline ? "Offline" : "");
+}
+
 class InterruptedPurchase : public Purchase, public testing::WithParamInterface<Interruption> {
 protected:
     void CutTheLine() {
@@ -204,12 +210,14 @@ TEST_P(InterruptedWithMoney, IsGrantedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(At, InterruptedWithCoins,
                          testing::Values(Interruption{0}, Interruption{1}, Interruption{2}, Interruption{4},
-                                         Interruption{10, "PurchaseItem"}, Interruption{10, "ConsumeItem"}));
+                                         Interruption{10, "PurchaseItem"}, Interruption{10, "ConsumeItem"}),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(At, InterruptedWithMoney,
                          testing::Values(Interruption{0}, Interruption{1}, Interruption{2}, Interruption{3},
                                          Interruption{5}, Interruption{10, "GrantRealMoneyPurchase"},
                                          Interruption{10, "GetUserInventory"}, Interruption{10, "ConsumeItem"},
-                                         Interruption{.frames = 10, .offline = true}));
+                                         Interruption{.frames = 10, .offline = true}),
+                         testing::PrintToStringParamName());
 
 class TappedPurchase : public Purchase {
 protected:
@@ -234,7 +242,9 @@ TEST_F(TappedPurchase, AGrantPassesOverThePreOrderGift) {
     support::FinishReveals(game);
     game.Wait(2);
     EXPECT_EQ(Account().HardCurrency(), gems + 100);
-    for (const protocol::Json& consumed : backend.Sent("ConsumeItem")) EXPECT_NE(consumed["ItemInstanceId"], "gift");
+    const auto consumed = backend.Sent("ConsumeItem");
+    ASSERT_EQ(consumed.size(), 1u) << "the gems bought are consumed once, and nothing else is";
+    EXPECT_NE(consumed[0]["ItemInstanceId"], "gift");
     EXPECT_TRUE(game.CanTap("tab.Gacha")) << "the busy overlay has gone";
 }
 

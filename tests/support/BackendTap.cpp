@@ -25,6 +25,8 @@ public:
         return _server.Open(service, std::move(listener));
     }
 
+    bool HoldsDevice(const std::string& deviceId) override { return _server.HoldsDevice(deviceId); }
+
 private:
     BackendTap& _tap;
     ServerLink& _server;

@@ -101,8 +101,9 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     const auto onStage = [](const QQuickItem* item) {
         return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
     };
+    if (box.NarrativeSteps.empty() || box.UseBigNarrative) return;
     const auto lines = VisibleItems("dialogue");
-    if (lines.empty() || box.UseBigNarrative) return;
+    if (lines.empty()) throw DriverError(fmt::format("{} has a line, which is not on screen", box.NarrativeID));
     const QRectF line = onStage(lines.front());
     const auto hidden = [&](const QRectF& place) {
         const QRectF both = line & place;

@@ -37,19 +37,20 @@ void SkipTheTutorial() {
     progression::MissionsManager::Instance()->SetNextChapter(player::StaffDojo::VantorZel);
 }
 
+bool AnswerFirstScreens(Driver& driver) {
+    if (driver.CanTap("confirmAge")) {
+        for (const char* control : {"day", "day.1", "month", "month.1", "year", "year.30", "confirmAge"}) {
+            driver.Tap(control);
+        }
+    }
+    for (const char* control : {"acceptPrivacy", "permissionAllow", "signInAccept"}) {
+        if (driver.CanTap(control)) driver.Tap(control);
+    }
+    return driver.IsShown("play");
+}
+
 void PassFirstScreens(Driver& driver) {
-    const auto answerWhatIsAsked = [&] {
-        if (driver.CanTap("confirmAge")) {
-            for (const char* control : {"day", "day.1", "month", "month.1", "year", "year.30", "confirmAge"}) {
-                driver.Tap(control);
-            }
-        }
-        for (const char* control : {"acceptPrivacy", "permissionAllow", "signInAccept"}) {
-            if (driver.CanTap(control)) driver.Tap(control);
-        }
-        return driver.IsShown("play");
-    };
-    driver.Until(answerWhatIsAsked, "the Play button", 120);
+    driver.Until([&] { return AnswerFirstScreens(driver); }, "the Play button", 120);
 }
 
 void StartAsVeteran(Driver& driver, const std::string& name) {

@@ -7,6 +7,8 @@
 /// Short cuts to where most tests begin.
 namespace support {
 
+/// Answers the age gate, the privacy notice and the permission that are on show now. Whether Play is shown.
+bool AnswerFirstScreens(Driver& driver);
 /// Answers the age gate, the privacy notice and the permission where they are asked, and waits for Play.
 void PassFirstScreens(Driver& driver);
 

@@ -1,6 +1,7 @@
 #include "app/embedded_server/EmbeddedLink.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <cerrno>
 #include <deque>
 #include <mutex>
@@ -130,6 +131,27 @@ private:
 
 namespace {
 
+constexpr std::array<const char*, 2> kCompanions{"-wal", "-shm"};
+
+void MoveCompanions(const std::filesystem::path& databaseFile, const std::filesystem::path& aside) {
+    for (const char* companion : kCompanions) {
+        std::error_code error;
+        std::filesystem::rename(databaseFile.string() + companion, aside.string() + companion, error);
+    }
+}
+
+/// SQLite names no file when it cannot open the database or the two files that it keeps beside it. Such a file is
+/// set aside as a damaged one is, before SQLite sees it, and the game fills a new database from its own copy of the
+/// save; SQLite makes the side files again.
+void SetAsideWhatCannotBeOpened(const std::filesystem::path& databaseFile) {
+    if (const auto aside = platform::SetAsideIfUnusable(databaseFile, "The database")) {
+        MoveCompanions(databaseFile, *aside);
+    }
+    for (const char* companion : kCompanions) {
+        platform::SetAsideIfUnusable(databaseFile.string() + companion, "The database's side file");
+    }
+}
+
 std::shared_ptr<server::EmbeddedServer> OpenOrRenewServer(const std::shared_ptr<const server::Content>& content,
                                                           const std::filesystem::path& databaseFile,
                                                           const server::BackendSettings& settings,
@@ -140,10 +162,7 @@ std::shared_ptr<server::EmbeddedServer> OpenOrRenewServer(const std::shared_ptr<
     } catch (const server::DamagedDatabase& damage) {
         // Nobody else has anything in it, and the game fills a new one from its own copy of the save.
         const std::filesystem::path aside = platform::SetAside(damage.file);
-        for (const char* companion : {"-wal", "-shm"}) {
-            std::error_code error;
-            std::filesystem::rename(damage.file.string() + companion, aside.string() + companion, error);
-        }
+        MoveCompanions(damage.file, aside);
         spdlog::warn("The database {} is damaged ({}) and was set aside as {}; a new one was made",
                      damage.file.string(), damage.fault, aside.string());
         return std::make_shared<server::EmbeddedServer>(content, url, settings, checks);
@@ -157,11 +176,28 @@ std::shared_ptr<server::EmbeddedServer> OpenServer(const std::filesystem::path& 
                                                    const server::BackendSettings& settings,
                                                    const server::BackendChecks& checks) {
     const auto content = std::make_shared<server::Content>(contentFolder, engine::Clock::UtcNow());
+    SetAsideWhatCannotBeOpened(databaseFile);
+    std::vector<std::filesystem::path> madeByOpening;
+    for (const char* companion : kCompanions) {
+        const std::filesystem::path file = databaseFile.string() + companion;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file))) madeByOpening.push_back(file);
+    }
     try {
         return OpenOrRenewServer(content, databaseFile, settings, checks);
     } catch (const server::StorageError& error) {
         if (platform::Storage::HasRoom(databaseFile)) throw;
         spdlog::warn("The database {} cannot be opened on a full device: {}", databaseFile.string(), error.what());
+        // SQLite makes its side files before it finds that it has no room to use them; a game that cannot start
+        // leaves the folder as it found it. The index holds nothing that the log does not, and a log that holds
+        // nothing is no log.
+        for (const std::filesystem::path& file : madeByOpening) {
+            std::error_code ignored;
+            const bool isIndex = file.string().ends_with("-shm");
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)) &&
+                (isIndex || std::filesystem::file_size(file, ignored) == 0)) {
+                std::filesystem::remove(file, ignored);
+            }
+        }
         throw std::runtime_error("The device that holds " + databaseFile.parent_path().string() +
                                  " is full, so the game cannot start. Free some space and start it again; what it "
                                  "has saved is kept.");
@@ -258,6 +294,18 @@ void EmbeddedLink::Post(std::string call, const std::string& body, Reply reply) 
             reply(lost ? std::nullopt : std::optional(answer));
         };
     });
+}
+
+bool EmbeddedLink::HoldsDevice(const std::string& deviceId) {
+    if (!_reachable) return false;
+    // Asked once, before the first login, so the wait is for this question alone.
+    const auto holds = std::make_shared<bool>(false);
+    _worker->Run(engine::Clock::UtcNow(), [server = _server, deviceId, holds] {
+        *holds = server->HoldsDevice(deviceId);
+        return std::function<void()>();
+    });
+    _worker->AwaitIdle();
+    return *holds;
 }
 
 bool EmbeddedLink::AwaitAnswers() {

@@ -39,6 +39,7 @@ public:
     void Post(std::string call, const std::string& body, Reply reply) override;
     std::unique_ptr<platform::ServerChannel> Open(std::string_view service,
                                                   platform::ServerChannel::Listener listener) override;
+    bool HoldsDevice(const std::string& deviceId) override;
 
     /// While false no call reaches the server and no connection can be made. Turning it off drops the open ones.
     void SetReachable(bool reachable);

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QUrl>
+#include <chrono>
 #include <iostream>
 #include <spdlog/spdlog.h>
 
@@ -25,7 +26,9 @@ void LogTo(const std::filesystem::path& folder) {
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.front()->set_level(spdlog::level::warn);
     if (auto log = app::OpenGameLog(folder)) sinks.push_back(std::move(log));
+    // A kill, when the log matters most, costs at most its last second.
     spdlog::flush_on(spdlog::level::warn);
+    spdlog::flush_every(std::chrono::seconds(1));
 }
 
 int Play(const std::string& dataFolder, const std::string& serverUrl, const std::string& pictureHost) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a scene to place, as a map camera's listener; no scene of the game places one yet.
+
 #include "building/input/InputListener.h"
 #include "engine/core/Event.h"
 

@@ -5,7 +5,6 @@
 namespace building {
 
 /// What stands in a room slot. Saved games hold the numbers.
-enum class RoomType { Empty = 0, CardGenerator = 1, StaffTrainer = 2, AdsRoom = 3 };
-DESCRIBE_ENUM(RoomType, Empty, CardGenerator, StaffTrainer, AdsRoom)
+NAMED_ENUM(RoomType, Empty = 0, CardGenerator = 1, StaffTrainer = 2, AdsRoom = 3)
 
 }  // namespace building

@@ -5,7 +5,7 @@ SelectDojoItem {
     id: card
 
     required property string dojo
-    readonly property color tone: unlocked ? Theme.dojoColor(dojo) : Theme.line
+    readonly property color tone: unlocked ? DojoTone.of(dojo) : Theme.line
 
     objectName: dojo
     width: 820

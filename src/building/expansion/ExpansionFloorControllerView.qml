@@ -6,14 +6,14 @@ ExpansionFloorController {
 
     required property string style
     // The top floors lie above the screen, so their offer waits under the top bar until the player looks up.
-    readonly property real ownY: -(worldPosition.y + (acceptArea ? 1.7 : 1)) * world.metre
-    readonly property real highestY: world.canvasY(Theme.headerHeight + 16)
-    readonly property bool pinned: acceptArea && world.canvasScale < 1 && ownY < highestY
+    readonly property real ownY: -(worldPosition.y + (acceptArea ? 1.7 : 1)) * world.metre  // qmllint disable type
+    readonly property real highestY: world.canvasY(Theme.headerHeight + 16)  // qmllint disable type
+    readonly property bool pinned: acceptArea && world.canvasScale < 1 && ownY < highestY  // qmllint disable type
 
     objectName: "expansion"
-    x: worldPosition.x * world.metre
+    x: worldPosition.x * world.metre  // qmllint disable type
     y: pinned ? highestY : ownY
-    scale: world.controlScale
+    scale: world.controlScale  // qmllint disable type
 
     WorldNode {
         owner: site

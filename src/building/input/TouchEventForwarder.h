@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a scene to place on a part of the world; no scene of the game places one yet.
+
 #include "engine/widgets/PointerArea.h"
 
 namespace building {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a scene to place; no scene of the game places one yet.
+
 #include "building/input/InputManager.h"
 
 namespace building {

@@ -5,15 +5,7 @@
 namespace building {
 
 /// The areas of a building's shell, each of which has pieces by level.
-enum class BuildingCustomizableArea {
-    Ceiling = 0,
-    Base = 100,
-    BaseLaterals = 150,
-    Separations = 200,
-    SeparationsSides = 210,
-    Environment = 300,
-    Logo = 400,
-};
-DESCRIBE_ENUM(BuildingCustomizableArea, Ceiling, Base, BaseLaterals, Separations, SeparationsSides, Environment, Logo)
+NAMED_ENUM(BuildingCustomizableArea, Ceiling = 0, Base = 100, BaseLaterals = 150, Separations = 200,
+           SeparationsSides = 210, Environment = 300, Logo = 400)
 
 }  // namespace building

@@ -26,6 +26,14 @@ RoomUpgradeSceneController {
             width: next.width
             icon: "hammer"; textKey: "Room.UpgradeTime"; value: screen.time
         }
+        // Students at work leave with the upgrade, and the player hears of it before paying.
+        BodyText {
+            objectName: "staffNote"
+            anchors { left: parent.left; bottom: parent.bottom; top: now.bottom; topMargin: Theme.gapSmall }
+            width: now.width
+            visible: text !== ""
+            text: screen.staffNote
+        }
         PrimaryButton {
             id: accept
             objectName: "accept"

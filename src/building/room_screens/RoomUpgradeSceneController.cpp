@@ -5,7 +5,9 @@
 #include "building/scene/BuildingSceneController.h"
 #include "building/scene/ContextualMenu.h"
 #include "player/account/PlayerProfile.h"
+#include "player/staff/StaffConfiguration.h"
 #include "player/state/RoomSaveState.h"
+#include "tools/text/DialogueManager.h"
 #include "tools/time/TimeManager.h"
 
 namespace building {
@@ -25,8 +27,23 @@ void RoomUpgradeSceneController::ConfigureLevel() {
     _costValue = next.UpgradePrice;
     _time = QString::fromStdString(
         tools::TimeManager::GetHumanFormattedTimeSpan(protocol::TimeSpan::FromSeconds(next.UpgradeTime)));
+    _staffNote = StaffNote();
     emit shown();
     CheckForLevelUpButton();
+}
+
+QString RoomUpgradeSceneController::StaffNote() const {
+    const player::RoomSaveState& room = *Model()->rss;
+    if (room.currentStaff.empty() || (room.CurrentState != RoomState::Working && room.CurrentState != RoomState::Full))
+        return {};
+    std::vector<std::string> names;
+    for (const auto& worker : room.currentStaff) {
+        const auto* student = worker.staffData();
+        names.push_back(student ? player::StaffConfiguration::GetStaffName(*student) : worker.staffID);
+    }
+    const std::string who = fmt::format("{}", fmt::join(names, ", "));
+    const auto key = room.totalCyclesRuned() > 0 ? "Room.UpgradePaysStaff" : "Room.UpgradeEndsShift";
+    return QString::fromStdString(tools::CountedText(key, static_cast<long long>(names.size()), who));
 }
 
 void RoomUpgradeSceneController::PostInitialization() {

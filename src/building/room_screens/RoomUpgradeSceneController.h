@@ -17,6 +17,7 @@ class RoomUpgradeSceneController : public tools::SceneControllerOf<RoomUpgradeSc
     Q_PROPERTY(QString roomTitle MEMBER _roomTitle NOTIFY shown)
     Q_PROPERTY(QString time MEMBER _time NOTIFY shown)
     Q_PROPERTY(int cost MEMBER _costValue NOTIFY shown)
+    Q_PROPERTY(QString staffNote MEMBER _staffNote NOTIFY shown)
 
 public:
     engine::Routine InitializeScene() override;
@@ -29,12 +30,15 @@ signals:
 private:
     void ConfigureLevel();
     void CheckForLevelUpButton();
+    /// What becomes of the students at work: the upgrade sends them home, paid for what they have made.
+    QString StaffNote() const;
 
     RoomInfoUI* _currentLevel = nullptr;
     RoomInfoUI* _nextLevel = nullptr;
     engine::Button* _levelUpButton = nullptr;
     QString _roomTitle;
     QString _time;
+    QString _staffNote;
     int _costValue = 0;
 };
 

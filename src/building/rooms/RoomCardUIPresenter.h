@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a room that shows cards; no room of the game does yet.
+
 #include "engine/core/Component.h"
 #include "fight/face/CardUIPresenter.h"
 

@@ -106,7 +106,8 @@ private:
     void StartWorking();
     void StopWorking();
     bool HasEarnings() const;
-    void ForceClaim(const StudentIDs& students);
+    /// Pays the students what they made before they leave. `displayReward` shows it, where nothing else is under way.
+    void ForceClaim(const StudentIDs& students, bool displayReward = false);
     void OnUpgradeCompleted();
     void ClaimUpgradeCallback();
 

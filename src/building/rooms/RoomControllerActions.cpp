@@ -127,6 +127,8 @@ void RoomController::UpgradeCallback() {
     const RoomUpgradeConfiguration* next = GetNextLevelStat();
     if (!next || State() == RoomState::Upgrading || State() == RoomState::Upgraded) return;
     if (!SpendOnRoom(next->UpgradePrice, store::ESoftProductPurchasable::eRoomUpgrade)) return;
+    // The students go home with what they made, shown to the player who sent them: the pop-up said they would.
+    ForceClaim(IDsOf(_rss->currentStaff), true);
     AddStaffCallback({});
     shell::PlaySFX(shell::AudioID::StartingConstruction);
     Enter(RoomState::Upgrading);

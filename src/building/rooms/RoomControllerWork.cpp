@@ -78,9 +78,9 @@ bool RoomController::HasEarnings() const {
     return (State() == RoomState::Working || State() == RoomState::Full) && _rss->totalCyclesRuned() > 0;
 }
 
-void RoomController::ForceClaim(const StudentIDs& students) {
+void RoomController::ForceClaim(const StudentIDs& students, bool displayReward) {
     if (students.empty() || !HasEarnings()) return;
-    roomSpecificControl->ClaimInmediatly(students, false);
+    roomSpecificControl->ClaimInmediatly(students, displayReward);
     CallRoomEvent(tools::GameEvents::OnRoomClaim);
     _uiController->ClaimRewardFeedback({});
 }

@@ -8,14 +8,14 @@ RoomUIHandler {
 
     required property RoomController room
     readonly property alias node: node
-    readonly property real controlScale: room.world.controlScale
+    readonly property real controlScale: room.world.controlScale  // qmllint disable type
     // Close up, the controls along the bottom of a room higher up would lie under the top bar.
-    readonly property bool bottomUnderTopBar: room.world.canvasScale > 1
+    readonly property bool bottomUnderTopBar: room.world.canvasScale > 1  // qmllint disable type
                                               && y + height < room.world.canvasY(Theme.headerHeight + 48)
 
     objectName: "room." + roomID
-    x: room.worldPosition.x * room.world.metre - width / 2
-    y: -room.worldPosition.y * room.world.metre - height
+    x: room.worldPosition.x * room.world.metre - width / 2  // qmllint disable type
+    y: -room.worldPosition.y * room.world.metre - height  // qmllint disable type
     width: 470
     height: 320
     modelHolder: holder
@@ -23,7 +23,7 @@ RoomUIHandler {
     WorldNode {
         id: node
         owner: ui.room
-        visible: ui.room.world.inSight(ui.room.worldPosition.plus(Qt.vector3d(0, 1.6, 0)), 4.5)
+        visible: ui.room.world.inSight(ui.room.worldPosition.plus(Qt.vector3d(0, 1.6, 0)), 4.5)  // qmllint disable type
 
         Node { id: holder }
     }

@@ -15,7 +15,7 @@ RoomUIHandlerView {
     property var progress: []
 
     readonly property bool working: workingArea && timerArea
-    readonly property bool closeUp: room.world.canvasScale > 1
+    readonly property bool closeUp: room.world.canvasScale > 1  // qmllint disable type
     readonly property var places: [Qt.vector3d(-0.2, 0, -0.9), Qt.vector3d(1.05, 0, -1.2), Qt.vector3d(-1.4, 0, -1.1)]
 
     rewardAnimator: claim

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for the building scene to place; no decoration of the game is timed yet.
+
 #include "building/layout/WorldObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept with the building's records; nothing in the game makes or reads one yet.
+
 #include <vector>
 
 namespace building {

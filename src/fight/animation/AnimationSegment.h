@@ -26,8 +26,7 @@ struct CamShake {
 BOOST_DESCRIBE_STRUCT(CamShake, (), (time, duration, strength, vibrato, randomness, snapping, fadeOut))
 
 /// A role whose voice a sound takes.
-enum class PlayerName { Player1 = 0, Player2 = 1, None = 2 };
-DESCRIBE_ENUM(PlayerName, Player1, Player2, None)
+NAMED_ENUM(PlayerName, Player1 = 0, Player2 = 1, None = 2)
 
 struct SFXEvent {
     float time = 0;

@@ -10,23 +10,8 @@
 namespace fight {
 
 /// In the order that effect.frag draws them.
-enum class FlashStyle {
-    Impact,
-    Dust,
-    Flames,
-    Sparkles,
-    Crosses,
-    Arrows,
-    Shield,
-    Swirl,
-    Rings,
-    Slash,
-    Sweep,
-    SweepDown,
-    Star
-};
-DESCRIBE_ENUM(FlashStyle, Impact, Dust, Flames, Sparkles, Crosses, Arrows, Shield, Swirl, Rings, Slash, Sweep,
-              SweepDown, Star)
+NAMED_ENUM(FlashStyle, Impact, Dust, Flames, Sparkles, Crosses, Arrows, Shield, Swirl, Rings, Slash, Sweep, SweepDown,
+           Star)
 
 /// One timed part of a segment's visual effect.
 struct Flash {

@@ -39,7 +39,7 @@ Node {
         materials: FigureMaterial {
             bones.texture: bonesTexture
             beltMask.texture: beltMasked ? maskTexture : bonesTexture
-            beltMasked: figure.beltMask.toString() === "" ? 0 : 1
+            beltMasked: figure.beltMask.toString() === "" ? 0 : 1  // qmllint disable type
             beltColor: figure.channels(figure.beltColor)
             rimColor: figure.channels(figure.rimColor)
             face: bonesPose.face

@@ -25,7 +25,7 @@ Node {
             mirrored: mark.mirrored
         }
         Repeater3D {
-            model: mark.controller.flashes
+            model: mark.controller.flashes  // qmllint disable type
             FlashModel {
                 required property ShownFlash modelData
                 flash: modelData

@@ -32,9 +32,9 @@ Item {
 
             muted: true
             resolution: preview.magnification
-            onCardIdChanged: Qt.callLater(rehearse)
-            onPerformerChanged: Qt.callLater(rehearse)
-            Component.onCompleted: Qt.callLater(rehearse)
+            onCardIdChanged: Qt.callLater(rehearse)  // qmllint disable type
+            onPerformerChanged: Qt.callLater(rehearse)  // qmllint disable type
+            Component.onCompleted: Qt.callLater(rehearse)  // qmllint disable type
         }
     }
 }

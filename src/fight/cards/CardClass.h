@@ -5,7 +5,6 @@
 namespace fight {
 
 /// The colour of a card instance. Move cards come in the three classes; wild cards are always `wild`.
-enum class CardClass { class1, class2, class3, wild };
-DESCRIBE_ENUM(CardClass, class1, class2, class3, wild)
+NAMED_ENUM(CardClass, class1, class2, class3, wild)
 
 }  // namespace fight

@@ -5,7 +5,6 @@
 namespace fight {
 
 /// The move of a card. Punch beats Grapple, Kick beats Punch, Grapple beats Kick.
-enum class CardType { Punch, Kick, Grapple, Wild };
-DESCRIBE_ENUM(CardType, Punch, Kick, Grapple, Wild)
+NAMED_ENUM(CardType, Punch, Kick, Grapple, Wild)
 
 }  // namespace fight

@@ -5,8 +5,7 @@
 namespace fight {
 
 /// The combo that a selection makes. The values are flags: an epic combo is both others at once.
-enum class ComboType { NoCombo = 0, ColorCombo = 1, SpecialtyCombo = 2, EpicCombo = 3 };
-DESCRIBE_ENUM(ComboType, NoCombo, ColorCombo, SpecialtyCombo, EpicCombo)
+NAMED_ENUM(ComboType, NoCombo = 0, ColorCombo = 1, SpecialtyCombo = 2, EpicCombo = 3)
 
 constexpr bool Includes(ComboType combo, ComboType part) {
     return (static_cast<int>(combo) & static_cast<int>(part)) == static_cast<int>(part);

@@ -4,7 +4,6 @@
 
 namespace fight {
 
-enum class FightModeType { SingleFight, Ranked, Tournament, TestDeck, FriendFight };
-DESCRIBE_ENUM(FightModeType, SingleFight, Ranked, Tournament, TestDeck, FriendFight)
+NAMED_ENUM(FightModeType, SingleFight, Ranked, Tournament, TestDeck, FriendFight)
 
 }  // namespace fight

@@ -19,7 +19,7 @@ void HealthCardEffect::ApplyEffect(FightCard& card, Fighter& self, Fighter&) con
 }
 
 void EnergyCardEffect::ApplyEffect(FightCard& card, Fighter& self, Fighter&) const {
-    if (!self.Profile().mirrored) self.SetEnergyRemaining(self.EnergyRemaining() + card.EffectValue());
+    self.SetEnergyRemaining(self.EnergyRemaining() + card.EffectValue());
 }
 
 }  // namespace fight

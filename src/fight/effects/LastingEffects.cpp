@@ -53,8 +53,6 @@ void ChangeAcceptedDamage(Fighter& fighter, int delta) {
 }
 
 void ReplaceEnergyGain(Fighter& fighter, int gain) {
-    // The energy that an online opponent reports already has this in it.
-    if (fighter.Profile().mirrored) return;
     fighter.SetEnergyRemaining(fighter.EnergyRemaining() + gain - fighter.Config().PlayerEnergyReceivedPerTurn);
 }
 

@@ -16,7 +16,7 @@ CardController {
     Accessible.name: turn > 0.5 ? objectName : face.cardName
     onRefused: refusal.restart()
 
-    SequentialAnimation on wobble {
+    SequentialAnimation on wobble {  // qmllint disable property
         running: card.shaking
         loops: Animation.Infinite
         alwaysRunToEnd: true

@@ -61,9 +61,7 @@ void FightLink::OnRemoteCall(const std::string& name, const protocol::RoomValue&
     const platform::RoomPlayer* opponent = RoomsClient::Instance().OtherPlayer();
     if (!opponent || sender != opponent->userId) return;
 
-    if (name == c_energyCall) {
-        if (const auto* energy = std::get_if<std::int32_t>(&argument)) OnRemoteEnergy(*energy);
-    } else if (name == c_noCardsCall) {
+    if (name == c_noCardsCall) {
         OnNoCardsRemaining();
     } else if (name == c_acceptCall || name == c_discardCall) {
         if (const auto cards = DecodeCards(argument)) {

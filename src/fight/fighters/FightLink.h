@@ -11,7 +11,8 @@
 namespace fight {
 
 /// The four remote procedure calls of an online fight. Each one speaks of its sender's fighter. The events report
-/// only the other player's calls: this device acts on its own deeds at once, without waiting for their echo.
+/// only the other player's calls: this device acts on its own deeds at once, without waiting for their echo. The
+/// energy that the other player reports is not taken: this device works it out by the rules from the cards shown.
 class FightLink : public QObject {
 public:
     using Cards = std::vector<player::CardState>;
@@ -22,7 +23,6 @@ public:
     void AcceptSelection(const Cards& accepted, int energy, const Cards& discarded) const;
     void SendNoCardsRemaining() const;
 
-    engine::Event<int> OnRemoteEnergy;
     engine::Event<const Cards&> OnAcceptSelection;
     engine::Event<const Cards&> OnDiscardCards;
     engine::Event<> OnNoCardsRemaining;

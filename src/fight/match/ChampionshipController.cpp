@@ -130,7 +130,6 @@ void ChampionshipController::FollowFighters() {
 
     _link->OnAcceptSelection.Subscribe(this, &ChampionshipController::ReceiveSelection);
     _link->OnDiscardCards.Subscribe(this, &ChampionshipController::ReceiveDiscards);
-    _link->OnRemoteEnergy.Subscribe(this, [this](int energy) { _remotePlayer->Rules().SetEnergyRemaining(energy); });
     _link->OnNoCardsRemaining.Subscribe(this, [this] { _remoteOutOfCards = true; });
 }
 

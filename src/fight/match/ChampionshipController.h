@@ -131,7 +131,8 @@ private:
     int _currentRound = 0;
     bool _localAcceptDue = false;
     bool _remoteAcceptDue = false;
-    bool _remoteDiscardsDue = false;
+    bool _remoteDiscardsDue = false;  ///< Its selection has come, and waits for them.
+    FightLink::Cards _remoteSelection;
     bool _remoteOutOfCards = false;
     bool _roundsOver = false;
     engine::RoutineHandle _cardSelectionRoutine;

@@ -34,6 +34,8 @@ engine::Routine ChampionshipController::ToCardSelection() {
     if (!_link) {
         _remotePlayer->Rules().IncrementEnergyPerTurn();
         _remoteOutOfCards = _remotePlayer->RemainingCards() == 0;
+    } else {
+        _remotePlayer->Rules().StartMirroredRound();
     }
     // Online, the round's hand-shake follows the other side's word that it has run out, so that both devices end the
     // fight at this very point.
@@ -62,20 +64,24 @@ void ChampionshipController::OnRemoteAccepted() {
 }
 
 void ChampionshipController::ReceiveSelection(const FightLink::Cards& cards) {
-    if (!_remoteAcceptDue) {
+    if (!_remoteAcceptDue || _remoteDiscardsDue) {
         spdlog::warn("Ignored a second selection of the opponent in round {}", _currentRound);
         return;
     }
     if (!CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToSelectPerTurn)) return;
-    _remotePlayer->Rules().MirrorSelection(cards);
+    // Its discards follow at once, and the energy that they gave it may be what pays for the selection.
+    _remoteSelection = cards;
     _remoteDiscardsDue = true;
-    OnRemoteAccepted();
 }
 
 void ChampionshipController::ReceiveDiscards(const FightLink::Cards& cards) {
-    if (std::exchange(_remoteDiscardsDue, false)) {
-        CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToDrawPerTurn);
+    if (!std::exchange(_remoteDiscardsDue, false)) return;
+    if (!CheckOpponentCards(cards, _remotePlayer->Rules().Config().CardsToDrawPerTurn)) return;
+    if (!_remotePlayer->Rules().MirrorSelection(std::exchange(_remoteSelection, {}), cards)) {
+        MatchmakingManager::Instance()->RejectOpponent("it chose cards that cost more than its energy");
+        return;
     }
+    OnRemoteAccepted();
 }
 
 bool ChampionshipController::CheckOpponentCards(const FightLink::Cards& cards, int most) {

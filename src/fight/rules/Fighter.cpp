@@ -110,8 +110,6 @@ void Fighter::ResetCombo() {
 }
 
 void Fighter::RevealSelection() {
-    // A mirror's cards were made a moment ago, so they have yet to get what their originals got in the hand.
-    if (_profile.mirrored) ApplySpecialStates(StateList::Selection);
     ApplySpecialStates(StateList::Fight);
     CalculateCombo();
     if (_lastComboType != ComboType::NoCombo) _cardsSelected.back()->SetComboMultiplier(_lastComboType);

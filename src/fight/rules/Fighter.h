@@ -20,7 +20,8 @@ struct FighterProfile {
     int KickDamageBonifier = 0;
     int GrappleDamageBonifier = 0;
     std::vector<CardType> specialtyCombo;
-    /// This device's copy of an online opponent: its cards and its energy arrive by message.
+    /// This device's copy of an online opponent: its cards arrive by message, and this device works out its energy
+    /// by the rules, from the cards that it shows.
     bool mirrored = false;
 
     int DamageBonifier(CardType type) const;
@@ -105,8 +106,15 @@ public:
     bool NextIsFree() const;
     int BaseCostOfNext(const FightCard& card) const { return NextIsFree() ? 0 : card.Base().cost; }
     void PlayAtBaseCost(FightCard& card);
-    /// Replaces a mirrored fighter's hand and selection with what the other device accepted.
-    void MirrorSelection(const std::vector<player::CardState>& cards);
+    /// Shows a mirrored fighter's energy gain as the round starts. It is worked out again by `MirrorSelection`, after
+    /// the lasting states that come before it.
+    void StartMirroredRound();
+    /// Replaces a mirrored fighter's hand and selection with what the other device accepted, and goes through its
+    /// round as that device must have: the lasting selection states and the round's energy gain, then the energy of
+    /// the cards that it gave up. Pays for the selection and answers true when that energy reaches; otherwise pays
+    /// nothing and answers false, and the selection must not be played.
+    bool MirrorSelection(const std::vector<player::CardState>& accepted,
+                         const std::vector<player::CardState>& discarded);
 
     /// A state that is not accumulable replaces an earlier one of its effect.
     void AddPlayerSpecialState(StateList list, PlayerSpecialState state, bool accumulable = true);
@@ -140,6 +148,7 @@ private:
     int _healthRemaining;
     bool _knockedOut = false;
     int _energyRemaining;
+    std::optional<int> _energyBeforeMirroredGain;
     std::deque<FightCard> _cards;
     FightCards _hand;
     FightCards _cardsSelected;

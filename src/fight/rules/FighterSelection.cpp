@@ -1,6 +1,7 @@
 // The part of Fighter that moves cards between the hand and the selection slots.
 
 #include <algorithm>
+#include <utility>
 
 #include "fight/rules/Fighter.h"
 
@@ -112,10 +113,29 @@ void Fighter::PlayAtBaseCost(FightCard& card) {
     RemoveCardFromHand(card);
 }
 
-void Fighter::MirrorSelection(const std::vector<player::CardState>& cards) {
+void Fighter::StartMirroredRound() {
+    _energyBeforeMirroredGain = _energyRemaining;
+    IncrementEnergyPerTurn();
+}
+
+bool Fighter::MirrorSelection(const std::vector<player::CardState>& accepted,
+                              const std::vector<player::CardState>& discarded) {
+    if (_energyBeforeMirroredGain) SetEnergyRemaining(*std::exchange(_energyBeforeMirroredGain, std::nullopt));
     _hand.clear();
-    for (const auto& state : cards) ReceiveCard(state);
+    for (const auto& state : accepted) ReceiveCard(state);
+    // The other device applied these to its hand before it chose, and gained the round's energy after them.
+    ApplySpecialStates(StateList::Selection);
+    IncrementEnergyPerTurn();
+    int gained = 0;
+    for (const auto& state : discarded) gained += EnergyForDiscarding(InstantiateCard(state));
+    if (gained > 0) SetEnergyRemaining(_energyRemaining + gained);
+
     _cardsSelected = _hand;
+    const int cost = GetPreviewEnergyCost(_cardsSelected);
+    if (cost > _energyRemaining) return false;
+    EnergySpent += cost;
+    SetEnergyRemaining(_energyRemaining - cost);
+    return true;
 }
 
 }  // namespace fight

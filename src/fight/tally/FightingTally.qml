@@ -237,7 +237,7 @@ FightingTallyController {
             anchors { right: parent.right; bottom: parent.bottom }
             width: 440; height: 120
             fontSize: 52
-            visible: !tally.counted
+            visible: !tally.counted && !tally.countsOn
             icon: "right"
             textKey: "Common.Skip"
             onTapped: tally.SkipTallyAnimation()
@@ -247,9 +247,13 @@ FightingTallyController {
             anchors { right: parent.right; bottom: parent.bottom }
             width: 440; height: 120
             fontSize: 52
-            visible: tally.counted
+            // Counting on after the advert, the player has seen the tally once and may go on at once.
+            visible: tally.counted || tally.countsOn
             textKey: "Common.Continue"
-            onTapped: tally.OnTallyContinue()
+            onTapped: {
+                tally.SkipTallyAnimation()
+                tally.OnTallyContinue()
+            }
             GodBoxElement { godboxID: ["Tally.Continue"] }
         }
     }

@@ -63,6 +63,7 @@ engine::Routine FightingTallyController::InitializeScene() {
         }
     }
     setProperty("showStats", !tally.HasCards());
+    emit changed();  // Whether it counts on.
     setProperty("cash", Grouped(tally.shownBeforeAdvert.cash));
     setProperty("energy", Grouped(tally.shownBeforeAdvert.energy));
     setProperty("stars", Grouped(tally.shownBeforeAdvert.stars));

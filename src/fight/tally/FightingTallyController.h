@@ -39,8 +39,8 @@ class FightingTallyController : public tools::SceneControllerOf<FightingTallyMod
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER _cardTemplate REQUIRED)
     /// The key of the sound whose pitch follows a count.
     Q_PROPERTY(QString countSound MEMBER _countSoundKey REQUIRED)
-    /// What does not change while the screen is open: see Summary.
-    Q_PROPERTY(QVariantMap summary READ Summary NOTIFY summaryChanged)
+    /// What does not change while the screen is open: see Summary. Documents read its keys, which no type names.
+    Q_PROPERTY(QVariant summary READ Summary NOTIFY summaryChanged)
     Q_PROPERTY(QString cash MEMBER _cash NOTIFY countsChanged)
     Q_PROPERTY(QString energy MEMBER _energy NOTIFY countsChanged)
     Q_PROPERTY(QString currentEnergy MEMBER _currentEnergy NOTIFY countsChanged)
@@ -50,6 +50,8 @@ class FightingTallyController : public tools::SceneControllerOf<FightingTallyMod
     Q_PROPERTY(bool nextLeagueReached MEMBER _nextLeagueReached NOTIFY changed)
     /// The counting is over, whether it ran its course or was skipped.
     Q_PROPERTY(bool counted MEMBER _counted NOTIFY changed)
+    /// Opened again after the advert, the screen counts on from what the player has already seen.
+    Q_PROPERTY(bool countsOn READ CountsOn NOTIFY changed)
 
 public:
     engine::Routine InitializeScene() override;
@@ -57,6 +59,7 @@ public:
     void OnBack() override;
 
     Q_INVOKABLE void OnTallyContinue();
+    bool CountsOn() const { return Model() && Model()->adRewardsMultiplied; }
     Q_INVOKABLE void SkipTallyAnimation();
     Q_INVOKABLE void ShowStats() { setProperty("showStats", true); }
     Q_INVOKABLE void ShowCards() { setProperty("showStats", false); }

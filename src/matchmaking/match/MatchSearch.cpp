@@ -65,6 +65,7 @@ void MatchmakingManager::StartMatchmaking(Student selectedStaff, const fight::Fi
     _selectedMode = selectedMode;
     _playOffline = IsMode(fight::FightModeType::TestDeck);
     _opponentPlayerStudent.reset();
+    _computerDisguise = {};
     _matchUnderWay = false;
     s_matchFound = false;
     s_matchEnded = false;

@@ -135,24 +135,38 @@ social::BasicPlayerData MatchmakingManager::GetBasicPlayerData(bool local) {
 }
 
 void MatchmakingManager::DisguiseAsComputer(social::BasicPlayerData& summary) {
-    if (_lastFakeName.empty()) {
-        _lastFakeName = _selectedMode && !IsMode(fight::FightModeType::TestDeck)
-                            ? tools::FakeNameGenerator::CreateFakeName()
-                            : player::PlayFabManager::c_NonLoggedPlayerName();
+    // Drawn once a match, so that the versus screen and the fight show the same opponent.
+    if (_computerDisguise.playerName.empty()) {
+        _computerDisguise = DrawComputerDisguise(summary);
     }
-    summary.playerName = _lastFakeName;
+    summary.playerName = _computerDisguise.playerName;
+    summary.avatarURL = _computerDisguise.avatarURL;
+    summary.avatarFrame = _computerDisguise.avatarFrame;
+}
+
+social::BasicPlayerData MatchmakingManager::DrawComputerDisguise(const social::BasicPlayerData& own) {
+    social::BasicPlayerData disguise = own;
+    disguise.playerName = _selectedMode && !IsMode(fight::FightModeType::TestDeck)
+                              ? tools::FakeNameGenerator::CreateFakeName()
+                              : player::PlayFabManager::c_NonLoggedPlayerName();
 
     const auto* profile = player::VZProfile::Instance();
-    // The first avatar is the player's own social picture.
-    if (profile->AvatarsOwned.size() > 1) {
-        const std::string& id = AnyOf(std::span(profile->AvatarsOwned).subspan(1));
-        if (const auto* avatar = shell::GameConfig::AvatarConfig().GetAvatar(id)) {
-            summary.avatarURL = avatar->AvatarAddress;
-        }
+    // The first avatar is the player's own social picture; the player's own face is never the computer's.
+    std::vector<std::string> others;
+    for (const std::string& id :
+         std::span(profile->AvatarsOwned).subspan(std::min<size_t>(1, profile->AvatarsOwned.size()))) {
+        const auto* avatar = shell::GameConfig::AvatarConfig().GetAvatar(id);
+        if (avatar && avatar->AvatarAddress != own.avatarURL) others.push_back(avatar->AvatarAddress);
+    }
+    if (!others.empty()) {
+        disguise.avatarURL = AnyOf(others);
+    } else if (const Student opponent = OpponentStudent()) {
+        disguise.avatarURL = player::StaffConfiguration::GetStaffImageMediumAddress(opponent->id);
     }
     if (!profile->ownedAvatarFrames.empty()) {
-        summary.avatarFrame = AnyOf(profile->ownedAvatarFrames);
+        disguise.avatarFrame = AnyOf(profile->ownedAvatarFrames);
     }
+    return disguise;
 }
 
 void MatchmakingManager::GetCardBacks() {
@@ -198,7 +212,7 @@ void MatchmakingManager::LeaveRoom(bool goToBuilding) {
     s_opponentTrophyAmount = 0;
     _encryptionReady = false;
     s_matchEnded = false;
-    _lastFakeName.clear();
+    _computerDisguise = {};
     CancelFriendFight();
     CancelMatchmaking();
     if (goToBuilding) {

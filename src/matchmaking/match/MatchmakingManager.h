@@ -153,6 +153,7 @@ private:
     static PublishedPlayer OtherPlayer();
     bool IsMode(fight::FightModeType type) const;
     void DisguiseAsComputer(social::BasicPlayerData& summary);
+    social::BasicPlayerData DrawComputerDisguise(const social::BasicPlayerData& own);
 
     engine::Routine Connect();
     engine::Routine SetupEncryptedDeck(std::vector<player::CardState> deckToEncrypt);
@@ -175,7 +176,7 @@ private:
     const fight::FightModeConfig* _selectedMode = nullptr;
     Student _selectedStudent;
     Student _opponentPlayerStudent;
-    std::string _lastFakeName;
+    social::BasicPlayerData _computerDisguise;  ///< The computer's name and looks in this match; empty before.
     bool _playOffline = false;
     bool _selfDisconnected = false;
     bool _matchUnderWay = false;

@@ -36,7 +36,7 @@ Item {
                 opacity: 1 - phase
                 color: "transparent"
                 border { color: Theme.gold; width: 8 }
-                NumberAnimation on age { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: wave.visible && stage.drawn }
+                NumberAnimation on age { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: wave.visible && stage.drawn }  // qmllint disable property
             }
         }
         Panel {

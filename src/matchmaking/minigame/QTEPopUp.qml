@@ -54,7 +54,7 @@ PopupFrame {
         anchors { right: parent.right; bottom: parent.bottom }
         width: 390
         textKey: "QTE.Start"
-        onTapped: Qt.callLater(popUp.game.StartCountDown)
+        onTapped: Qt.callLater(popUp.game.StartCountDown)  // qmllint disable type
 
         GodBoxElement { godboxID: ["QTE.Start"] }
     }

@@ -8,7 +8,7 @@
 namespace matchmaking {
 
 /// What this client knows of the opponent's deck: the signatures that it published. This client deals from them and
-/// holds every card that the opponent shows against them.
+/// holds every card that the opponent shows against those that it was dealt.
 class OpponentDeck {
 public:
     OpponentDeck() = default;
@@ -16,17 +16,17 @@ public:
 
     /// Draws up to `amount` signatures at random, never filling the hand beyond `handLimit`.
     std::vector<Bytes> Deal(int amount, int handLimit);
-    /// Takes shown cards out of the hand. False when one of them matches no remaining signature.
+    /// Takes shown cards out of the hand. False when one of them matches no signature of the hand: a card that is
+    /// still in the deck was never dealt, and one shown before has left the hand.
     bool Verify(const std::vector<player::CardState>& shown);
 
     int Left() const { return static_cast<int>(_undealt.size()); }
-    int HandSize() const { return _handSize; }
+    int HandSize() const { return static_cast<int>(_hand.size()); }
 
 private:
     std::vector<Bytes> _undealt;
-    std::vector<Bytes> _unshown;
+    std::vector<Bytes> _hand;
     RsaPublicKey _key;
-    int _handSize = 0;
 };
 
 }  // namespace matchmaking

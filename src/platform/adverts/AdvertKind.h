@@ -4,7 +4,6 @@
 
 namespace platform {
 
-enum class AdvertKind { Rewarded, Interstitial };
-DESCRIBE_ENUM(AdvertKind, Rewarded, Interstitial)
+NAMED_ENUM(AdvertKind, Rewarded, Interstitial)
 
 }  // namespace platform

@@ -14,13 +14,10 @@ namespace {
 struct AnalyticsStream {
     AnalyticsStream() {
         const std::filesystem::path file = AnalyticsLog::File();
-        std::error_code error;
-        if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
-            try {
-                spdlog::warn("{} is not a file, and was set aside as {}", file.string(), SetAside(file).string());
-            } catch (const std::filesystem::filesystem_error&) {
-                return;  // Check() reports it.
-            }
+        try {
+            SetAsideIfUnusable(file, "The analytics log");
+        } catch (const std::runtime_error&) {
+            return;  // Check() reports it.
         }
         out.open(file, std::ios::app);
     }

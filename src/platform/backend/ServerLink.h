@@ -36,6 +36,9 @@ public:
     virtual void Post(std::string call, const std::string& body, Reply reply) = 0;
     /// `service` is `protocol::kRoomsService` or `protocol::kChatService`.
     virtual std::unique_ptr<ServerChannel> Open(std::string_view service, ServerChannel::Listener listener) = 0;
+    /// Whether the server holds an account for the device that `deviceId` logs in, asked before any login. False
+    /// where it cannot be known without one, as of a server across the network.
+    virtual bool HoldsDevice(const std::string& /*deviceId*/) { return false; }
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "platform/device/Storage.h"
@@ -37,12 +38,57 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
+std::filesystem::path AsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
         const std::filesystem::path aside = fmt::format("{}.{}-{}", file.string(), why, number);
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
-        std::filesystem::rename(file, aside);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside))) return aside;
+    }
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
+    const std::filesystem::path aside = AsideName(file, why);
+    std::filesystem::rename(file, aside);
+    return aside;
+}
+
+std::optional<std::string> WhyUnusable(const std::filesystem::path& path, Expected expected) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (own.type() == fs::file_type::not_found) return std::nullopt;
+    if (error) return "it cannot be looked at: " + error.message();
+    fs::file_status reached = own;
+    if (fs::is_symlink(own)) {
+        // What SQLite or a write would make or change through it lies wherever it leads.
+        reached = fs::status(path, error);
+        if (!fs::exists(reached)) return "it is a link that leads nowhere";
+        const fs::path folder = fs::weakly_canonical(fs::absolute(path).parent_path(), error);
+        if (fs::canonical(path, error).parent_path() != folder || error) return "it is a link out of its folder";
+    }
+    const bool folder = expected == Expected::Folder;
+    if (folder && !fs::is_directory(reached)) return "it is not a folder";
+    if (!folder && !fs::is_regular_file(reached))
+        return fs::is_directory(reached) ? "it is a folder" : "it is not a file";
+    // By the rights that an open would be given, which are not those of the real user that plain access() asks for.
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK | (folder ? X_OK : 0), AT_EACCESS) != 0) {
+        return fmt::format("it cannot be opened: {}", std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SetAsideIfUnusable(const std::filesystem::path& path, std::string_view what,
+                                                        Expected expected) {
+    const auto why = WhyUnusable(path, expected);
+    if (!why) return std::nullopt;
+    try {
+        const std::filesystem::path aside = SetAside(path);
+        spdlog::warn("{} {} could not be used ({}) and was set aside as {}", what, path.string(), *why, aside.string());
         return aside;
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw std::runtime_error(
+            fmt::format("{} {} cannot be used ({}), and the game cannot move it out of the way: "
+                        "{}. Move it away yourself, or pass another --data-dir.",
+                        what, path.string(), *why, error.code().message()));
     }
 }
 

@@ -134,8 +134,13 @@ DataFolderLock::Outcome DataFolderLock::TryToTake() {
         }
     };
     if (descriptor < 0) {
-        if (errno != EISDIR && errno != ELOOP) RefuseUnwritable(_file.parent_path(), std::strerror(errno));
-        setAside("is not a file");
+        const int error = errno;
+        // A link is no lock, wherever it leads; and what stands there but cannot be opened is a damaged one.
+        if (error == ELOOP) {
+            setAside("could not be used (it is a link)");
+        } else if (!SetAsideIfUnusable(_file, "The lock")) {
+            RefuseUnwritable(_file.parent_path(), std::strerror(error));
+        }
         return Outcome::Retry;
     }
     // Where the file system cannot lock, the holder's own word is all there is.

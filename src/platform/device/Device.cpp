@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <spdlog/spdlog.h>
 
@@ -56,14 +57,24 @@ std::string NewSecret() {
 }
 
 /// A new secret would be a new account. So it is kept twice, in its own file and in the device's preferences, and
-/// either brings back the other.
-std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
+/// either brings back the other. Where both read and disagree, as when one of them came from another install, the one
+/// whose account the server holds is kept, else the file's; the other is kept aside, in the form of the file.
+std::string DeviceSecret(const std::filesystem::path& file, const std::function<bool(const std::string&)>& isKnown,
+                         bool& made) {
     Preferences& device = Preferences::OfDevice();
     const auto copy = ReadCopy(device.GetString(kSecretCopyKey));
     const auto read = ReadSecretFile(file);
     made = !read && !copy;
-    const std::string secret = read && (!copy || copy == read) ? *read : copy.value_or(NewSecret());
-    if (secret != read) {
+    const bool disagree = read && copy && read != copy;
+    const bool copyIsKnown = disagree && isKnown(*copy) && !isKnown(*read);
+    const std::string secret = read && !copyIsKnown ? *read : copy.value_or(NewSecret());
+    if (disagree) {
+        const std::filesystem::path aside = AsideName(file, "other");
+        WriteFileAtomically(aside, copyIsKnown ? *read : *copy);
+        spdlog::warn("The device identity {} and its copy disagree: {} was kept, and the other was set aside as {}",
+                     file.string(), copyIsKnown ? "the copy, whose account the server holds," : "the file's",
+                     aside.string());
+    } else if (secret != read) {
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
             spdlog::warn("The device identity {} is damaged and was set aside as {}; {}", file.string(),
@@ -71,8 +82,8 @@ std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
         } else if (copy) {
             spdlog::warn("The device identity {} was missing and was recovered from its copy", file.string());
         }
-        WriteFileAtomically(file, secret);
     }
+    if (secret != read) WriteFileAtomically(file, secret);
     if (secret != copy) {
         device.SetString(kSecretCopyKey, secret + ":" + TextCheck(secret, kCheckLetters));
         device.Flush();
@@ -80,13 +91,22 @@ std::string DeviceSecret(const std::filesystem::path& file, bool& made) {
     return secret;
 }
 
+/// The id that logs the device in: each server is given its own, and none learns the secret.
+std::string IdentifierOf(const std::string& secret, const std::string& serverUrl) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(secret + serverUrl), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
 }  // namespace
 
 Device::Device(Options options) : _options(std::move(options)), _lock(MakeDataFolder(_options.dataFolder) / "lock") {}
 
-void Device::RecoverIdentity() {
-    const auto seed = QByteArray::fromStdString(DeviceSecret(DataFolder() / "device-id", _identityIsNew) + ServerUrl());
-    _identifier = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().toStdString();
+void Device::RecoverIdentity(const std::function<bool(const std::string& identifier)>& serverHolds) {
+    const auto isKnown = [&](const std::string& secret) {
+        return serverHolds && serverHolds(IdentifierOf(secret, ServerUrl()));
+    };
+    _identifier = IdentifierOf(DeviceSecret(DataFolder() / "device-id", isKnown, _identityIsNew), ServerUrl());
 }
 
 const std::string& Device::UniqueIdentifier() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ public:
     const std::string& ServerUrl() const { return _options.serverUrl; }
     const std::string& PictureHost() const { return _options.pictureHost; }
     /// Reads the secret that logs this device in, from its file or from the spare copy in the device's preferences,
-    /// and mends either from the other; a new one is made only when neither can be read. Start-up calls it before
+    /// and mends either from the other; a new one is made only when neither can be read. Where both read but disagree,
+    /// the one whose identifier `serverHolds` an account for is kept, else the file's. Start-up calls it before
     /// anything logs in.
-    void RecoverIdentity();
+    void RecoverIdentity(const std::function<bool(const std::string& identifier)>& serverHolds = {});
     /// The secret that logs this device in: never log it. It is kept outside the preferences, which the game clears,
     /// and differs for each server, so that no server learns what would open the player's account on another. Throws
     /// std::logic_error before RecoverIdentity.

@@ -81,7 +81,7 @@ struct Preferences::Writer {
 Preferences::Preferences(std::filesystem::path file)
     : _file(std::move(file)), _writer(std::make_unique<Writer>(_file)) {
     engine::Runtime::Current().OnFrameEnd.Subscribe(this, &Preferences::WriteLater);
-    if (!std::filesystem::exists(_file)) return;
+    if (platform::SetAsideIfUnusable(_file, "The preferences") || !std::filesystem::exists(_file)) return;
     try {
         _entries = ReadFile(_file);
     } catch (const protocol::JsonError& error) {

@@ -21,18 +21,13 @@ struct Transaction {
 };
 BOOST_DESCRIBE_STRUCT(Transaction, (), (productId, transactionId))
 
-enum class InitializationFailureReason { NoProductsAvailable };
-DESCRIBE_ENUM(InitializationFailureReason, NoProductsAvailable)
+NAMED_ENUM(InitializationFailureReason, NoProductsAvailable)
 
-enum class PurchaseFailureReason {
-    UserCancelled,
-    PaymentDeclined,
-    /// The server refused the delivery. Nothing was bought.
-    DeliveryRefused,
-    /// Paid, but the server did not answer. The item is delivered at the next start.
-    DeliveryPostponed,
-};
-DESCRIBE_ENUM(PurchaseFailureReason, UserCancelled, PaymentDeclined, DeliveryRefused, DeliveryPostponed)
+NAMED_ENUM(PurchaseFailureReason, UserCancelled, PaymentDeclined,
+           /// The server refused the delivery. Nothing was bought.
+           DeliveryRefused,
+           /// Paid, but the server did not answer. The item is delivered at the next start.
+           DeliveryPostponed)
 
 /// What the purchase service reports to.
 class PurchaseListener {

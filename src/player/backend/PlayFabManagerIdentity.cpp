@@ -138,6 +138,14 @@ void PlayFabManager::GetFacebookAccountInformation(const protocol::AccountInfo& 
 void PlayFabManager::FacebookUnlink(Action callback) {
     tools::TransitionManager::Instance()->DisplayOverlay(true);
     const auto onUnlinked = [this, callback](const protocol::EmptyResult&) {
+        // The server has let go of the account's picture with the link, so the game no longer has it to ask for,
+        // even when the request below does not get through.
+        VZProfile& progress = *VZProfile::Instance();
+        if (!progress.FacebookAvatarURI().empty() && _avatarURL == progress.FacebookAvatarURI()) {
+            _avatarURL.clear();
+            OnAvatarURLUpdate.Raise(AvatarURL());
+        }
+        progress.SetFacebookAvatarURI("");
         StartCoroutine(UpdateDisplayData("", "", callback, false, true));
     };
     SendRequest(protocol::UnlinkFacebookAccountRequest{}, onUnlinked, AbandonAccountLink);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as the pattern for a new step; it is in no list of steps, so nothing runs it.
+
 #include <spdlog/spdlog.h>
 
 #include "player/migration/MigrationBase.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "platform/device/Preferences.h"
 #include "player/backend/BackendReply.h"
 #include "player/backend/PlayFabManager.h"
 #include "player/progress/VZProfile.h"
@@ -71,8 +72,10 @@ engine::Routine CloudUploader::UploadFieldsWithDelay(double secondsBetweenGroups
 void CloudUploader::UploadGroup(const std::string& group, Action onSuccess, ErrorAction onError) {
     if (group == c_playerData) {
         protocol::UpdateUserDataRequest request;
+        // The queue holds what the local copy held at its last save, and so has seen what that copy had seen.
         request.Data = {{c_playerData, protocol::ToJsonText(_requestData[group])},
-                        {c_timeStamp, FormatTimeStamp(tools::Now())}};
+                        {c_timeStamp, FormatTimeStamp(tools::Now())},
+                        {c_commitsSeen, platform::Preferences::Instance().GetString(c_commitsSeen)}};
         SendRequest(request, IgnoringResult(onSuccess), onError);
     } else if (group == c_publicProfile) {
         PlayFabManager::Instance()->UpdatePublicData(onSuccess, onError);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a run that must save nothing; the game never picks this writer.
+
 #include <spdlog/spdlog.h>
 
 #include "player/save/IPersistanceWriter.h"

@@ -65,7 +65,10 @@ void PlayFabWriter::WriteToPersistance(const ReflectionEntries& entries) {
 
 void PlayFabWriter::EndBatch() {
     if (!_hasLoaded) return;
-    platform::Preferences::Instance().SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    platform::Preferences& local = platform::Preferences::Instance();
+    local.SetString(c_timeStamp, FormatTimeStamp(tools::Now()));
+    // Answers are handed out before their frame ends, so the copy has seen every change that the count takes in.
+    local.SetString(c_commitsSeen, local.GetString(platform::Preferences::c_serverCommitsKey));
     platform::Preferences::OfDevice().SetInt(SavedGameKey(), 1);
     _uploader.RequestUpload();
 }
@@ -109,8 +112,12 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
                          backend.PlayerID());
             ShowNotice("Save.NewAccount");
         }
+        // An account that the server had before this start, and that has lost none of its changes, holds every
+        // balance that it was given: only the save had not reached it, as after a first run that ended before its
+        // first upload, whose copy may not even have heard of the starting balances. Those stay, and come back below.
+        const bool keptBalances = !backend.IsNewAccount() && !ServerHasLostChanges();
         Failure failure;
-        co_await RestoreOnBackend(failure, !newAccount);
+        co_await RestoreOnBackend(failure, !newAccount, !keptBalances);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     } else {
         platform::Preferences::Instance().DeleteKey(c_restoreRequestID);
@@ -118,7 +125,7 @@ engine::Routine PlayFabWriter::Read(ReflectionEntries entries) {
         if (!copy) co_return _manager.OnLoadFailed.Raise(kDamagedSaveError);
         Failure failure;
         if (copy != Copy::Local) co_await ReadFromCloudPersistance(failure);
-        if (!failure && copy != Copy::Cloud && ServerHasLostChanges()) co_await RestoreOnBackend(failure, true);
+        if (!failure && copy != Copy::Cloud && ServerHasLostChanges()) co_await RestoreOnBackend(failure, true, true);
         if (failure) co_return _manager.OnLoadFailed.Raise(failure->CodeName());
     }
 
@@ -151,31 +158,34 @@ bool PlayFabWriter::StartAnew(bool reset) {
     return true;
 }
 
-/// The server holds no save for a player whose device does: it has lost the account, or its database is new. The
-/// balances go back as they were before the changes still pending, which then follow under their own request ids, so
-/// that nothing counts twice. The restore has a request id of its own, kept until the server holds the save again, so
-/// that repeating it after a kill changes nothing either.
-engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure, bool restoresName) {
+/// The server holds no save for a player whose device does: it has lost the account, or its database is new. Where it
+/// has lost them too, the balances go back as they were before the changes still pending, which then follow under their
+/// own request ids, so that nothing counts twice. The restore has a request id of its own, kept until the server holds
+/// the save again, so that repeating it after a kill changes nothing either.
+engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure, bool restoresName, bool restoresBalances) {
     platform::Preferences& local = platform::Preferences::Instance();
-    if (!local.HasKey(c_restoreRequestID)) {
-        local.SetString(c_restoreRequestID, platform::BackendClient::NewRequestId());
-        local.Flush();
-    }
     PlayFabManager& backend = *PlayFabManager::Instance();
-    const PlayerProfile& account = *PlayerProfile::Instance();
-    protocol::Json balances = protocol::Json::array();
-    for (const ECurrencyType type : {ECurrencyType::eSoft, ECurrencyType::eHard, ECurrencyType::eEnergy}) {
-        const int settled = account.GetCurrencyByType(type) - account.GetCurrencyUpdateByType(type);
-        balances.push_back({{"id", PlayFabManager::GetBackendCurrencyCode(type)}, {"amount", std::max(settled, 0)}});
-    }
-    const auto restored = AskBackend(
-        protocol::ExecuteCloudScriptRequest{
-            "UpdateCurrencies", {{"PlayfabID", backend.PlayerID()}, {"Currencies", protocol::DumpJson(balances)}}},
-        local.GetString(c_restoreRequestID));
-    co_await restored;
-    if (restored.Failed()) {
-        failure = restored.Error();
-        co_return;
+    if (restoresBalances) {
+        if (!local.HasKey(c_restoreRequestID)) {
+            local.SetString(c_restoreRequestID, platform::BackendClient::NewRequestId());
+            local.Flush();
+        }
+        const PlayerProfile& account = *PlayerProfile::Instance();
+        protocol::Json balances = protocol::Json::array();
+        for (const ECurrencyType type : {ECurrencyType::eSoft, ECurrencyType::eHard, ECurrencyType::eEnergy}) {
+            const int settled = account.GetCurrencyByType(type) - account.GetCurrencyUpdateByType(type);
+            balances.push_back(
+                {{"id", PlayFabManager::GetBackendCurrencyCode(type)}, {"amount", std::max(settled, 0)}});
+        }
+        const auto restored = AskBackend(
+            protocol::ExecuteCloudScriptRequest{
+                "UpdateCurrencies", {{"PlayfabID", backend.PlayerID()}, {"Currencies", protocol::DumpJson(balances)}}},
+            local.GetString(c_restoreRequestID));
+        co_await restored;
+        if (restored.Failed()) {
+            failure = restored.Error();
+            co_return;
+        }
     }
     // What the server lost is counted no more: from now on it holds all that it says.
     const auto commits = platform::BackendClient::Instance().ServerCommits();
@@ -188,16 +198,20 @@ engine::Routine PlayFabWriter::RestoreOnBackend(Failure& failure, bool restoresN
     co_await engine::Until([&named] { return named; });
 }
 
-bool PlayFabWriter::IsCloudCopyNewer(const std::string& cloudStamp, const std::string& localStamp,
+bool PlayFabWriter::IsCloudCopyNewer(const CopyStamp& cloud, const CopyStamp& local,
                                      const std::string& latestGameVersion) {
-    return GameVersionComparer::Compare(latestGameVersion, kFirstVersionWithCloudLoad) >= 0 &&
-           ParseTimeStamp(cloudStamp) > ParseTimeStamp(localStamp).AddMinutes(1);
+    if (GameVersionComparer::Compare(latestGameVersion, kFirstVersionWithCloudLoad) < 0) return false;
+    const auto cloudCommits = ParseCommitsSeen(cloud.commitsSeen);
+    const auto localCommits = ParseCommitsSeen(local.commitsSeen);
+    if (cloudCommits && localCommits && *cloudCommits != *localCommits) return *cloudCommits > *localCommits;
+    return ParseTimeStamp(cloud.time) > ParseTimeStamp(local.time).AddMinutes(1);
 }
 
 std::optional<PlayFabWriter::Copy> PlayFabWriter::ReadBestCopy(const ReflectionEntries& entries, UserData userData) {
-    const bool cloudFirst =
-        IsCloudCopyNewer(userData[c_timeStamp], platform::Preferences::Instance().GetString(c_timeStamp),
-                         PlayerProfile::Instance()->LatestGameVersion());
+    const platform::Preferences& local = platform::Preferences::Instance();
+    const bool cloudFirst = IsCloudCopyNewer({userData[c_timeStamp], userData[c_commitsSeen]},
+                                             {local.GetString(c_timeStamp), local.GetString(c_commitsSeen)},
+                                             PlayerProfile::Instance()->LatestGameVersion());
     if (cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;
     if (RetrieveSaveLocally(entries)) return TakeWhatTheLocalCopyLacks(entries, userData[c_playerData]);
     if (!cloudFirst && RetrieveSaveFromCloud(entries, userData[c_playerData])) return Copy::Cloud;

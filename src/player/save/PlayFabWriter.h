@@ -24,9 +24,15 @@ public:
     /// Ends with the manager's OnLoadSucceeded or OnLoadFailed, and may be tried again after a failure.
     void ReadFromPersistance(ReflectionEntries& entries) override;
 
-    /// Whether the cloud copy is ahead of the local one, going by the texts of their time stamps.
-    static bool IsCloudCopyNewer(const std::string& cloudStamp, const std::string& localStamp,
-                                 const std::string& latestGameVersion);
+    /// What a copy says of itself, as texts: when it was made, and how many of the server's changes it had seen.
+    struct CopyStamp {
+        std::string time;
+        std::string commitsSeen;
+    };
+    /// Whether the cloud copy is ahead of the local one. The copy that has seen more of the server's changes is,
+    /// whatever the clocks said; only where both have seen as many, or one does not say, does the later time stamp win,
+    /// by more than a minute.
+    static bool IsCloudCopyNewer(const CopyStamp& cloud, const CopyStamp& local, const std::string& latestGameVersion);
 
 private:
     /// The local copy, with the groups that are not part of the cloud document fetched again when it lacks them.
@@ -39,7 +45,7 @@ private:
     bool RetrieveSaveLocally(const ReflectionEntries& entries);
     static Copy TakeWhatTheLocalCopyLacks(const ReflectionEntries& entries, const std::string& playerData);
     bool StartAnew(bool reset);
-    static engine::Routine RestoreOnBackend(Failure& failure, bool restoresName);
+    static engine::Routine RestoreOnBackend(Failure& failure, bool restoresName, bool restoresBalances);
     bool RetrieveSaveFromCloud(const ReflectionEntries& entries, const std::string& playerData);
     static engine::Routine ReadFromCloudPersistance(Failure& failure);
 

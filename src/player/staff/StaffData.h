@@ -16,14 +16,11 @@ namespace player {
 struct StaffData;
 struct StaffState;
 
-enum class StaffRarity { Common = 0, Rare = 1, Legendary = 2 };
-DESCRIBE_ENUM(StaffRarity, Common, Rare, Legendary)
+NAMED_ENUM(StaffRarity, Common = 0, Rare = 1, Legendary = 2)
 
-enum class StaffBodyType { Medium = 0, Small = 1, Large = 2, Medium_L = 3 };
-DESCRIBE_ENUM(StaffBodyType, Medium, Small, Large, Medium_L)
+NAMED_ENUM(StaffBodyType, Medium = 0, Small = 1, Large = 2, Medium_L = 3)
 
-enum class StaffGender { Woman = 0, Man = 1, Kid = 2, None = 3, AdultMan = 4 };
-DESCRIBE_ENUM(StaffGender, Woman, Man, Kid, None, AdultMan)
+NAMED_ENUM(StaffGender, Woman = 0, Man = 1, Kid = 2, None = 3, AdultMan = 4)
 
 /// A wild card that a student unlocks at a level.
 struct StudentSkillData {

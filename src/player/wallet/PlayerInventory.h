@@ -6,8 +6,7 @@
 
 namespace player {
 
-enum class ItemType { A = 0, B = 1, C = 2, D = 3 };
-DESCRIBE_ENUM(ItemType, A, B, C, D)
+NAMED_ENUM(ItemType, A = 0, B = 1, C = 2, D = 3)
 
 /// Counted items kept on the device's side of the account.
 struct PlayerInventory {

@@ -5,7 +5,6 @@
 namespace progression {
 
 /// How a day stands on the calendar or the season pass. Only a season's day can be lost.
-enum class DailyRewardItemState { Lost = 0, Claimed = 1, Current = 2, Pending = 3 };
-DESCRIBE_ENUM(DailyRewardItemState, Lost, Claimed, Current, Pending)
+NAMED_ENUM(DailyRewardItemState, Lost = 0, Claimed = 1, Current = 2, Pending = 3)
 
 }  // namespace progression

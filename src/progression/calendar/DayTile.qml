@@ -23,7 +23,7 @@ Item {
     onClaimedChanged: {
         if (claimed && stamp.armed) {
             burst.active = true
-            burst.item.fire()
+            burst.item.fire()  // qmllint disable type
         }
     }
 

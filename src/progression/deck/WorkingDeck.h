@@ -9,8 +9,7 @@
 namespace progression {
 
 /// Why a card cannot join a deck. Each name ends the text key "DeckManagement.…".
-enum class DeckRefusal { CardsExceeded, ColorExceeded, WildCardsExceeded, MoveExceeded };
-DESCRIBE_ENUM(DeckRefusal, CardsExceeded, ColorExceeded, WildCardsExceeded, MoveExceeded)
+NAMED_ENUM(DeckRefusal, CardsExceeded, ColorExceeded, WildCardsExceeded, MoveExceeded)
 
 /// A copy of a deck while it is being edited.
 class WorkingDeck {

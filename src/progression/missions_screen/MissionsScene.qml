@@ -4,7 +4,7 @@ import Vz
 MissionsSceneController {
     id: screen
 
-    readonly property color tone: Theme.dojoColor(dojo)
+    readonly property color tone: DojoTone.of(dojo)
 
     itemParent: rows
     itemTemplate: MissionItemView { width: rows.width }

@@ -11,7 +11,7 @@ NarrativeDialogueController {
     onStepShown: plate.announce()
 
     NarrativePortraitView { id: leftSlot; x: parent.width / 2 - 900; y: parent.height - height; width: 720; height: 960 }
-    NarrativePortraitView { id: rightSlot; x: parent.width / 2 + 180; y: leftSlot.y; width: 720; height: 960; onRight: true }
+    NarrativePortraitView { id: rightSlot; x: parent.width / 2 + 180; y: leftSlot.y; width: 720; height: 960; onRight: true }  // qmllint disable signal
     DialoguePlate {
         id: plate
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }

@@ -35,5 +35,5 @@ NarrativeDialogueController {
     }
     // Only the speaker shows: the plate has no room for a listener.
     NarrativePortraitView { id: leftSlot; x: 6; y: parent.height - height - 3; width: 260; height: 260; opacity: plate.speakerOnRight ? 0 : 1 }
-    NarrativePortraitView { id: rightSlot; x: parent.width - width - 70; y: leftSlot.y; width: 260; height: 260; opacity: 1 - leftSlot.opacity; onRight: true }
+    NarrativePortraitView { id: rightSlot; x: parent.width - width - 70; y: leftSlot.y; width: 260; height: 260; opacity: 1 - leftSlot.opacity; onRight: true }  // qmllint disable signal
 }

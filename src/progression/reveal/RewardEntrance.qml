@@ -12,7 +12,7 @@ Item {
     scale: 0
 
     Burst { id: burst; anchors.centerIn: parent; z: 1; tone: entrance.tone; reach: 260; count: 8 }
-    SequentialAnimation on scale {
+    SequentialAnimation on scale {  // qmllint disable property
         PauseAnimation { duration: 120 + 110 * Math.min(entrance.order, 6) }
         ScriptAction { script: burst.fire() }
         NumberAnimation { to: 1; duration: 380; easing.type: Easing.OutBack }

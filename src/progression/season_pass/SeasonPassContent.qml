@@ -52,7 +52,7 @@ SeasonPassSceneView {
                 Row {
                     spacing: Theme.gapSmall
                     Chip { color: view.tone; text: view.currentDayText }
-                    Chip { icon: "calendar"; text: view.startingDate + " – " + view.endingDate }
+                    Chip { objectName: "seasonDates"; icon: "calendar"; text: view.startingDate + " – " + view.endingDate }
                 }
                 BodyText { width: parent.width; text: view.finalRewardText }
             }

@@ -53,7 +53,8 @@ void SeasonPassSceneView::DescribeSeason() {
     const std::string& id = _seasonPass->id;
     _seasonName = SeasonText("SeasonPass.Name." + id);
     _startingDate = ShortDate(_seasonPass->startDate);
-    _endingDate = ShortDate(_seasonPass->endDate);
+    // The season ends as its last day does, so the date shown is that day's, not the next one's.
+    _endingDate = ShortDate(_seasonPass->endDate - protocol::TimeSpan::FromSeconds(1));
 
     const int daysLeft = _seasonPass->GetDaysLeftToClaimFinalReward(tools::Now());
     if (daysLeft < 0) {

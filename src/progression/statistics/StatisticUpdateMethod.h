@@ -5,8 +5,7 @@
 namespace progression {
 
 /// How an amount changes a statistic. A bit set: a statistic keeps one value for each single bit.
-enum class StatisticUpdateMethod { None = 0, Set = 1, Accumulative = 2, Max = 4, Min = 8 };
-DESCRIBE_ENUM(StatisticUpdateMethod, None, Set, Accumulative, Max, Min)
+NAMED_ENUM(StatisticUpdateMethod, None = 0, Set = 1, Accumulative = 2, Max = 4, Min = 8)
 
 constexpr StatisticUpdateMethod operator|(StatisticUpdateMethod left, StatisticUpdateMethod right) {
     return static_cast<StatisticUpdateMethod>(static_cast<int>(left) | static_cast<int>(right));

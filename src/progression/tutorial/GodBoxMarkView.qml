@@ -33,7 +33,7 @@ GodBoxMark {
         rotation: mark.handRotation
         key: "Fx.Pointer"
 
-        SequentialAnimation on reach {
+        SequentialAnimation on reach {  // qmllint disable property
             running: stage.drawn
             loops: Animation.Infinite
             NumberAnimation { from: 0; to: 28; duration: 420; easing.type: Easing.OutQuad }

@@ -8,27 +8,10 @@ namespace protocol {
 
 /// Why a backend call failed. `ServiceUnavailable` alone means "no answer": the call may or may not have been applied.
 /// Every other code is a refusal, which changed nothing.
-enum class PlayFabErrorCode {
-    InvalidRequest = 1,
-    UnknownCall = 2,
-    NotAuthenticated = 3,
-    NotAllowed = 4,
-    InternalError = 5,
-    AccountNotFound = 10,
-    InvalidName = 11,
-    NameTaken = 12,
-    InvalidSocialToken = 13,
-    UnknownItem = 20,
-    WrongPrice = 21,
-    InsufficientFunds = 22,
-    InvalidTransaction = 23,
-    StaleStatisticVersion = 30,
-    NoFriendRequest = 31,
-    ServiceUnavailable = 1123,
-};
-DESCRIBE_ENUM(PlayFabErrorCode, InvalidRequest, UnknownCall, NotAuthenticated, NotAllowed, InternalError,
-              AccountNotFound, InvalidName, NameTaken, InvalidSocialToken, UnknownItem, WrongPrice, InsufficientFunds,
-              InvalidTransaction, StaleStatisticVersion, NoFriendRequest, ServiceUnavailable)
+NAMED_ENUM(PlayFabErrorCode, InvalidRequest = 1, UnknownCall = 2, NotAuthenticated = 3, NotAllowed = 4,
+           InternalError = 5, AccountNotFound = 10, InvalidName = 11, NameTaken = 12, InvalidSocialToken = 13,
+           UnknownItem = 20, WrongPrice = 21, InsufficientFunds = 22, InvalidTransaction = 23,
+           StaleStatisticVersion = 30, NoFriendRequest = 31, ServiceUnavailable = 1123)
 
 struct PlayFabError {
     PlayFabErrorCode code = PlayFabErrorCode::InternalError;

@@ -8,16 +8,57 @@
 #include <string_view>
 #include <vector>
 
-/// Gives the members of an enumeration their names. Write it after the enumeration, in the same namespace:
-/// `DESCRIBE_ENUM(CardType, Punch, Kick)`. Boost.Describe's own macro stops at 52 members, which two of ours pass.
-#define DESCRIBE_ENUM(Enum, ...)                                               \
-    [[maybe_unused]] inline const ::protocol::EnumTable& DescribeEnum(Enum) {  \
-        using enum Enum;                                                       \
-        static const ::protocol::EnumTable table({__VA_ARGS__}, #__VA_ARGS__); \
-        return table;                                                          \
+/// Declares a scoped enumeration and gives its members their names from the one list, so that a member cannot be
+/// added without its name. Write it where the enumeration belongs, with the members as in an `enum class` body:
+/// `NAMED_ENUM(CardType, Punch, Kick = 3)`. Each member's value is read back through `EnumMemberValue`, which lets
+/// the list's own `= value` initialisers be evaluated as no-ops.
+#define NAMED_ENUM(Enum, ...)                                                                             \
+    enum class Enum { __VA_ARGS__ };                                                                      \
+    [[maybe_unused]] inline const ::protocol::EnumTable& DescribeEnum(Enum) {                             \
+        using enum Enum;                                                                                  \
+        using NamedEnumType = Enum;                                                                       \
+        static const ::protocol::EnumTable table(                                                         \
+            std::initializer_list<Enum>{PROTOCOL_ENUM_FOR_EACH(PROTOCOL_ENUM_MEMBER_VALUE, __VA_ARGS__)}, \
+            #__VA_ARGS__);                                                                                \
+        return table;                                                                                     \
     }
 
+#define PROTOCOL_ENUM_MEMBER_VALUE(member) \
+    static_cast<NamedEnumType>((::protocol::EnumMemberValue<NamedEnumType>)member)
+
+// Applies a macro to each of up to 256 arguments, comma-separated: every rescan of PROTOCOL_ENUM_EXPAND takes one
+// further step.
+#define PROTOCOL_ENUM_FOR_EACH(macro, ...) \
+    __VA_OPT__(PROTOCOL_ENUM_EXPAND(PROTOCOL_ENUM_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define PROTOCOL_ENUM_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(, PROTOCOL_ENUM_FOR_EACH_AGAIN PROTOCOL_ENUM_PARENS(macro, __VA_ARGS__))
+#define PROTOCOL_ENUM_FOR_EACH_AGAIN() PROTOCOL_ENUM_FOR_EACH_STEP
+#define PROTOCOL_ENUM_PARENS ()
+#define PROTOCOL_ENUM_EXPAND(...) \
+    PROTOCOL_ENUM_EXPAND4(PROTOCOL_ENUM_EXPAND4(PROTOCOL_ENUM_EXPAND4(PROTOCOL_ENUM_EXPAND4(__VA_ARGS__))))
+#define PROTOCOL_ENUM_EXPAND4(...) \
+    PROTOCOL_ENUM_EXPAND3(PROTOCOL_ENUM_EXPAND3(PROTOCOL_ENUM_EXPAND3(PROTOCOL_ENUM_EXPAND3(__VA_ARGS__))))
+#define PROTOCOL_ENUM_EXPAND3(...) \
+    PROTOCOL_ENUM_EXPAND2(PROTOCOL_ENUM_EXPAND2(PROTOCOL_ENUM_EXPAND2(PROTOCOL_ENUM_EXPAND2(__VA_ARGS__))))
+#define PROTOCOL_ENUM_EXPAND2(...) \
+    PROTOCOL_ENUM_EXPAND1(PROTOCOL_ENUM_EXPAND1(PROTOCOL_ENUM_EXPAND1(PROTOCOL_ENUM_EXPAND1(__VA_ARGS__))))
+#define PROTOCOL_ENUM_EXPAND1(...) __VA_ARGS__
+
 namespace protocol {
+
+/// One member of a `NAMED_ENUM` list, `Kick` or `Kick = 3`: the cast takes the member, and the assignment, which
+/// only the initialiser's form gives, changes nothing.
+template <class Enum>
+struct EnumMemberValue {
+    Enum value;
+
+    constexpr explicit EnumMemberValue(Enum member) : value(member) {}
+    template <class Initialiser>
+    constexpr const EnumMemberValue& operator=(const Initialiser&) const {
+        return *this;
+    }
+    constexpr explicit operator Enum() const { return value; }
+};
 
 /// The members of one enumeration, in declaration order.
 class EnumTable {

@@ -70,8 +70,7 @@ BOOST_DESCRIBE_STRUCT(SignedInFrame, (), (userId))
 
 // The rooms. Properties are JSON objects whose values the server does not read, except the integers of a filter.
 
-enum class SeatMethod { Random, Create, Named };
-DESCRIBE_ENUM(SeatMethod, Random, Create, Named)
+NAMED_ENUM(SeatMethod, Random, Create, Named)
 
 struct SeatRequestFrame {
     static constexpr FrameKind Kind = FrameKind::SeatRequest;

@@ -4,6 +4,7 @@
 #include "server/backend/Economy.h"
 #include "server/backend/Secrets.h"
 #include "server/content/FoldCase.h"
+#include "server/content/PlayerNames.h"
 
 namespace server {
 
@@ -12,7 +13,6 @@ using namespace protocol;
 namespace {
 
 constexpr std::size_t kPlayerIdBytes = 8;
-constexpr std::ptrdiff_t kMaxNameCharacters = 25;
 constexpr std::size_t kMaxAddressBytes = 2048;
 constexpr std::string_view kCreatingLogin = "creating login";
 
@@ -31,12 +31,6 @@ bool RepeatsCreatingLogin(CallContext& context) {
         .Value<int>("SELECT 1 FROM claims WHERE player_id = ? AND kind = ? AND name = ?", context.playerId,
                     kCreatingLogin, context.requestId)
         .has_value();
-}
-
-bool IsAcceptableName(const std::string& name) {
-    const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-    return characters >= 1 && characters <= kMaxNameCharacters &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
 }
 
 /// Up to a few printable characters of a text that a player sent, to name it in a refusal.
@@ -68,6 +62,20 @@ void RequireKnownAvatar(CallContext& context, const std::string& field) {
     if (!context.content.avatarFrames.contains(frame)) {
         throw Refusal(Code::InvalidRequest, fmt::format("the avatar frame {} is not a packaged frame", Excerpt(frame)));
     }
+}
+
+/// A player's avatar may show the picture of their linked social account only while it is linked: once the link goes,
+/// the avatar would be refused at its next change of frame and other players' games would go on showing it. It keeps
+/// its frame and takes the default picture.
+void DropSocialPicture(CallContext& context, const std::string& playerId) {
+    const auto rows = context.database.Rows<std::string, std::string>(
+        "SELECT social_id, avatar_url FROM players WHERE id = ? AND social_id <> ''", playerId);
+    if (rows.empty()) return;
+    const auto& [socialId, avatar] = rows.front();
+    const std::size_t separator = avatar.find("::");
+    if (avatar.substr(0, separator) != SocialPictureAddress(socialId)) return;
+    const std::string frameOnly = separator == std::string::npos ? "" : avatar.substr(separator);
+    context.database.Execute("UPDATE players SET avatar_url = ? WHERE id = ?", frameOnly, playerId);
 }
 
 std::optional<std::string> OwnerOfName(CallContext& context, const std::string& name) {
@@ -117,11 +125,18 @@ RealtimeToken Serve(CallContext& context, const GetPhotonAuthenticationTokenRequ
 }
 
 DisplayNameResult Serve(CallContext& context, const UpdateUserTitleDisplayNameRequest& request) {
-    RefuseUnless(IsAcceptableName(request.DisplayName), Code::InvalidName, "a name has 1 to 25 printable characters");
+    if (const auto fault = WhyNameIsRefused(request.DisplayName)) {
+        throw Refusal(Code::InvalidName, *fault);
+    }
     RefuseUnless(OwnerOfName(context, request.DisplayName).value_or(context.playerId) == context.playerId,
                  Code::NameTaken, "another player has this name");
-    context.database.Execute("UPDATE players SET display_name = ?, name_key = ? WHERE id = ?", request.DisplayName,
-                             FoldCase(request.DisplayName), context.playerId);
+    // A name that only looks like another's would let its player pass for them in every list and challenge.
+    const std::string skeleton = NameSkeleton(request.DisplayName);
+    RefuseUnless(!context.database.Value<int>("SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ?", skeleton,
+                                              context.playerId),
+                 Code::NameTaken, "another player's name looks the same");
+    context.database.Execute("UPDATE players SET display_name = ?, name_key = ?, name_skeleton = ? WHERE id = ?",
+                             request.DisplayName, FoldCase(request.DisplayName), skeleton, context.playerId);
     return {request.DisplayName};
 }
 
@@ -161,16 +176,23 @@ EmptyResult Serve(CallContext& context, const LinkFacebookAccountRequest& reques
     RequireShortText(request.AccessToken, "the access token");
     const auto identity = ReadSocialAccessToken(request.AccessToken);
     RefuseUnless(identity.has_value(), Code::InvalidSocialToken, "the access token is not valid");
-    const auto taken = context.database.Execute(
-        "UPDATE players SET social_id = '', social_name = '' WHERE social_id = ? AND social_id <> '' AND id <> ?",
-        identity->id, context.playerId);
-    RefuseUnless(taken == 0 || request.ForceLink, Code::NotAllowed, "the account is linked to another player");
+    const auto holders = context.database.Rows<std::string>(
+        "SELECT id FROM players WHERE social_id = ? AND social_id <> '' AND id <> ?", identity->id, context.playerId);
+    RefuseUnless(holders.empty() || request.ForceLink, Code::NotAllowed, "the account is linked to another player");
+    for (const auto& [holder] : holders) {
+        DropSocialPicture(context, holder);
+        context.database.Execute("UPDATE players SET social_id = '', social_name = '' WHERE id = ?", holder);
+    }
+    const auto linkedBefore =
+        context.database.Value<std::string>("SELECT social_id FROM players WHERE id = ?", context.playerId);
+    if (linkedBefore != identity->id) DropSocialPicture(context, context.playerId);
     context.database.Execute("UPDATE players SET social_id = ?, social_name = ? WHERE id = ?", identity->id,
                              identity->fullName, context.playerId);
     return {};
 }
 
 EmptyResult Serve(CallContext& context, const UnlinkFacebookAccountRequest&) {
+    DropSocialPicture(context, context.playerId);
     context.database.Execute("UPDATE players SET social_id = '', social_name = '' WHERE id = ?", context.playerId);
     return {};
 }

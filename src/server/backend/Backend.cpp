@@ -284,6 +284,17 @@ bool Backend::IsRealtimeToken(const std::string& playerId, const std::string& to
     }
 }
 
+bool Backend::HoldsDevice(const std::string& deviceId) {
+    try {
+        return InTransaction(_database, kStorageAttempts, [&] {
+            return _database.Value<int>("SELECT 1 FROM players WHERE device_digest = ?", Digest(deviceId)).has_value();
+        });
+    } catch (const StorageError& error) {
+        spdlog::error("Storage failed in a device check: {}", error.what());
+        return false;
+    }
+}
+
 std::vector<std::string> Backend::FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids) {
     try {
         const auto friends =

@@ -38,6 +38,8 @@ public:
 
     /// Whether the token was issued to this player for the rooms and the chat, and still holds.
     bool IsRealtimeToken(const std::string& playerId, const std::string& token);
+    /// Whether an account was made for this device id; false when the storage fails.
+    bool HoldsDevice(const std::string& deviceId);
     /// Those of `ids` who are the player's confirmed friends; none when the storage fails.
     std::vector<std::string> FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids);
     bool IsStorageReachable();

@@ -32,6 +32,7 @@ public:
     bool IsRealtimeToken(const std::string& userId, const std::string& token) {
         return _backend.IsRealtimeToken(userId, token);
     }
+    bool HoldsDevice(const std::string& deviceId) { return _backend.HoldsDevice(deviceId); }
     std::vector<std::string> FriendsAmong(const std::string& userId, const std::vector<std::string>& ids) {
         return _backend.FriendsAmong(userId, ids);
     }

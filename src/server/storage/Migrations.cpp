@@ -2,7 +2,9 @@
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
+#include <utility>
 
+#include "server/content/PlayerNames.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -113,12 +115,27 @@ constexpr std::string_view kMigrations[] = {
         WHERE answers.player_id = ordered.player_id AND answers.request_id = ordered.request_id;
     CREATE UNIQUE INDEX answers_in_order ON answers (player_id, number)
     )sql",
+    // What each name looks like, so that a new name can be held against the look of those taken.
+    R"sql(
+    ALTER TABLE players ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT '';
+    CREATE INDEX players_by_look ON players (name_skeleton) WHERE name_skeleton <> ''
+    )sql",
     // The size of each answer, so that what a player's answers hold can be bounded without reading them.
     R"sql(
     ALTER TABLE answers ADD COLUMN bytes BIGINT NOT NULL DEFAULT 0;
     UPDATE answers SET bytes = LENGTH(body)
     )sql",
 };
+
+void FillNameSkeletons(Database& database) {
+    for (const auto& [id, name] :
+         database.Rows<std::string, std::string>("SELECT id, display_name FROM players WHERE name_key <> ''")) {
+        database.Execute("UPDATE players SET name_skeleton = ? WHERE id = ?", NameSkeleton(name), id);
+    }
+}
+
+/// What SQL cannot work out, run right after the migration of that number.
+constexpr std::pair<std::size_t, void (*)(Database&)> kFills[] = {{4, FillNameSkeletons}};
 
 void ApplyMissingMigrations(Database& database) {
     if (database.IsPostgres()) {
@@ -134,6 +151,9 @@ void ApplyMissingMigrations(Database& database) {
         boost::split(statements, kMigrations[number - 1], [](char c) { return c == ';'; });
         for (const std::string& statement : statements) {
             database.ExecuteScript(boost::trim_copy(statement));
+        }
+        for (const auto& [after, fill] : kFills) {
+            if (after == number) fill(database);
         }
         database.Execute("INSERT INTO migrations VALUES (?)", number);
     }

@@ -7,7 +7,7 @@ HomeButton {
 
     readonly property bool isSorelDo: mainAccessScene === HomeScreenDojoButton.SorelDo
     readonly property string dojoName: isSorelDo ? "SorelDo" : "VantorZel"
-    readonly property color tone: locked ? Theme.line : Theme.dojoColor(dojoName)
+    readonly property color tone: locked ? Theme.line : DojoTone.of(dojoName)
 
     name: "dojo." + dojoName
     highlightID: "Home.Dojo." + dojoName

@@ -19,7 +19,7 @@ TapArea {
     Accessible.name: caption.text
 
     face.children: [
-        Panel {
+        Panel {  // qmllint disable property
             id: plate
             anchors.horizontalCenter: parent.horizontalCenter
             width: 116; height: 108; radius: 26
@@ -29,7 +29,7 @@ TapArea {
             Icon { id: glyph; anchors.centerIn: parent; size: 68 }
             Picture { id: picture; anchors.centerIn: parent; width: 100; height: 96 }
         },
-        Heading {
+        Heading {  // qmllint disable property
             id: caption
             anchors.bottom: parent.bottom
             width: parent.width
@@ -37,6 +37,6 @@ TapArea {
             outlined: true
             horizontalAlignment: Text.AlignHCenter
         },
-        GodBoxElement { godboxID: shortcut.highlightID ? [shortcut.highlightID] : [] }
+        GodBoxElement { godboxID: shortcut.highlightID ? [shortcut.highlightID] : [] }  // qmllint disable property
     ]
 }

@@ -9,8 +9,7 @@
 
 namespace shell {
 
-enum class PopupID { ItemPanel = -1, Base = 0, Inventory = 1, Crew = 2, CrewOptions = 3 };
-DESCRIBE_ENUM(PopupID, ItemPanel, Base, Inventory, Crew, CrewOptions)
+NAMED_ENUM(PopupID, ItemPanel = -1, Base = 0, Inventory = 1, Crew = 2, CrewOptions = 3)
 
 struct PopupModel {
     PopupID ID = PopupID::Base;

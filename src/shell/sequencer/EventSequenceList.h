@@ -7,8 +7,7 @@
 
 namespace shell {
 
-enum class EventSequencerElementType { Camera = 0, Animation = 1, Narrative = 2 };
-DESCRIBE_ENUM(EventSequencerElementType, Camera, Animation, Narrative)
+NAMED_ENUM(EventSequencerElementType, Camera = 0, Animation = 1, Narrative = 2)
 
 /// One step of a scripted sequence.
 struct EventSequenceElement {

@@ -18,7 +18,7 @@ SettingsSceneController {
         fontSize: 36
         icon: "link"
 
-        OpenLink { id: link }
+        OpenLink { id: link }  // qmllint disable required
     }
     component Fact: Row {
         default property alias source: value.data

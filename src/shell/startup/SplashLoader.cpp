@@ -3,6 +3,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Stage.h"
+#include "platform/backend/ServerLink.h"
 #include "platform/device/Device.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
@@ -61,7 +62,9 @@ engine::Routine SplashLoader::Launch() {
 
 engine::Routine SplashLoader::StartGame() {
     engine::Runtime::Current().SetTargetFrameRate(kTargetFrameRate);
-    platform::Device::Instance().RecoverIdentity();  // The backend client logs in as soon as it is made.
+    // The backend client logs in as soon as it is made.
+    platform::Device::Instance().RecoverIdentity(
+        [](const std::string& identifier) { return platform::ServerLink::Instance().HoldsDevice(identifier); });
     engine::Scenes::InstantiatePersistent("Multiton", engine::Depth::Transition);
     co_await OpenLoadingScreen();
 

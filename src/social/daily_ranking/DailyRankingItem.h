@@ -7,8 +7,7 @@
 namespace social {
 
 /// The rewards that a row has a slot for, under the numbers of their RewardType.
-enum class DailyRankingRewardType { HardCurrency = 10, Trophy = 76, CardGacha = 82 };
-DESCRIBE_ENUM(DailyRankingRewardType, HardCurrency, Trophy, CardGacha)
+NAMED_ENUM(DailyRankingRewardType, HardCurrency = 10, Trophy = 76, CardGacha = 82)
 
 struct DailyRankingItemData : SocialItemData {
     int pos = 0;  ///< From 0.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "protocol/backend/PlayFabError.h"
 
 namespace social {
 
@@ -13,7 +14,10 @@ class PlayerNameHandler : public engine::Component {
     Q_PROPERTY(int minCharLimit MEMBER _minCharLimit)
 
 public:
-    bool ValidateName(const std::string& name) const;
+    /// The text key that says why the game refuses a name before sending it; empty when it may be sent. The backend
+    /// holds names to the same rules, and to the look of the names taken.
+    std::string RefusalOf(const std::string& name) const;
+    bool ValidateName(const std::string& name) const { return RefusalOf(name).empty(); }
     /// Ignored while a name is on its way or its refusal is shown.
     void ValidateAndSendName(const std::string& name);
 
@@ -21,8 +25,8 @@ protected:
     void Awake() override;
 
 private:
-    /// Every refusal of the game's own reads as an offensive name, and every one of the backend as a taken name.
-    void OnInvalidName(bool badWord);
+    void OnInvalidName(const std::string& reasonKey);
+    void OnInvalidName(const protocol::PlayFabError& error);
 
     int _minCharLimit = 1;
     bool nameSent = false;

@@ -5,8 +5,7 @@
 namespace social {
 
 /// A player's presence. The numbers are the chat's own.
-enum class PlayerStatus { Offline = 0, Invisible = 1, Online = 2, Away = 3, DND = 4, LFG = 5, Playing = 6 };
-DESCRIBE_ENUM(PlayerStatus, Offline, Invisible, Online, Away, DND, LFG, Playing)
+NAMED_ENUM(PlayerStatus, Offline = 0, Invisible = 1, Online = 2, Away = 3, DND = 4, LFG = 5, Playing = 6)
 
 constexpr bool IsInOnlineGroup(PlayerStatus status) {
     return status > PlayerStatus::Invisible;

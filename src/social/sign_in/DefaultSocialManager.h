@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a platform without a games service; no build of the game picks it yet.
+
 #include "social/sign_in/ISocialInterface.h"
 
 namespace social {

@@ -5,7 +5,6 @@
 namespace store {
 
 /// The placement that asked for an advert. `None` and `Debug` are never reported.
-enum class EAdEvent { None = 0, fightsReward = 1, adsRoom = 10, qteAd = 20, Debug = 1000 };
-DESCRIBE_ENUM(EAdEvent, None, fightsReward, adsRoom, qteAd, Debug)
+NAMED_ENUM(EAdEvent, None = 0, fightsReward = 1, adsRoom = 10, qteAd = 20, Debug = 1000)
 
 }  // namespace store

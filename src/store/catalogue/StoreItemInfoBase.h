@@ -13,8 +13,7 @@
 
 namespace store {
 
-enum class StoreItemSize { Small = 0, Big = 1 };
-DESCRIBE_ENUM(StoreItemSize, Small, Big)
+NAMED_ENUM(StoreItemSize, Small = 0, Big = 1)
 
 /// One thing on sale, as a screen shows and buys it.
 class StoreItemInfoBase {

@@ -14,7 +14,7 @@ GDPRPopupHandler {
         panelWidth: 1200
         panelHeight: 660
 
-        BodyText { width: parent.width; height: 220; horizontalAlignment: Text.AlignHCenter; textKey: "Privacy.Description" }
+        BodyText { objectName: "privacyText"; width: parent.width; height: 220; horizontalAlignment: Text.AlignHCenter; textKey: "Privacy.Description" }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: next.top; bottomMargin: Theme.gapLarge }
             spacing: Theme.gap

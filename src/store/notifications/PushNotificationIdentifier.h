@@ -4,16 +4,7 @@
 
 namespace store {
 
-enum class PushNotificationIdentifier {
-    DailyRefresh = 0,
-    SeasonPassRefresh = 1,
-    TournamentEnter = 2,
-    TournamentFight = 3,
-    TournamentClaim = 4,
-    PlayReminder = 5,
-    SpecialOfferReminder = 6,
-};
-DESCRIBE_ENUM(PushNotificationIdentifier, DailyRefresh, SeasonPassRefresh, TournamentEnter, TournamentFight,
-              TournamentClaim, PlayReminder, SpecialOfferReminder)
+NAMED_ENUM(PushNotificationIdentifier, DailyRefresh = 0, SeasonPassRefresh = 1, TournamentEnter = 2,
+           TournamentFight = 3, TournamentClaim = 4, PlayReminder = 5, SpecialOfferReminder = 6)
 
 }  // namespace store

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept for a pop-up layout to use; no layout of the game uses it yet.
+
 #include "shell/popups/MasterPopupSceneController.h"
 
 namespace store {

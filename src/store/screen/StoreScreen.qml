@@ -37,7 +37,7 @@ StoreSceneController {
             id: tabs
 
             Repeater {
-                model: ["Home"].concat(store.tabs)
+                model: ["Home"].concat(store.tabs)  // qmllint disable type
 
                 TapArea {
                     objectName: "tab." + modelData

@@ -27,7 +27,7 @@ StarterPackStudentSelector {
 
                     Panel {
                         anchors.fill: parent
-                        tone: Qt.darker(Theme.dojoColor(index + 1), 1.6)
+                        tone: Qt.darker(DojoTone.of(index + 1), 1.6)
                         highlighted: selector.selectedStaffID === modelData
 
                         Picture { anchors { fill: parent; margins: 5 } key: "staff_image_large_" + modelData; align: Qt.point(0.5, 1) }

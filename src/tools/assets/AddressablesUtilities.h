@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept with the asset tools; the game's pictures are set by key on `engine::Picture` and do not call it.
+
 #include "engine/widgets/Picture.h"
 #include "tools/assets/AddressablesManagerBase.h"
 #include "tools/utilities/UIUtilities.h"

@@ -8,8 +8,7 @@
 namespace tools {
 
 /// How much of the screen's inset an edge honours.
-enum class SafePaddingOption { Safe = 0, SafeBalanced = 1, Zero = 2 };
-DESCRIBE_ENUM(SafePaddingOption, Safe, SafeBalanced, Zero)
+NAMED_ENUM(SafePaddingOption, Safe = 0, SafeBalanced = 1, Zero = 2)
 
 enum class DeviceOrientation {
     Unknown = 0,

@@ -59,6 +59,9 @@ private:
     struct State {
         Singleton* _instance = nullptr;
         std::recursive_mutex _lock;
+        /// Set whenever the instance in use is destroyed, not only at quit: a service whose scene has closed stays
+        /// gone for the rest of the run, so that a caller in teardown does not make a bare one in its place. Only
+        /// `AllowReplacement` clears it.
         bool _applicationIsQuitting = false;
     };
 

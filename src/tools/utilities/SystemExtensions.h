@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept with the utilities; the game reads names with `protocol::ParseEnum` and does not call it.
+
 #include <optional>
 #include <string>
 

@@ -13,10 +13,25 @@ void UIMessageHandler::Awake() {
 engine::RoutineHandle UIMessageHandler::DisplayMessage(const std::string& message, float speed) {
     _messageAnimator->SetSpeed(speed);
     _messageLbl->SetText(message);
+    if (const bool overPopup = PopupOnShow(); overPopup != _overPopup) {
+        _overPopup = overPopup;
+        emit keepClearChanged();
+    }
     if (!_showing.IsRunning()) {
         _showing = StartCoroutine(HideMessageAtEnd());
     }
     return _showing;
+}
+
+bool UIMessageHandler::PopupOnShow() {
+    QList<QQuickItem*> items{engine::Stage::Root()};
+    while (!items.empty()) {
+        const QQuickItem* item = items.takeLast();
+        if (!item || !item->isVisible()) continue;
+        if (item->property("framesPopup").toBool()) return true;
+        items.append(item->childItems());
+    }
+    return false;
 }
 
 void UIMessageHandler::KeepClearOf(const QRectF& place) {

@@ -17,6 +17,8 @@ class UIMessageHandler : public engine::Component, public PersistentBehaviour<UI
     Q_PROPERTY(engine::Label* messageLbl MEMBER _messageLbl REQUIRED)
     /// A place on the stage that the toast must not cross, such as the tutorial's line; empty when there is none.
     Q_PROPERTY(QRectF keepClear MEMBER _keepClear NOTIFY keepClearChanged)
+    /// A pop-up is on show, whose title and text stand where the toast usually does.
+    Q_PROPERTY(bool overPopup MEMBER _overPopup NOTIFY keepClearChanged)
 
 public:
     /// The routine ends when the toast is gone. A toast that is showing takes the new text and does not start over.
@@ -31,12 +33,14 @@ protected:
 
 private:
     engine::Routine HideMessageAtEnd();
+    static bool PopupOnShow();
 
     QQuickItem* _messageContainer = nullptr;
     engine::Animator* _messageAnimator = nullptr;
     engine::Label* _messageLbl = nullptr;
     engine::RoutineHandle _showing;
     QRectF _keepClear;
+    bool _overPopup = false;
 };
 
 /// Short for `UIMessageHandler::Instance()->DisplayMessage`.

@@ -13,8 +13,9 @@ UIMessageHandler {
 
         property real drop: 0
         // Below the header, unless that crosses the tutorial's line: then below the line, or above it when the line
-        // stands low.
-        readonly property real usualTop: 310
+        // stands low. Over a pop-up it stands at the top edge, above the pop-up's title, where only the dimmed
+        // header lies.
+        readonly property real usualTop: handler.overPopup ? 16 : 310
         readonly property rect clear: handler.keepClear ?? Qt.rect(0, 0, 0, 0)
         readonly property bool crosses: clear.height > 0 && usualTop < clear.y + clear.height + 24 && usualTop + height > clear.y - 24
         readonly property real place: !crosses ? usualTop

@@ -10,7 +10,7 @@ Item {
     property real time: 0
 
     anchors.fill: parent
-    NumberAnimation on time { from: 0; to: 1; duration: 60000; loops: Animation.Infinite; running: motes.visible && stage.drawn }
+    NumberAnimation on time { from: 0; to: 1; duration: 60000; loops: Animation.Infinite; running: motes.visible && stage.drawn }  // qmllint disable property
 
     Repeater {
         model: stage.drawn ? motes.count : 0

@@ -29,7 +29,7 @@ Dropdown {
         sourceComponent: Button {
             objectName: box.objectName + ".dismiss"
             silent: true
-            onTapped: Qt.callLater(() => chooser.active = false)
+            onTapped: Qt.callLater(() => chooser.active = false)  // qmllint disable type
 
             Rectangle { anchors.fill: parent; color: Theme.scrim }
             Panel {

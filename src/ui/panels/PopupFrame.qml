@@ -15,6 +15,8 @@ Blocker {
     property real panelHeight: 640
     property bool closable: true
     property color tone: Theme.ember
+    // The toast reads it, to keep off the pop-up's title and text.
+    readonly property bool framesPopup: true
     property alias scrim: scrim.color
     signal closed()
 

@@ -48,11 +48,6 @@ QtObject {
     readonly property int quick: 110
     readonly property int ease: 260
 
-    // `dojo` is a StaffDojo value or its name.
-    function dojoColor(dojo) {
-        return dojo === 2 || dojo === "SorelDo" ? lagoon : ember
-    }
-
     function alpha(color, opacity) {
         return Qt.rgba(color.r, color.g, color.b, opacity)
     }

@@ -9,7 +9,7 @@
 #include "engine/core/Stage.h"
 #include "player/account/PlayerProfile.h"
 #include "player/save/SaveDataManager.h"
-#include "tools/scenes/SceneIdentifier.h"
+#include "support/OpenableScenes.h"
 
 namespace journeys {
 namespace {
@@ -286,9 +286,9 @@ void Monkey::Note(const std::string& action) {
 
 std::string Monkey::Summary() const {
     std::vector<std::string> missed;
-    for (const auto scene : protocol::EnumValues<tools::SceneIdentifier>()) {
+    for (const auto scene : support::OpenableScenes()) {
         const std::string name = protocol::EnumName(scene);
-        if (scene != tools::SceneIdentifier::None && !_reached.contains(name)) missed.push_back(name);
+        if (!_reached.contains(name)) missed.push_back(name);
     }
     return fmt::format("{} actions, {} restarts, {} scenes. Not reached: {}", _actions, _restarts, _reached.size(),
                        fmt::join(missed, " "));

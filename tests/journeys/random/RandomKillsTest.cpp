@@ -81,6 +81,23 @@ protected:
         });
     }
 
+    /// A new player's first start is killed at random frames while its screens are answered and the new account's
+    /// first saved game is made, on a network that may turn bad meanwhile. Play goes on from its end.
+    void KillDuringTheFirstStart() {
+        BadNetwork::AllowComplaints(game);
+        ledger.emplace();
+        for (int kill = 1 + dice.Below(3); kill > 0; --kill) {
+            const int turn = dice.Below(60);
+            for (int frame = dice.Below(120); frame > 0 && !support::AnswerFirstScreens(game); --frame) {
+                if (network && frame == turn) network->SetAnyBadWeather();
+                game.Step();
+            }
+            Kill(0);
+        }
+        network->Set(Weather::Fine);
+        support::PassFirstScreens(game);
+    }
+
     /// The network turns bad at some frame of the start-up, and the game is killed again unless it loads all the same.
     void DisturbTheStartUp() {
         const int turn = dice.Below(40);
@@ -103,7 +120,7 @@ protected:
 };
 
 TEST_F(RandomKills, ANewPlayerKeepsEverything) {
-    support::PassFirstScreens(game);
+    KillDuringTheFirstStart();
     Play(300);
 }
 
