@@ -585,6 +585,7 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
         database.ExecuteScript("DROP INDEX answers_in_order");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN number");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN answer_bytes");
         database.ExecuteScript("DROP INDEX players_by_look");
         database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
         database.Execute("DELETE FROM migrations WHERE number >= 3");
@@ -614,6 +615,7 @@ TEST_P(Upgrade, HoldsANewNameAgainstTheLookOfNamesTakenBeforeIt) {
         database.ExecuteScript("DROP INDEX players_by_look");
         database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN answer_bytes");
         database.Execute("DELETE FROM migrations WHERE number >= 4");
     }
     transport = taken.transport = StartBackend();

@@ -62,18 +62,34 @@ std::string ErrorText(Code code, const std::string& message, const std::string& 
 }
 
 /// Forgets the player's oldest answers beyond `kAnswersKept` of them or `kAnswerBytesKept` in all, but never the
-/// newest.
-void ForgetOldAnswers(Database& database, const std::string& playerId, std::int64_t newest) {
-    const std::int64_t oldestByBytes =
+/// newest. The player's row holds the sum of their sizes, so that they are read only once it passes the bound.
+void ForgetOldAnswers(Database& database, const std::string& playerId, std::int64_t newest, std::size_t newestBytes) {
+    const std::int64_t held =
         database
             .Value<std::int64_t>(
-                "SELECT number FROM (SELECT number, SUM(bytes) OVER (ORDER BY number DESC) AS total "
-                "FROM answers WHERE player_id = ?) AS newer WHERE total > ? "
-                "ORDER BY number DESC LIMIT 1",
-                playerId, kAnswerBytesKept)
+                "UPDATE players SET answer_bytes = answer_bytes + ? WHERE id = ? RETURNING answer_bytes", newestBytes,
+                playerId)
             .value_or(0);
-    database.Execute("DELETE FROM answers WHERE player_id = ? AND number <= ?", playerId,
-                     std::min(std::max(newest - kAnswersKept, oldestByBytes), newest - 1));
+    std::int64_t forgetUpTo = newest - kAnswersKept;
+    if (held > kAnswerBytesKept) {
+        forgetUpTo = std::max(
+            forgetUpTo, database
+                            .Value<std::int64_t>("SELECT number FROM (SELECT number, SUM(bytes) OVER (ORDER BY number "
+                                                 "DESC) AS total FROM answers WHERE player_id = ?) AS newer "
+                                                 "WHERE total > ? ORDER BY number DESC LIMIT 1",
+                                                 playerId, kAnswerBytesKept)
+                            .value_or(0));
+    }
+    forgetUpTo = std::min(forgetUpTo, newest - 1);
+    if (forgetUpTo < 1) return;  // Numbers start at 1.
+    std::int64_t forgotten = 0;
+    for (const auto& [bytes] : database.Rows<std::int64_t>(
+             "DELETE FROM answers WHERE player_id = ? AND number <= ? RETURNING bytes", playerId, forgetUpTo)) {
+        forgotten += bytes;
+    }
+    if (forgotten > 0) {
+        database.Execute("UPDATE players SET answer_bytes = answer_bytes - ? WHERE id = ?", forgotten, playerId);
+    }
 }
 
 /// Runs a changing call unless its request id has been answered, in which case that answer is given again. Only the
@@ -103,7 +119,7 @@ std::string AnswerOnce(CallContext& context, std::string_view callName, const st
         "INSERT INTO answers (player_id, request_id, call_name, answered, body, number, bytes) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         context.playerId, context.requestId, callName, context.now.Ticks, body, number, body.size());
-    ForgetOldAnswers(database, context.playerId, number);
+    ForgetOldAnswers(database, context.playerId, number, body.size());
     return body;
 }
 
