@@ -53,7 +53,8 @@ TEST(FightOutcome, PaysByResultAndMode) {
 }
 
 TEST(FightingModes, FindLeaguesAndTiers) {
-    for (const auto& [medals, league] : {std::pair{0, 0}, {9, 0}, {15, 1}, {20, 1}, {99, 1}}) {
+    for (const auto& [medals, league] :
+         {std::pair{std::numeric_limits<int>::min(), 0}, {-1, 0}, {0, 0}, {9, 0}, {15, 1}, {20, 1}, {99, 1}}) {
         EXPECT_EQ(TwoLeagues().FindLeagueIndex(medals), league) << medals;
     }
     FightModeConfig::EventConfig event;

@@ -29,7 +29,9 @@ public:
             rooms.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}});
         });
         rooms.OnPlayerEnteredRoom.Subscribe(&rooms, [this](const platform::RoomPlayer& player) {
-            _gameDeck = matchmaking::PublishedPlayer(player.properties).Deck();
+            const matchmaking::PublishedPlayer game(player.properties);
+            _gameDeck = game.Deck();
+            rooms.SetRoomProperty(matchmaking::c_stageProperty, game.Stage());  // Which settles the match.
         });
         rooms.OnEvent.Subscribe(&rooms, [this](auto code, const auto& content, int) { OnEvent(code, content); });
         rooms.Connect(platform::Device::Instance().ApplicationVersion());

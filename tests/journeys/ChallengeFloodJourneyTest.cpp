@@ -11,6 +11,7 @@
 #include "support/Navigation.h"
 #include "support/OtherGame.h"
 #include "support/Veteran.h"
+#include "tools/time/TimeManager.h"
 
 namespace journeys {
 namespace {
@@ -84,10 +85,12 @@ TEST(ChallengeFlood, LeavesTheFriendsScreenReachableAndThePestRemovable) {
     game.Until(challengeShows, "a challenge at home", kPatience);
     game.Tap("decline", kPatience);
     game.UntilGone(kIncoming, kPatience);
-    // The server lets a challenge through each second of real time, which the game's clock outruns.
+    // The server lets a challenge through each second of real time, and the quiet runs on the game's clock, which
+    // outruns it: both must pass, however fast the machine.
     const auto expectQuiet = [&](const char* when) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < end && !challengeShows()) game.Step();
+        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const protocol::DateTime gameEnd = tools::Now().AddSeconds(30);
+        while ((std::chrono::steady_clock::now() < realEnd || tools::Now() < gameEnd) && !challengeShows()) game.Step();
         EXPECT_FALSE(challengeShows()) << when;
     };
     expectQuiet("after the decline");

@@ -36,6 +36,8 @@ protected:
 
         const auto deck = Progress().GetDeckForMatch("Marisol");
         published = OwnProperties(*Progress().FindOwnedStaff("Marisol"), deck, SignedDeck::Sign(deck).value());
+        // As the room's creator, it settles the match as a game does: by choosing the stage once the other is in.
+        peer.OnPlayerEnteredRoom.Subscribe(&peer, [this](const auto&) { peer.SetRoomProperty("stageSelected", ""); });
     }
 
     void Meet() {
@@ -144,6 +146,19 @@ TEST_F(UntrustedPeer, ThatLeavesBeforeTheVersusScreenStartsNoFight) {
     EXPECT_FALSE(game.HasScene("ChampionshipScene"));
     ExpectTheOpponentToCountAsGone();
     game.UntilGone("FightingMenu");
+}
+
+TEST_F(UntrustedPeer, WhoseSearchEndsAsThePlayerJoinsIsNeverTheOpponent) {
+    // Its time-out fell just as the game took the room's second seat.
+    peer.OnPlayerEnteredRoom.Unsubscribe(&peer);
+    peer.OnPlayerEnteredRoom.Subscribe(&peer, [this](const auto&) { peer.Disconnect(); });
+    peer.SetPlayerProperties(published);
+    peer.CreateRoom("SingleFight", 2, {{"C0", 0}, {"C1", 1}});
+    Search("SingleFight");
+    game.Until([] { return Match().s_matchFound; }, "the search's end");
+    EXPECT_TRUE(Match().PlayingAgainstAI());
+    game.UntilScene("ChampionshipScene");
+    EXPECT_FALSE(game.Shows("opponent has left"));
 }
 
 TEST_F(UntrustedPeer, IsMetInAFriendFightOnlyWhenItIsTheFriend) {

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sqlite3.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +314,21 @@ TEST_P(Economy, AnswersCountTheChangesHeldForThePlayerOnceEach) {
     EXPECT_EQ(Player("2").Try(GetUserInventoryRequest{}).commits, 0);
 }
 
+TEST_P(Economy, StoredAnswersAreBoundedInBytesTooAndTheNewestRepeats) {
+    Account player = Player("1");
+    const Json manyPacks = {{"context", std::vector<std::string>(256, "gold")}};
+    std::string last;
+    for (int call = 0; call < 200; ++call)
+        last = *player.Call(ExecuteCloudScriptRequest{"getCardGacha", manyPacks}, fmt::format("pack{}", call))
+                    .FunctionResult;
+    ASSERT_GT(last.size(), 20'000u) << "answers large enough to pass the bound in far fewer than 500";
+
+    const auto stored = Database(url).Value<std::int64_t>("SELECT SUM(LENGTH(body)) FROM answers").value();
+    EXPECT_GT(stored, 900'000);
+    EXPECT_LE(stored, 1 << 20);
+    EXPECT_EQ(player.Call(ExecuteCloudScriptRequest{"getCardGacha", manyPacks}, "pack199").FunctionResult, last);
+}
+
 TEST_P(Economy, BalancesStopAtTheirEndsAndARepeatChangesNothing) {
     Account player = Player("1");
     EXPECT_EQ(player.Call(AddUserVirtualCurrencyRequest{"SC", 50}, "push").Balance, 550);
@@ -508,6 +524,58 @@ TEST_P(Standings, AFriendshipIsAskedAcceptedAndEndedOnBothSides) {
     EXPECT_EQ(FriendTag(asker) + FriendTag(asked), "");
 }
 
+TEST_P(Standings, APlayerHoldsOnlyTheGamesStatisticsAndFewOfThem) {
+    Account player = Player("1");
+    const std::string longest = fmt::format("HarbourCup{:0>54}", 7);
+    for (const std::string& name : {std::string("Medals"), std::string("DailyRanking"), std::string("HarbourCup12"),
+                                    std::string("LanternTrial-1"), longest}) {
+        EXPECT_EQ(player.Refusal(UpdatePlayerStatisticsRequest{{{name, 1, {}}}}), "") << name;
+    }
+    for (const std::string& name :
+         {std::string(), std::string("Wins"), std::string("HarbourCup"), std::string("HarbourCup{n}"),
+          std::string("HarbourCup1x"), std::string("xHarbourCup1"), std::string("HarbourCup-"), longest + "0"}) {
+        EXPECT_EQ(player.Refusal(UpdatePlayerStatisticsRequest{{{name, 1, {}}}}), "InvalidRequest") << name;
+    }
+
+    std::vector<StatisticUpdate> updates;
+    for (int occurrence = 0; occurrence < 1024 - 5; ++occurrence) {
+        updates.push_back({fmt::format("LanternTrial{}", 100 + occurrence), occurrence, {}});
+    }
+    EXPECT_EQ(player.Refusal(UpdatePlayerStatisticsRequest{updates}), "");
+    EXPECT_EQ(player.Refusal(UpdatePlayerStatisticsRequest{{{"LanternTrial99", 1, {}}}}), "InvalidRequest");
+    EXPECT_EQ(player.Refusal(UpdatePlayerStatisticsRequest{{{"LanternTrial100", 5, {}}}}), "") << "one already held";
+}
+
+TEST_P(Standings, AFriendsListCarriesOnlyMedalsAndRequestsWaitingAreBounded) {
+    Account asked = Player("asked");
+    std::vector<Account> askers;
+    const auto ask = [&](Account& asker) { return asker.Function("SendFriendRequest", {{"receiverID", asked.Id()}}); };
+    for (int each = 0; each < 100; ++each) {
+        Account& asker = askers.emplace_back(Player(std::to_string(each)));
+        Score(asker, "Medals", each);
+        Score(asker, "HarbourCup3", 9);
+        EXPECT_EQ(ask(asker), "success");
+    }
+    Account late = Player("late");
+    EXPECT_EQ(late.Refusal(ExecuteCloudScriptRequest{"SendFriendRequest", {{"receiverID", asked.Id()}}}), "NotAllowed");
+    EXPECT_EQ(asked.Function("SendFriendRequest", {{"receiverID", late.Id()}}), "success")
+        << "the player's own requests are not bounded by those waiting for them";
+    asked.Function("DeclineFriendRequest", {{"friendID", askers[0].Id()}});
+    EXPECT_EQ(ask(askers[0]), "success");
+
+    const auto friends = asked.Call(GetFriendsListRequest{}).Friends;
+    ASSERT_EQ(friends.size(), 101u);
+    const auto statisticsOf = [&](const Account& other) {
+        std::vector<std::string> shown;
+        const auto entry = std::ranges::find(friends, other.Id(), &FriendInfo::FriendPlayFabId);
+        for (const auto& statistic : entry->Profile->Statistics)
+            shown.push_back(statistic.StatisticName + std::to_string(statistic.Value));
+        return shown;
+    };
+    EXPECT_THAT(statisticsOf(askers[1]), ElementsAre("Medals1"));
+    EXPECT_THAT(statisticsOf(late), IsEmpty());
+}
+
 ON_BOTH_DATABASES(Upgrade);
 
 TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
@@ -516,6 +584,8 @@ TEST_P(Upgrade, KeepsTheNewestOfTheAnswersStoredBeforeItByTheirTimes) {
         Database database(url);  // Taken back to the first version, whose answers had only their times.
         database.ExecuteScript("DROP INDEX answers_in_order");
         database.ExecuteScript("ALTER TABLE answers DROP COLUMN number");
+        database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN answer_bytes");
         database.ExecuteScript("DROP INDEX players_by_look");
         database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
         database.Execute("DELETE FROM migrations WHERE number >= 3");
@@ -544,6 +614,8 @@ TEST_P(Upgrade, HoldsANewNameAgainstTheLookOfNamesTakenBeforeIt) {
         Database database(url);  // Taken back to the version that compared names by their case alone.
         database.ExecuteScript("DROP INDEX players_by_look");
         database.ExecuteScript("ALTER TABLE players DROP COLUMN name_skeleton");
+        database.ExecuteScript("ALTER TABLE answers DROP COLUMN bytes");
+        database.ExecuteScript("ALTER TABLE players DROP COLUMN answer_bytes");
         database.Execute("DELETE FROM migrations WHERE number >= 4");
     }
     transport = taken.transport = StartBackend();
@@ -569,6 +641,18 @@ TEST(Storage, RefusesADamagedFileInOneLineByNameAndLeavesItWhereItIs) {
              fs::remove(file);
              fs::create_directory(file);
          }},
+        {"given an index name with a byte that is no text",
+         [](const fs::path& file) {
+             std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+             for (auto at = bytes.find("autoindex_migrations"); at != std::string::npos;
+                  at = bytes.find("autoindex_migrations", at)) {
+                 bytes[at + 14] = '\xe9';
+             }
+             std::ofstream(file, std::ios::binary) << bytes;
+         }},
+    };
+    const auto printable = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
@@ -582,10 +666,10 @@ TEST(Storage, RefusesADamagedFileInOneLineByNameAndLeavesItWhereItIs) {
             }
         }
         damage(file);
-        EXPECT_THAT([&] { Database{scratch.SqliteUrl()}; },
-                    testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(testing::HasSubstr(file.string()),
-                                                                           testing::HasSubstr("docs/server.md"),
-                                                                           testing::Not(testing::HasSubstr("\n")))));
+        EXPECT_THAT(
+            [&] { Database{scratch.SqliteUrl()}; },
+            testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(
+                testing::HasSubstr(file.string()), testing::HasSubstr("docs/server.md"), testing::Truly(printable))));
         EXPECT_TRUE(fs::exists(file));
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "server/embedded/EmbeddedServer.h"
+#include "server/realtime/Allowance.h"
 #include "server_support/Account.h"
 #include "server_support/ScratchContent.h"
 
@@ -298,6 +299,24 @@ TEST_F(Realtime, APlayersOldestConnectionMakesWayPastTheLimit) {
     EXPECT_THAT(watcher->Take(), testing::AllOf(testing::SizeIs(connections.size()),
                                                 testing::Each(EncodeFrame(StatusFrame{Player("many").Id(), 2}))))
         << "a newer connection keeps the player online";
+}
+
+// Ten at once, and then one a second.
+TEST(Pace, LetsABurstThroughAtOnceAndThenOneEachInterval) {
+    const Allowance allowance{10, std::chrono::seconds(1)};
+    Pace pace;
+    const auto start = Pace::Clock::time_point() + std::chrono::hours(1);
+    const auto taken = [&](int times, Pace::Clock::time_point at) {
+        int count = 0;
+        for (int each = 0; each < times; ++each) count += pace.Take(allowance, at) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(taken(30, start), 10);
+    EXPECT_EQ(taken(5, start + std::chrono::milliseconds(999)), 0);
+    EXPECT_EQ(taken(5, start + std::chrono::seconds(1)), 1);
+    EXPECT_EQ(taken(5, start + std::chrono::milliseconds(3500)), 2);
+    EXPECT_EQ(taken(30, start + std::chrono::minutes(1)), 10) << "full again after a quiet while, and no fuller";
+    EXPECT_EQ(Pace().Take(Allowance{}, start), true) << "no burst is no limit";
 }
 
 }  // namespace

@@ -221,22 +221,21 @@ TEST(SocketServer, DropsAndLogsWhatAPlayerSendsToTheChatPastTheirAllowance) {
     const auto victimChat = victim.Connect(server.Port(), kChatService);
     const auto pestChat = pest.Connect(server.Port(), kChatService);
     const auto pestsOther = pest.Connect(server.Port(), kChatService);
-    const Allowance allowance = SocketServerSettings().chatAllowance;
-
+    // Ten at once, and then one a second, over both connections, for follows and messages together.
+    constexpr std::size_t kAtOnce = 10;
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t count = 0; count < 5 * allowance.burst; ++count) {
-        pestChat->Send(EncodeFrame(FollowFrame{{victim.Id()}, {}}));
+    pestChat->Send(EncodeFrame(FollowFrame{{victim.Id()}, {}}));
+    for (std::size_t count = 1; count < 3 * kAtOnce; ++count) {
         (count % 2 == 0 ? pestChat : pestsOther)
             ->Send(EncodeFrame(PrivateMessageFrame{victim.Id(), "flood " + std::to_string(count)}));
     }
-    std::this_thread::sleep_until(start + 2 * allowance.interval);
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(1500));
     pestsOther->Send(EncodeFrame(PrivateMessageFrame{victim.Id(), "after a while"}));
     std::vector<std::string> arrived;
     while (arrived.empty() || arrived.back() != "after a while") {
         arrived.push_back(DecodeFrame<PrivateMessageFrame>(victimChat->Receive().value()).value().text);
     }
-    // The follows and the messages share the allowance of the one player, over both connections.
-    EXPECT_LE(arrived.size(), allowance.burst + 3);
+    ASSERT_EQ(arrived.size(), kAtOnce) << "the follow and nine messages at once, and one a second later";
     EXPECT_EQ(DecodeFrame<StatusFrame>(pestChat->Receive().value())->userId, victim.Id()) << "the first follow";
     server.Stop(SIGTERM);
 
@@ -268,6 +267,9 @@ TEST(SocketServer, WithAllItsDescriptorsTakenItSaysSoAtTheHealthCheckAndCutsTheQ
     const ScratchContent scratch;
     const std::string log = scratch.Folder() / "server.log";
     ServerProcess server(Arguments(scratch, scratch.SqliteUrl(), "2"), log, 64);
+    // Let in while there was room, so that its check meets the health check itself rather than the turning away.
+    HttpClient early(server.Port());
+    ASSERT_EQ(early.Exchange("/healthz").status, 200);
     std::vector<std::unique_ptr<HttpClient>> quiet;
     for (int count = 0; count < 100; ++count) quiet.push_back(std::make_unique<HttpClient>(server.Port()));
     const auto health = [&] {
@@ -281,9 +283,13 @@ TEST(SocketServer, WithAllItsDescriptorsTakenItSaysSoAtTheHealthCheckAndCutsTheQ
         throw std::runtime_error("no answer from the health check");
     };
 
-    const auto full = health();
+    const auto turnedAway = health();
+    EXPECT_EQ(turnedAway.status, 503);
+    EXPECT_THAT(turnedAway.body, testing::HasSubstr("as many as its descriptors allow"));
+    const auto full = early.Exchange("/healthz");
     EXPECT_EQ(full.status, 503);
-    EXPECT_THAT(full.body, testing::HasSubstr("as many as its descriptors allow"));
+    EXPECT_THAT(full.body, testing::AllOf(testing::HasSubstr(R"("healthy":false)"),
+                                          testing::HasSubstr("as many as its descriptors allow")));
     auto healthy = health();
     for (int attempt = 0; attempt < 100 && healthy.status != 200; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

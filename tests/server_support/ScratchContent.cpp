@@ -21,7 +21,10 @@ ScratchContent::ScratchContent() {
           R"({"Cards": {"Jab": {}, "Hook": {}, "Suplex": {}, "block": {"cardType": "Wild"}}})");
     Write("title/StudentsConfig.json", R"({"StaffList": [{"id": "Tobiah", "cardID": "Hook"}]})");
     Write("title/GachaProbabilities.json", R"({"default": {"coins": 1}, "Chest": {"coins": 1, "Jab": 3}})");
-    Write("title/FightingModes.json", R"({"DailyRanking": {"topRankingsRewards": [
+    Write("title/FightingModes.json", R"({"Modes": [{"fightMode": "Ranked"},
+        {"fightMode": "Tournament", "LeaderboardStat": "HarbourCup{n}"},
+        {"fightMode": "Tournament", "LeaderboardStat": "LanternTrial{n}"}],
+        "DailyRanking": {"topRankingsRewards": [
         {"rewards": [{"Type": 10, "Qty": 50}, {"Type": 82, "ID": "gold", "Qty": 2}]},
         {"rewards": [{"Type": 10, "Qty": 20}]}, {"rewards": [{"Type": 10, "Qty": 5}]}]}})");
     Write("catalogue/items.json", R"([

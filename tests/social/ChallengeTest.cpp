@@ -230,7 +230,12 @@ TEST_F(Challenged, AFriendJustDeclinedIsAnsweredWithoutAskingForAWhile) {
     EXPECT_EQ(rival.gameStatus, PlayerStatus::Online);
     declineOnce(other);  // Another friend is still asked.
 
-    game.Wait(120);
+    game.Wait(100);  // Most of the two minutes of game time since the decline.
+    rival.Challenge();
+    Settle();
+    EXPECT_FALSE(game.HasScene(kIncoming));
+    EXPECT_THAT(rival.Heard(), ElementsAre(Reason::kByUser)) << "still quiet";
+    game.Wait(20);
     declineOnce(rival);
     Chat().SendChallengeRequest(rival.Id());  // The player's own challenge ends the quiet at once.
     rival.Challenge();

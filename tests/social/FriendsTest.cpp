@@ -40,6 +40,12 @@ TEST_F(Friends, AnInvitationGoesByNameOrIdAndSaysWhyItCannot) {
         Invite(typed);
         EXPECT_EQ(game.TextOf("inviteError"), tools::Text(reason)) << typed;
     }
+    support::BackendTap tap;
+    tap.Attach();
+    tap.Refuse("SendFriendRequest");  // As the server does when too many requests wait for that player.
+    Invite("third");
+    EXPECT_EQ(game.TextOf("inviteError"), tools::Text("FriendRequest.TooManyWaiting"));
+    tap.Restore();
     shell::GameConfig::PlayerConfig().maxFriends = 2;
     Invite("third");
     EXPECT_EQ(game.TextOf("inviteError"), tools::Text("FriendRequest.MaxFriendsReached"));
@@ -104,6 +110,54 @@ TEST_F(Friends, RowsFollowPresenceAndGoWhenEitherSideEndsTheFriendship) {
     Settle();
     EXPECT_FALSE(game.Shows("kept"));
     EXPECT_THAT(kept.Heard(), ElementsAre("removed"));
+}
+
+TEST_F(Friends, ADeclineOrARemovalThatTheServerRefusesIsToldAndCanBeDoneAgain) {
+    Stranger kept("kept");
+    kept.Befriend();
+    Stranger asker("asker");
+    asker.AskForFriendship();
+    support::BackendTap tap;
+    tap.Attach();
+    tap.Refuse("DeclineFriendRequest");
+    game.AllowError("PlayFab API error: NotAllowed");
+    const auto told = [&] { return game.Shows(tools::Text("Error.TryAgainLater")); };
+    Open("social", "FriendRequestPopUp");
+    game.Tap("decline");
+    game.Until(told, "the failed decline");
+    Settle();
+    game.Tap("friend.kept/remove");
+    game.Tap("ok");
+    game.Until(told, "the failed removal");
+    EXPECT_TRUE(game.IsShown("friend.kept"));
+
+    tap.Restore();
+    game.Tap("friend.kept/remove");
+    game.Tap("ok");
+    Settle();
+    EXPECT_FALSE(game.IsShown("friend.kept"));
+    EXPECT_THAT(kept.Call(protocol::GetFriendsListRequest{}).Friends, IsEmpty());
+}
+
+TEST_F(Friends, ListsAskedForTogetherAreFetchedOnceAndNeverBeforeWhatThePlayerDidFirst) {
+    Stranger first("first");
+    first.AskForFriendship();
+    Stranger second("second");
+    second.AskForFriendship();
+    support::BackendTap tap;
+    tap.Attach();
+    auto* backend = player::PlayFabManager::Instance();
+    std::vector<std::size_t> lengths;
+    const auto count = [&](const std::vector<protocol::FriendInfo>& list) { lengths.push_back(list.size()); };
+
+    backend->GetPlayerStatistic("Medals", {}, {});  // On its way while the rest wait behind it.
+    for (int each = 0; each < 50; ++each) backend->GetFriendsList(count, {});
+    backend->DeclineFriendRequest(first.Id(), {});
+    backend->GetFriendsList(count, {});
+    game.Until([&] { return lengths.size() == 51; }, "every answer");
+    EXPECT_EQ(tap.Sent("GetFriendsList").size(), 2u);
+    EXPECT_EQ(lengths.front(), 2u);
+    EXPECT_EQ(lengths.back(), 1u) << "the list asked after the decline shows it";
 }
 
 class Rankings : public SocialFixture {};

@@ -46,8 +46,12 @@ void MatchmakingManager::Awake() {
     rooms.OnPlayerLeftRoom.Subscribe(this, [this](const platform::RoomPlayer&) {
         if (_matchUnderWay && !s_matchEnded) {
             HandleDisconnectionPopUp(true);
+        } else if (IsSearchingOnline()) {
+            spdlog::info("Matchmaking: the other player left before the match was settled");
+            OnSearchFailed();
         }
     });
+    rooms.OnRoomPropertiesChanged.Subscribe(this, [this] { TryStartGame(); });
     rooms.OnDisconnected.Subscribe(this, [this] { OnDisconnected(); });
     rooms.OnEvent.Subscribe(this, [this](std::uint8_t code, const protocol::RoomValue& content, int sender) {
         OnRemoteEvent(code, content, sender);
@@ -186,6 +190,11 @@ void MatchmakingManager::TryStartGame() {
     if (IsMode(fight::FightModeType::FriendFight) && !friendOpponentID.empty() &&
         Rooms().OtherPlayer()->userId != friendOpponentID) {
         spdlog::warn("Matchmaking: somebody other than the friend is in the room");
+        return;
+    }
+    // The room's creator settles the match by choosing its stage. Until then its time-out may still send it to the
+    // computer, and this side must not start a fight that the other never joins.
+    if (!IsMasterClient() && std::holds_alternative<std::monostate>(Rooms().RoomProperty(c_stageProperty))) {
         return;
     }
     const PublishedPlayer opponent = OtherPlayer();

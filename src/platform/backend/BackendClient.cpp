@@ -47,6 +47,12 @@ void BackendClient::Enqueue(Call call) {
     SendNext();
 }
 
+BackendClient::Call* BackendClient::WaitingLast(std::string_view name, const protocol::Json& arguments) {
+    const bool waiting = _queue.size() > (_sending ? 1u : 0u);
+    Call* last = waiting ? &_queue.back() : nullptr;
+    return last && last->shared && last->name == name && last->arguments == arguments ? last : nullptr;
+}
+
 void BackendClient::SendNext() {
     if (_sending || _queue.empty()) return;
     _sending = true;
@@ -80,7 +86,7 @@ void BackendClient::RepeatAfterLogin(Call call) {
     arguments["CreateAccount"] = false;
     const auto ignoreResult = [](const protocol::Json&) { return std::function<void()>(); };
     ++_unanswered;
-    _queue.push_front({std::string(kLoginCall), arguments, NewRequestId(), this, ignoreResult, {}, true});
+    _queue.push_front({std::string(kLoginCall), arguments, NewRequestId(), {{this, ignoreResult, {}}}, true});
 }
 
 void BackendClient::Succeed(const Call& call, const protocol::Json& result) {
@@ -89,15 +95,21 @@ void BackendClient::Succeed(const Call& call, const protocol::Json& result) {
             _session = protocol::FromJson<protocol::LoginResult>(result).Session;
             _loginArguments = call.arguments;
         }
-        Deliver(call, call.read(result));
+        // Every recipient reads the same result, so the first one tells whether it can be read.
+        std::vector<std::function<void()>> answers;
+        for (const Recipient& recipient : call.recipients) answers.push_back(recipient.read(result));
+        for (std::size_t each = 0; each < answers.size(); ++each) Deliver(call.recipients[each], answers[each]);
     } catch (const protocol::JsonError& error) {
         Fail(call, {PlayFabErrorCode::ServiceUnavailable, error.what()});
     }
 }
 
-void BackendClient::Fail(const Call& call, PlayFabError error) {
-    error.call = call.name;
-    Deliver(call, call.onError ? std::bind_front(call.onError, std::move(error)) : std::function<void()>());
+void BackendClient::Fail(const Call& call, const PlayFabError& error) {
+    PlayFabError named = error;
+    named.call = call.name;
+    for (const Recipient& recipient : call.recipients) {
+        Deliver(recipient, recipient.onError ? std::bind_front(recipient.onError, named) : std::function<void()>());
+    }
 }
 
 /// Kept before the answer is handed over, so that what the game makes of it is never on disk without it.
@@ -110,8 +122,8 @@ void BackendClient::NoteCommits(std::int64_t commits) {
     if (commits > most) local.SetString(Preferences::c_serverCommitsKey, std::to_string(commits));
 }
 
-void BackendClient::Deliver(const Call& call, std::function<void()> answer) {
-    engine::Post(this, [this, owner = call.owner, answer = std::move(answer)] {
+void BackendClient::Deliver(const Recipient& recipient, std::function<void()> answer) {
+    engine::Post(this, [this, owner = recipient.owner, answer = std::move(answer)] {
         --_unanswered;
         if (owner && answer) answer();
     });

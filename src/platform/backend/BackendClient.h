@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "protocol/backend/PlayFabError.h"
 #include "protocol/json/Json.h"
@@ -33,15 +34,25 @@ public:
     template <class Request>
     void Send(const QObject* owner, const Request& request, BackendCallback<typename Request::Result> onSuccess,
               BackendErrorCallback onError, std::string requestId = {}) {
-        auto read = [onSuccess = std::move(onSuccess)](const protocol::Json& json) -> std::function<void()> {
-            return [onSuccess, result = protocol::FromJson<typename Request::Result>(json)] {
-                if (onSuccess) {
-                    onSuccess(result);
-                }
-            };
-        };
-        Enqueue({std::string(Request::CallName), protocol::ToJson(request), std::move(requestId), owner ? owner : this,
-                 std::move(read), std::move(onError)});
+        Enqueue({std::string(Request::CallName),
+                 protocol::ToJson(request),
+                 std::move(requestId),
+                 {Recipient::For<Request>(owner ? owner : this, std::move(onSuccess), std::move(onError))}});
+    }
+
+    /// For a call that changes nothing. When the same call is waiting last in the queue, this one takes its answer
+    /// instead of being sent again, so that callers who keep asking do not hold back the calls queued behind them.
+    template <class Request>
+    void SendShared(const QObject* owner, const Request& request, BackendCallback<typename Request::Result> onSuccess,
+                    BackendErrorCallback onError) {
+        Recipient recipient = Recipient::For<Request>(owner ? owner : this, std::move(onSuccess), std::move(onError));
+        const protocol::Json arguments = protocol::ToJson(request);
+        if (Call* waiting = WaitingLast(Request::CallName, arguments)) {
+            ++_unanswered;
+            waiting->recipients.push_back(std::move(recipient));
+            return;
+        }
+        Enqueue({std::string(Request::CallName), arguments, {}, {std::move(recipient)}, false, true});
     }
 
     /// Whether a call has been sent and not yet answered.
@@ -50,24 +61,45 @@ public:
     std::optional<std::int64_t> ServerCommits() const { return _serverCommits; }
 
 private:
-    struct Call {
-        std::string name;
-        protocol::Json arguments;
-        std::string requestId;
+    /// One caller of a call, which several may share.
+    struct Recipient {
+        template <class Request>
+        static Recipient For(const QObject* owner, BackendCallback<typename Request::Result> onSuccess,
+                             BackendErrorCallback onError) {
+            auto read = [onSuccess = std::move(onSuccess)](const protocol::Json& json) -> std::function<void()> {
+                return [onSuccess, result = protocol::FromJson<typename Request::Result>(json)] {
+                    if (onSuccess) {
+                        onSuccess(result);
+                    }
+                };
+            };
+            return {owner, std::move(read), std::move(onError)};
+        }
+
         QPointer<const QObject> owner;
         /// Reads the result, throwing when it is unreadable, and returns the step that hands it over.
         std::function<std::function<void()>(const protocol::Json&)> read;
         BackendErrorCallback onError;
+    };
+
+    struct Call {
+        std::string name;
+        protocol::Json arguments;
+        std::string requestId;
+        std::vector<Recipient> recipients;
         bool sessionRenewed = false;
+        bool shared = false;
     };
 
     void Enqueue(Call call);
+    /// The last call of the queue, when it is a shared one of that name and those arguments that has not been sent.
+    Call* WaitingLast(std::string_view name, const protocol::Json& arguments);
     void SendNext();
     void OnReply(const std::optional<std::string>& body);
     void RepeatAfterLogin(Call call);
     void Succeed(const Call& call, const protocol::Json& result);
-    void Fail(const Call& call, protocol::PlayFabError error);
-    void Deliver(const Call& call, std::function<void()> answer);
+    void Fail(const Call& call, const protocol::PlayFabError& error);
+    void Deliver(const Recipient& recipient, std::function<void()> answer);
     void NoteCommits(std::int64_t commits);
 
     std::deque<Call> _queue;  // The front one is on its way while `_sending`.

@@ -171,6 +171,7 @@ void RoomsClient::OnFrame(std::string_view frame) {
         OnPlayerLeftRoom(leaver);
     } else if (const auto room = DecodeFrame<RoomPropertiesFrame>(frame)) {
         MergeRoomProperties(_roomProperties, room->properties);
+        OnRoomPropertiesChanged();
     } else if (const auto player = DecodeFrame<PlayerPropertiesFrame>(frame);
                player && FindOther(player->actor) != _otherPlayers.end()) {
         MergeRoomProperties(FindOther(player->actor)->properties, player->properties);

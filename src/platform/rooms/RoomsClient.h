@@ -75,6 +75,8 @@ public:
     engine::Event<> OnJoinRoomFailed;
     engine::Event<RoomPlayer> OnPlayerEnteredRoom;
     engine::Event<RoomPlayer> OnPlayerLeftRoom;
+    /// Another player changed the room's properties.
+    engine::Event<> OnRoomPropertiesChanged;
     /// The code, the content and the sender's actor number.
     engine::Event<std::uint8_t, protocol::RoomValue, int> OnEvent;
     /// The name, the argument and the sender's user id.

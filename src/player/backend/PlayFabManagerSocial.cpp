@@ -72,8 +72,9 @@ void PlayFabManager::GetCurrentPlayerDailyRankingInfo(ResultAction<LeaderboardRo
 
 void PlayFabManager::GetFriendsList(ResultAction<std::vector<protocol::FriendInfo>> resultCallback,
                                     ErrorAction onError) {
-    SendRequest(
-        protocol::GetFriendsListRequest{},
+    // Many screens ask for it, after every notice of the chat: answers to those waiting together are shared.
+    platform::BackendClient::Instance().SendShared(
+        nullptr, protocol::GetFriendsListRequest{},
         [resultCallback](const protocol::FriendsList& list) { RunIfSet(resultCallback, list.Friends); },
         std::move(onError));
 }

@@ -1,5 +1,7 @@
 #include "server/backend/Backend.h"
 
+#include <algorithm>
+
 #include "protocol/backend/Envelope.h"
 #include "protocol/backend/UntrustedJson.h"
 #include "server/backend/Accounts.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kStorageAttempts = 4;
 /// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
 constexpr std::int64_t kAnswersKept = 500;
+/// What the kept answers of one player may hold together. The newest is kept whatever its size.
+constexpr std::int64_t kAnswerBytesKept = 1 << 20;
 
 template <class Request>
 constexpr bool kAlwaysChanging = boost::mp11::mp_contains<
@@ -57,8 +61,39 @@ std::string ErrorText(Code code, const std::string& message, const std::string& 
     return ToJsonText(AnswerEnvelope{nullptr, PlayFabError{code, message, callName}});
 }
 
+/// Forgets the player's oldest answers beyond `kAnswersKept` of them or `kAnswerBytesKept` in all, but never the
+/// newest. The player's row holds the sum of their sizes, so that they are read only once it passes the bound.
+void ForgetOldAnswers(Database& database, const std::string& playerId, std::int64_t newest, std::size_t newestBytes) {
+    const std::int64_t held =
+        database
+            .Value<std::int64_t>(
+                "UPDATE players SET answer_bytes = answer_bytes + ? WHERE id = ? RETURNING answer_bytes", newestBytes,
+                playerId)
+            .value_or(0);
+    std::int64_t forgetUpTo = newest - kAnswersKept;
+    if (held > kAnswerBytesKept) {
+        forgetUpTo = std::max(
+            forgetUpTo, database
+                            .Value<std::int64_t>("SELECT number FROM (SELECT number, SUM(bytes) OVER (ORDER BY number "
+                                                 "DESC) AS total FROM answers WHERE player_id = ?) AS newer "
+                                                 "WHERE total > ? ORDER BY number DESC LIMIT 1",
+                                                 playerId, kAnswerBytesKept)
+                            .value_or(0));
+    }
+    forgetUpTo = std::min(forgetUpTo, newest - 1);
+    if (forgetUpTo < 1) return;  // Numbers start at 1.
+    std::int64_t forgotten = 0;
+    for (const auto& [bytes] : database.Rows<std::int64_t>(
+             "DELETE FROM answers WHERE player_id = ? AND number <= ? RETURNING bytes", playerId, forgetUpTo)) {
+        forgotten += bytes;
+    }
+    if (forgotten > 0) {
+        database.Execute("UPDATE players SET answer_bytes = answer_bytes - ? WHERE id = ?", forgotten, playerId);
+    }
+}
+
 /// Runs a changing call unless its request id has been answered, in which case that answer is given again. Only the
-/// player's last `kAnswersKept` answers are kept.
+/// player's last answers are kept.
 std::string AnswerOnce(CallContext& context, std::string_view callName, const std::function<std::string()>& answer) {
     RequireShortText(context.requestId, "the request id");
     Database& database = context.database;
@@ -81,10 +116,10 @@ std::string AnswerOnce(CallContext& context, std::string_view callName, const st
             .value_or(0) +
         1;
     database.Execute(
-        "INSERT INTO answers (player_id, request_id, call_name, answered, body, number) VALUES (?, ?, ?, ?, ?, ?)",
-        context.playerId, context.requestId, callName, context.now.Ticks, body, number);
-    database.Execute("DELETE FROM answers WHERE player_id = ? AND number <= ?", context.playerId,
-                     number - kAnswersKept);
+        "INSERT INTO answers (player_id, request_id, call_name, answered, body, number, bytes) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        context.playerId, context.requestId, callName, context.now.Ticks, body, number, body.size());
+    ForgetOldAnswers(database, context.playerId, number, body.size());
     return body;
 }
 

@@ -9,16 +9,34 @@ namespace server {
 
 using namespace protocol;
 
+namespace {
+
+// Enough for a full list of friends, and not so many that strangers can bury the player in pop-ups.
+constexpr int kMaxRequestsWaiting = 100;
+
+int RequestsWaitingFor(Database& database, const std::string& playerId) {
+    return *database.Value<int>(
+        "SELECT COUNT(*) FROM friendships WHERE (first_id = ? OR second_id = ?) AND confirmed = 0 AND requester_id <> "
+        "?",
+        playerId, playerId, playerId);
+}
+
+}  // namespace
+
+// Each row carries what the friends screen shows of a player, and nothing more that its owner could make large.
 FriendsList Serve(CallContext& context, const GetFriendsListRequest&) {
     FriendsList list;
-    for (const auto& [first, second, requester, confirmed] :
-         context.database.Rows<std::string, std::string, std::string, bool>(
-             "SELECT first_id, second_id, requester_id, confirmed FROM friendships WHERE first_id = ? OR second_id = ? "
-             "ORDER BY since, first_id, second_id",
-             context.playerId, context.playerId)) {
+    for (const auto& [first, second, requester, confirmed, hasMedals, medals] :
+         context.database.Rows<std::string, std::string, std::string, bool, bool, int>(
+             "SELECT first_id, second_id, requester_id, confirmed, CASE WHEN amount IS NULL THEN 0 ELSE 1 END, "
+             "COALESCE(amount, 0) "
+             "FROM friendships "
+             "LEFT JOIN statistic_values ON player_id = CASE WHEN first_id = ? THEN second_id ELSE first_id END "
+             "AND name = ? WHERE first_id = ? OR second_id = ? ORDER BY since, first_id, second_id",
+             context.playerId, kMedalsStatistic, context.playerId, context.playerId)) {
         const std::string& other = first == context.playerId ? second : first;
         PlayerProfileView profile = ProfileOf(context, other);
-        profile.Statistics = StatisticsOf(context, other);
+        if (hasMedals) profile.Statistics.push_back({std::string(kMedalsStatistic), medals, 0});
         const char* tag = confirmed ? kFriendConfirmedTag : requester == other ? kFriendSenderTag : kFriendReceiverTag;
         list.Friends.push_back({other, profile.DisplayName, std::vector<std::string>{tag}, profile});
     }
@@ -35,6 +53,8 @@ std::string SendFriendRequest(CallContext& context, const std::string& receiverI
             "SELECT confirmed FROM friendships WHERE first_id = ? AND second_id = ?", first, second)) {
         return *confirmed ? "alreadyFriends" : "pendingResponse";
     }
+    RefuseUnless(RequestsWaitingFor(database, receiverId) < kMaxRequestsWaiting, Code::NotAllowed,
+                 "that player has too many friend requests waiting for an answer");
     database.Execute("INSERT INTO friendships VALUES (?, ?, ?, 0, ?)", first, second, context.playerId,
                      context.now.Ticks);
     return "success";

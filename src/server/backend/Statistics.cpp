@@ -1,5 +1,7 @@
 #include "server/backend/Statistics.h"
 
+#include <algorithm>
+
 #include "server/backend/Accounts.h"
 #include "server/backend/DailyRanking.h"
 
@@ -10,7 +12,31 @@ using namespace protocol;
 namespace {
 
 constexpr int kMaxLeaderboardRows = 100;
-constexpr int kMaxStatisticsPerPlayer = 4096;
+// About ten years of every tournament.
+constexpr int kMaxStatisticsPerPlayer = 1024;
+constexpr std::size_t kMaxStatisticNameBytes = 64;
+
+/// Whether the name matches a pattern of the content, whose "{n}" stands for an occurrence's number.
+bool MatchesStatistic(std::string_view name, std::string_view pattern) {
+    const auto hole = pattern.find("{n}");
+    if (hole == std::string_view::npos) return name == pattern;
+    const std::string_view prefix = pattern.substr(0, hole);
+    const std::string_view suffix = pattern.substr(hole + 3);
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+        return false;
+    }
+    std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (number.starts_with('-')) number.remove_prefix(1);
+    return !number.empty() && std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// Players hold only the statistics that the game keeps, so that nobody can pile up others that every reader pays for.
+void RequireGameStatistic(const Content& content, const std::string& name) {
+    RefuseUnless(name.size() <= kMaxStatisticNameBytes &&
+                     std::ranges::any_of(content.statisticNames,
+                                         [&](const std::string& pattern) { return MatchesStatistic(name, pattern); }),
+                 Code::InvalidRequest, "the game keeps no such statistic");
+}
 
 /// Only the daily ranking is ever reset.
 std::uint32_t OpenStatistic(CallContext& context, const std::string& name) {
@@ -86,7 +112,7 @@ std::vector<StatisticValue> StatisticsOf(CallContext& context, const std::string
 
 EmptyResult Serve(CallContext& context, const UpdatePlayerStatisticsRequest& request) {
     for (const auto& [name, value, version] : request.Statistics) {
-        RequireShortText(name, "a statistic's name");
+        RequireGameStatistic(context.content, name);
         const std::uint32_t present = OpenStatistic(context, name);
         RefuseUnless(version.value_or(present) == present, Code::StaleStatisticVersion, "the statistic has been reset");
         // An unchanged value keeps its moment, and with it its place among equals.

@@ -5,6 +5,8 @@
 
 namespace server {
 
+inline constexpr std::string_view kMedalsStatistic = "Medals";
+
 protocol::EmptyResult Serve(CallContext& context, const protocol::UpdatePlayerStatisticsRequest& request);
 protocol::PlayerStatistics Serve(CallContext& context, const protocol::GetPlayerStatisticsRequest& request);
 protocol::LeaderboardResult Serve(CallContext& context, const protocol::GetLeaderboardRequest& request);

@@ -211,6 +211,9 @@ void Content::ReadGameFacts(const fs::path& folder) {
             UnderKey(fmt::format("DailyRanking.topRankingsRewards.{}", rankingRewards.size()),
                      [&] { rankingRewards.push_back(CheckedRewards(bundle)); });
         }
+        for (const Json& mode : _titleDocuments.at("FightingModes").value("Modes", Json::array())) {
+            if (mode.contains("LeaderboardStat")) statisticNames.insert(FromJson<std::string>(mode["LeaderboardStat"]));
+        }
     });
 }
 

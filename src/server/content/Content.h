@@ -42,6 +42,9 @@ public:
     protocol::OrderedMap<std::string, Giveaway> compensations;
     std::set<std::string> avatarPictures;  ///< The packaged pictures of the avatar catalogue.
     std::set<std::string> avatarFrames;    ///< The packaged frames, "AvatarFrame." and a frame's id.
+    /// The statistics of the fight modes, where "{n}" stands for an occurrence's number. "Medals" and "DailyRanking"
+    /// are the game's besides.
+    std::set<std::string> statisticNames = {"Medals", "DailyRanking"};
 
 private:
     void ReadTitleDocuments(const std::filesystem::path& folder, protocol::DateTime now);

@@ -22,8 +22,10 @@ public:
         if (allowance.burst == 0) {
             return true;
         }
+        // One more fits while the allowance would be full again within `burst - 1` intervals: a whole interval must
+        // have passed for each one taken beyond the burst.
         const Clock::time_point start = std::max(_fullAgain, now);
-        if (start - now >= allowance.burst * allowance.interval) {
+        if (start - now > (allowance.burst - 1) * allowance.interval) {
             return false;
         }
         _fullAgain = start + allowance.interval;

@@ -63,12 +63,23 @@ struct Database::Connection {
     std::map<std::string, Prepared, std::less<>> statements;
 };
 
-DamagedDatabase::DamagedDatabase(std::filesystem::path damagedFile, const std::string& fault)
+namespace {
+
+/// What a damaged file says of itself may hold any byte, which has no place in a log or on a terminal.
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char c : text) printable += c >= ' ' && c <= '~' ? c : '?';
+    return printable;
+}
+
+}  // namespace
+
+DamagedDatabase::DamagedDatabase(std::filesystem::path damagedFile, const std::string& quotedFault)
     : StorageError(fmt::format("The database {} is damaged ({}). Put a backup in its place: see \"Backing up\" in "
                                "docs/server.md.",
-                               damagedFile.string(), fault)),
+                               damagedFile.string(), Printable(quotedFault))),
       file(std::move(damagedFile)),
-      fault(fault) {}
+      fault(Printable(quotedFault)) {}
 
 Database::Database(std::string url) : _url(std::move(url)) {
     if (IsPostgres()) {
@@ -122,7 +133,8 @@ std::string FirstProblem(const std::filesystem::path& file, const std::vector<st
     if (problems.empty()) {
         return "its check did not pass";
     }
-    spdlog::debug("Every problem that the check found in {}: {}", file.string(), boost::join(problems, "; "));
+    spdlog::debug("Every problem that the check found in {}: {}", file.string(),
+                  Printable(boost::join(problems, "; ")));
     return problems.front();
 }
 

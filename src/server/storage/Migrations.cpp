@@ -120,6 +120,14 @@ constexpr std::string_view kMigrations[] = {
     ALTER TABLE players ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT '';
     CREATE INDEX players_by_look ON players (name_skeleton) WHERE name_skeleton <> ''
     )sql",
+    // The size of each answer, and what a player's answers hold together, so that it can be bounded without reading
+    // them.
+    R"sql(
+    ALTER TABLE answers ADD COLUMN bytes BIGINT NOT NULL DEFAULT 0;
+    UPDATE answers SET bytes = LENGTH(body);
+    ALTER TABLE players ADD COLUMN answer_bytes BIGINT NOT NULL DEFAULT 0;
+    UPDATE players SET answer_bytes = (SELECT COALESCE(SUM(bytes), 0) FROM answers WHERE answers.player_id = players.id)
+    )sql",
 };
 
 void FillNameSkeletons(Database& database) {

@@ -4,6 +4,7 @@
 #include "shell/popups/MasterPopupSceneModel.h"
 #include "social/avatar/AvatarPictures.h"
 #include "social/challenge/WaitingFriendPopUpController.h"
+#include "social/friends/FriendsController.h"
 #include "social/presence/PhotonChatManager.h"
 #include "tools/scenes/TransitionManager.h"
 
@@ -23,10 +24,13 @@ void CancelChallengeRequest(const std::string& friendId) {
 }
 
 void RemoveConfirmed(const FriendItemData& data) {
-    player::PlayFabManager::Instance()->DeclineFriendRequest(data.playerID, [data] {
-        player::RunIfSet(data.OnFriendRemoved, data.playerID);
-        PhotonChatManager::Instance()->SendPrivateMessage(data.playerID, PhotonChatMessageType::FriendRemoved);
-    });
+    player::PlayFabManager::Instance()->DeclineFriendRequest(
+        data.playerID,
+        [data] {
+            player::RunIfSet(data.OnFriendRemoved, data.playerID);
+            PhotonChatManager::Instance()->SendPrivateMessage(data.playerID, PhotonChatMessageType::FriendRemoved);
+        },
+        FriendsController::TellAnswerFailed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "social/presence/PhotonChatManager.h"
 #include "tools/scenes/TransitionManager.h"
 #include "tools/text/DialogueManager.h"
+#include "tools/widgets/UIMessageHandler.h"
 
 namespace social {
 
@@ -34,12 +35,19 @@ SocialItemData RowDataOf(const FriendInfo& entry) {
 }
 
 void DeclineRequest(const FriendInfo& entry) {
-    PlayFabManager::Instance()->DeclineFriendRequest(entry.FriendPlayFabId, [] {
-        PhotonChatManager::Instance()->NotifyToTheSystemThatIHaveDeclinedTheFriendRequest();
-    });
+    PlayFabManager::Instance()->DeclineFriendRequest(
+        entry.FriendPlayFabId,
+        [] { PhotonChatManager::Instance()->NotifyToTheSystemThatIHaveDeclinedTheFriendRequest(); },
+        FriendsController::TellAnswerFailed);
 }
 
 }  // namespace
+
+void FriendsController::TellAnswerFailed(const protocol::PlayFabError& error) {
+    PlayFabManager::OnPlayFabError(error);
+    // A lost connection has a notice of its own.
+    if (!error.IsServiceUnavailable()) tools::Toast(tools::Text("Error.TryAgainLater"));
+}
 
 bool FriendsController::IsConfirmed(const FriendInfo& entry) {
     return !entry.Tags || std::ranges::count(*entry.Tags, protocol::kFriendConfirmedTag) > 0;

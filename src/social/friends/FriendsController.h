@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/backend/FriendCalls.h"
+#include "protocol/backend/PlayFabError.h"
 #include "social/friends/FriendItem.h"
 #include "social/friends/PlayerItem.h"
 #include "social/rows/PlayerList.h"
@@ -26,6 +27,8 @@ public:
     /// An entry without a tag list is a friend; one with an empty list is nothing.
     static bool IsConfirmed(const protocol::FriendInfo& entry);
     static bool IsIncomingRequest(const protocol::FriendInfo& entry);
+    /// For a decline or a removal that the server did not carry out: the player is told, and may do it again.
+    static void TellAnswerFailed(const protocol::PlayFabError& error);
 
     void SetupFriendsTab();
     void OnClose();

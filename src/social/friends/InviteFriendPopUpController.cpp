@@ -15,6 +15,8 @@ constexpr std::string_view friend_request_success = "success";
 constexpr std::string_view friend_request_ID_not_found = "notFound";
 constexpr std::string_view friend_request_pending_response = "pendingResponse";
 constexpr std::string_view friend_request_already_friends = "alreadyFriends";
+/// Not an answer of the server, which refuses a request to a player who has too many waiting.
+constexpr std::string_view friend_request_too_many_waiting = "tooManyWaiting";
 
 bool NamesThePlayer(const std::string& typed) {
     const auto lower = [](const std::string& text) { return QString::fromStdString(text).toLower(); };
@@ -52,7 +54,10 @@ engine::Routine InviteFriendPopUpController::Invite(std::string typed) {
 engine::Routine InviteFriendPopUpController::Send(std::string receiver, std::string typed, bool mayBeAName) {
     auto* backend = player::PlayFabManager::Instance();
     const engine::Pending<std::optional<std::string>> answer;
-    backend->SendFriendInvite(receiver, answer.Resolver(), answer.Resolver(std::nullopt));
+    backend->SendFriendInvite(receiver, answer.Resolver(), [answer](const protocol::PlayFabError& error) {
+        const bool refused = error.code == protocol::PlayFabErrorCode::NotAllowed;
+        answer.Resolve(refused ? std::optional<std::string>(friend_request_too_many_waiting) : std::nullopt);
+    });
     const std::optional<std::string> result = co_await answer;
 
     if (!result) {
@@ -81,6 +86,9 @@ engine::Routine InviteFriendPopUpController::Send(std::string receiver, std::str
     } else if (result == friend_request_already_friends) {
         spdlog::info("Already friends.");
         ShowError(error_message_already_friends);
+    } else if (result == friend_request_too_many_waiting) {
+        spdlog::info("The other player has too many requests waiting.");
+        ShowError(error_message_too_many_waiting);
     } else {
         spdlog::error("Case not handled. FunctionResult: {}", *result);
     }

@@ -18,6 +18,7 @@ class InviteFriendPopUpController : public tools::SceneController {
 public:
     static constexpr const char* error_message_invalid_user = "Common.InvalidUser";
     static constexpr const char* error_message_pending_response = "FriendRequest.Pending";
+    static constexpr const char* error_message_too_many_waiting = "FriendRequest.TooManyWaiting";
     static constexpr const char* error_message_already_friends = "FriendRequest.AlreadyFriends";
     static constexpr const char* error_message_try_again_later = "Error.TryAgainLater";
     static constexpr const char* error_message_max_friends_reached = "FriendRequest.MaxFriendsReached";
