@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <set>
 
 #include "StoreFixture.h"
@@ -100,8 +101,10 @@ TEST_F(StoreAwaitingBalances, ShowsItsPageWhileTheBalancesGoUpAndSellsOnlyOnceTh
     EXPECT_EQ(backend.Sent("AddUserVirtualCurrency").size(), 1) << "the change went up before anything showed";
 
     backend.Restore();
+    const std::string price = game.TextOf("buy.pack.gold");
     game.Tap("buy.pack.gold");
     EXPECT_TRUE(game.IsShown("confirm.pack.gold"));
+    EXPECT_THAT(game.TextOf("confirm.pack.gold"), testing::HasSubstr(price)) << "the price stays in sight";
 }
 
 TEST_F(StoreScreen, MakesTheTilesOfATabOnlyWhenItIsFirstShown) {

@@ -88,12 +88,15 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     }
     // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest. Words that
     // it cuts into are read no better for the rest of them showing, so past a sliver it weighs them whole.
+    // Its target's own words it touches whatever its way, and keeps off them as it can.
     ReadingMap words = map;
     words.pictures.clear();
-    words.subjects = std::move(words.texts);
-    words.texts.clear();
+    words.subjects.clear();
     const QRectF target(position(), size());
-    std::erase_if(words.subjects, [&](const ReadingMap::Text& text) { return target.contains(text.place.center()); });
+    const auto beside = std::ranges::partition(
+        words.texts, [&](const ReadingMap::Text& text) { return target.contains(text.place.center()); });
+    words.subjects.assign(beside.begin(), beside.end());
+    words.texts.erase(beside.begin(), beside.end());
     const HandPlace& place = places.at(LeastCovering(words, stage, rests));
     const QRectF rest = place.rest.translated(touched.topLeft());
     if (rest == _hand && place.rotation == _handRotation) return;

@@ -165,6 +165,8 @@ StoreItem {
                 tone: Theme.good
                 fontSize: 36
                 textKey: "Store.Confirm"
+                // The price stays in sight while the player confirms it.
+                price { iconKey: tile.currencyIcon; text: tile.price }
                 onTapped: tile.OnPressConfirm()
             }
         }
