@@ -18,6 +18,7 @@
 #include "player/save/SaveDataManager.h"
 #include "protocol/backend/EconomyCalls.h"
 #include "store/screen/StoreSceneModel.h"
+#include "support/BackendTap.h"
 #include "support/Driver.h"
 #include "support/FileRights.h"
 #include "support/Veteran.h"
@@ -311,12 +312,18 @@ protected:
             fs::rename(Database().string() + ".main", Database());
             for (const char* companion : {"-wal", "-shm"}) fs::remove(Database().string() + companion);
         });
+        // A purchase that a kill left ungranted is offered first.
+        game.Until([&] { return game.CanTap("play") || game.CanTap("ok"); }, "the start");
+        if (game.CanTap("ok")) {
+            game.Tap("ok");
+            support::FinishReveals(game);
+        }
         support::ReturnHome(game);
     }
 
     fs::path Database() const { return game.DataFolder() / "server.db"; }
 
-    void Buy(const std::string& id) {
+    void OpenOnTheOffer(const std::string& id) {
         store::StoreSceneModel model;
         model.openOnCategory = store::StoreCategories::Offer;
         tools::OpenPopup(tools::SceneIdentifier::StoreScreen, model);
@@ -326,9 +333,22 @@ protected:
             game.Wait(1);
         }
         game.Tap("buy." + id);
+    }
+
+    void Buy(const std::string& id) {
+        OpenOnTheOffer(id);
         game.Tap("confirm." + id);
         support::FinishReveals(game);
         support::CloseAllPopups(game);
+    }
+
+    /// Buys, and holds the answer of `call` and of all that follows, as a kill would leave them.
+    void BuyUntil(support::BackendTap& tap, const std::string& call, const std::string& id) {
+        OpenOnTheOffer(id);
+        tap.Hold(call);
+        game.Tap("confirm." + id);
+        game.Until([&] { return !tap.Sent(call).empty(); }, call);
+        game.Step(2);
     }
 
     static int CopiesOf(const std::string& card) {
@@ -370,6 +390,33 @@ TEST_F(LostWriteAheadLog, NeitherRollsTheWalletBackNorMakesAPurchaseFree) {
     support::ReturnHome(game);
     EXPECT_EQ(Standing::Now(), played);
     EXPECT_EQ(game.Log().CountLogged("the local copy goes back to it"), 1);  // The server holds all it says again.
+}
+
+/// The game is killed after the backend has taken a purchase's price, before the wallet has read the balance again:
+/// the local copy that the server is given back pays for what it holds or will be granted.
+TEST_F(LostWriteAheadLog, AKillBeforeTheBalanceIsReadAgainMakesNoPurchaseFree) {
+    const struct {
+        const char* killed;
+        const char* heldCall;
+    } kills[] = {
+        {"before the item is consumed", "ConsumeItem"},
+        {"before the balance is read again", "GetUserInventory"},
+    };
+    for (const auto& [killed, heldCall] : kills) {
+        SCOPED_TRACE(killed);
+        KeepTheMainFile();
+        const int coins = PlayerProfile::Instance()->SoftCurrency();
+        const int jabs = CopiesOf("Jab");
+        support::BackendTap tap;
+        tap.Attach();
+        BuyUntil(tap, heldCall, "offer.drills.punch");
+
+        LoseTheLog();
+        EXPECT_EQ(CopiesOf("Jab"), jabs + 3);
+        EXPECT_EQ(PlayerProfile::Instance()->SoftCurrency(), coins - 240);
+        Upload();
+        EXPECT_EQ(ServerCoins(), coins - 240);
+    }
 }
 
 /// One copy of the saved game was stamped by a clock a day ahead of the one that went on playing, as after a clock set
@@ -515,6 +562,34 @@ TEST_F(AFileThatCannotBeOpened, ThatNobodyMayReadIsSetAside) {
     }
     ComesBackAsItWas(
         {"unreadable", [](const fs::path& file, const fs::path&) { fs::permissions(file, fs::perms::none); }});
+}
+
+/// SQLite writes its side files in place: one that is another of the folder's files under a second name, by a link of
+/// either kind, is set aside, and what it leads to is left as it was.
+TEST_F(AFileThatCannotBeOpened, ADatabaseSideFileThatIsAnotherFileIsSetAside) {
+    const fs::path other = game.DataFolder() / "notes.txt";
+    const Way ways[] = {
+        {"a link", [](const fs::path& file, const fs::path& target) { fs::create_symlink(target.filename(), file); }},
+        {"a second name", [](const fs::path& file, const fs::path& target) { fs::create_hard_link(target, file); }},
+    };
+    for (const char* name : {"server.db-wal", "server.db-shm"}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, way.name));
+            const fs::path file = game.DataFolder() / name;
+            const std::string setAside = file.string() + " could not be used";
+            const int before = game.Log().CountLogged(setAside);
+            game.Quit();
+            game.Restart(0, [&] {
+                Overwrite(other, "the player's own notes");
+                fs::remove(file);
+                way.apply(file, other);
+            });
+            support::ReturnHome(game);
+            EXPECT_EQ(Standing::Now(), played);
+            EXPECT_EQ(game.Log().CountLogged(setAside), before + 1);
+            EXPECT_EQ(Bytes(other), "the player's own notes");
+        }
+    }
 }
 
 /// The last stretch of play, saved on this device but not yet uploaded, reaches the server when the game is closed or

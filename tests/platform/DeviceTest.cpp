@@ -54,6 +54,25 @@ TEST_F(TheDevice, NeverTakesACopyOfItsSecretThatWasChangedOnDisk) {
     EXPECT_NE(Preferences::OfDevice().GetString("deviceSecret"), copy);
 }
 
+/// A link out of the folder in the place of the identity is never read through, even to a valid one: it is set aside,
+/// and the identity comes back from its copy.
+TEST_F(TheDevice, ReadsNoIdentityThroughALinkOutOfItsFolder) {
+    Device::Instance().RecoverIdentity();
+    const std::string identity = Device::Instance().UniqueIdentifier();
+    const QTemporaryDir elsewhere;
+    const std::filesystem::path outside = elsewhere.filePath("device-id").toStdString();
+    const std::filesystem::path file = game.DataFolder() / "device-id";
+    game.Restart(0, [&] {
+        std::filesystem::rename(file, outside);
+        std::filesystem::create_symlink(outside, file);
+    });
+
+    Device::Instance().RecoverIdentity();
+    EXPECT_EQ(Device::Instance().UniqueIdentifier(), identity);
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged-1"));
+}
+
 TEST_F(TheDevice, DamagedPreferencesAreSetAsideAndReported) {
     std::ofstream(game.DataFolder() / "preferences.json") << R"({"half":)";
     Preferences::Instance().SetInt("fresh", 1);

@@ -142,13 +142,15 @@ void MoveCompanions(const std::filesystem::path& databaseFile, const std::filesy
 
 /// SQLite names no file when it cannot open the database or the two files that it keeps beside it. Such a file is
 /// set aside as a damaged one is, before SQLite sees it, and the game fills a new database from its own copy of the
-/// save; SQLite makes the side files again.
+/// save; SQLite makes the side files again. It writes those in place and refuses to follow a link to them, so a link
+/// of either kind in their place is set aside too, and never written through.
 void SetAsideWhatCannotBeOpened(const std::filesystem::path& databaseFile) {
     if (const auto aside = platform::SetAsideIfUnusable(databaseFile, "The database")) {
         MoveCompanions(databaseFile, *aside);
     }
     for (const char* companion : kCompanions) {
-        platform::SetAsideIfUnusable(databaseFile.string() + companion, "The database's side file");
+        platform::SetAsideIfUnusable(databaseFile.string() + companion, "The database's side file",
+                                     platform::Expected::FileOfItsOwn);
     }
 }
 

@@ -57,6 +57,9 @@ std::optional<std::string> WhyUnusable(const std::filesystem::path& path, Expect
     const fs::file_status own = fs::symlink_status(path, error);
     if (own.type() == fs::file_type::not_found) return std::nullopt;
     if (error) return "it cannot be looked at: " + error.message();
+    const bool ofItsOwn = expected == Expected::FileOfItsOwn;
+    if (ofItsOwn && fs::is_symlink(own)) return "it is a link";
+    if (ofItsOwn && fs::is_regular_file(own) && fs::hard_link_count(path, error) > 1) return "it has other names";
     fs::file_status reached = own;
     if (fs::is_symlink(own)) {
         // What SQLite or a write would make or change through it lies wherever it leads.

@@ -19,11 +19,14 @@ std::filesystem::path AsideName(const std::filesystem::path& file, std::string_v
 /// returns where it went. Throws `std::filesystem::filesystem_error` when it cannot be moved.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why = "damaged");
 
-/// What the game expects to find at a path of its data folder.
-enum class Expected { File, Folder };
+/// What the game expects to find at a path of its data folder. A file that is written in place, such as the embedded
+/// database's side files, must be reached by its own name only: a link of either kind would have those writes land
+/// in another file.
+enum class Expected { File, Folder, FileOfItsOwn };
 
 /// Why what stands at `path` cannot be opened as the game's own file or folder, as "it is ...": something else in its
-/// place, a link that leads nowhere or out of its folder, or rights that keep this game out. None when it can be, or
+/// place, a link that leads nowhere or out of its folder (or any link, for a file of its own), or rights that keep
+/// this game out. None when it can be, or
 /// when nothing stands there.
 std::optional<std::string> WhyUnusable(const std::filesystem::path& path, Expected expected = Expected::File);
 

@@ -37,9 +37,10 @@ std::optional<std::string> ReadCopy(const std::string& copy) {
     return secret;
 }
 
+/// What cannot be used as the game's own file, a link out of the folder among them, is never read: it is damaged.
 std::optional<std::string> ReadSecretFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    if (WhyUnusable(file) || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::string secret;
     std::ifstream(file) >> secret;
     return IsSecret(secret) ? std::optional(secret) : std::nullopt;

@@ -181,9 +181,20 @@ void PlayFabStoreInfo::PurchaseAtTheBackend() {
 void PlayFabStoreInfo::OnPurchased(const protocol::PurchaseResult& result) {
     spdlog::info("Items Purchased: {}", protocol::ToJsonText(result));
     if (!result.Items.empty()) {
+        PayThePrice();
         PlayFabManager::ConsumeVirtualItem(result.Items.back());
     }
     OnAnswered(!result.Items.empty());
+}
+
+/// The backend has taken the price. The wallet takes it too, in the save that records the purchase, before the balance
+/// is read again: a local copy given back to a server that has lost its newest changes then pays for what it holds.
+void PlayFabStoreInfo::PayThePrice() const {
+    const player::ECurrencyType currency = Currency();
+    if (currency == player::ECurrencyType::eCount) return;
+    auto& account = *player::PlayerProfile::Instance();
+    const int settled = account.GetCurrencyByType(currency) - account.GetCurrencyUpdateByType(currency);
+    account.SetCurrencyFromBackend(currency, settled - static_cast<int>(Price()));
 }
 
 void PlayFabStoreInfo::OnPurchaseError(const protocol::PlayFabError& error) {

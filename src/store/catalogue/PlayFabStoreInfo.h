@@ -54,6 +54,7 @@ private:
 
     void PurchaseAtTheBackend();
     void OnPurchased(const protocol::PurchaseResult& result);
+    void PayThePrice() const;
     void OnAnswered(bool success);
     void OnPurchaseError(const protocol::PlayFabError& error);
 
