@@ -7,6 +7,7 @@
 #include "player/staff/StaffState.h"
 #include "protocol/backend/EconomyCalls.h"
 #include "store/analytics/MonetizationEvents.h"
+#include "store/catalogue/KnownItems.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
 #include "support/BackendTap.h"
@@ -263,6 +264,33 @@ TEST_F(TappedPurchase, AGrantThatComesToNothingLeavesTheStoreUsable) {
         EXPECT_TRUE(game.CanTap("tab.Currency")) << "fault " << fault;
         backend.Restore();
     }
+}
+
+// The grant of an earlier purchase may end while the next one is on its way, and a subscription's takes the busy
+// overlay away as it ends.
+TEST_F(TappedPurchase, TheStoreStaysOutOfReachUntilThePurchaseUnderWayEnds) {
+    PurchaserBase& purchaser = *IAPManager::Instance()->Purchaser();
+    OpenStore(StoreCategories::Currency);
+    backend.Hold("ConsumeItem");
+    purchaser.BuyProductByID(known_items::Subscription, {});
+    game.Tap("confirmPurchase");
+    game.Wait(2);
+
+    std::optional<bool> bought;
+    tools::TransitionManager::Instance()->DisplayOverlay(true);
+    purchaser.BuyProductByID("currency.gems.small", [&](bool success) { bought = success; });
+    game.Find("confirmPurchase");
+    backend.Restore();
+    game.Wait(1);
+    backend.Hold("GrantRealMoneyPurchase");
+    game.Tap("confirmPurchase");
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_FALSE(game.CanTap("tab.Gacha")) << "the store could be touched at frame " << frame;
+        game.Step();
+    }
+    backend.Restore();
+    game.Until([&] { return bought.has_value(); }, "the purchase to end");
+    EXPECT_TRUE(*bought);
 }
 
 TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {

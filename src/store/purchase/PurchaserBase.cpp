@@ -20,6 +20,7 @@ void PurchaserBase::BuyProductByID(const std::string& id, std::function<void(boo
         _onPurchaseDone = std::move(onPurchaseDone);
         spdlog::info("Store: Purchasing product async -> {}", id);
         tools::TransitionManager::SetEnableBackButton(false);  // It would close the scenes under the dialogue.
+        HoldOverlay(true);
         _service.InitiatePurchase(*product);
         return;
     }
@@ -32,6 +33,14 @@ void PurchaserBase::BuyProductByID(const std::string& id, std::function<void(boo
         spdlog::error("Store: Product not found -> {}", id);
     } else {
         spdlog::warn("Store: Still purchasing {}", _awaitedProduct);
+    }
+}
+
+// Until the outcome is in, nothing may be bought again: the grant of an earlier purchase ending meanwhile would
+// otherwise take away the overlay that the buyer put up.
+void PurchaserBase::HoldOverlay(bool held) {
+    if (tools::TransitionManager* transitions = tools::TransitionManager::Instance()) {
+        transitions->HoldOverlay(held);
     }
 }
 
@@ -62,6 +71,7 @@ void PurchaserBase::ReportPurchaseDone(const std::string& productId, bool succes
     }
     _awaitedProduct.clear();
     tools::TransitionManager::SetEnableBackButton(!tools::TransitionManager::IsWorking());
+    HoldOverlay(false);
     if (const auto onPurchaseDone = std::exchange(_onPurchaseDone, {})) {
         onPurchaseDone(success);
     }

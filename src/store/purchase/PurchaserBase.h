@@ -42,6 +42,8 @@ protected:
     platform::PurchaseService& _service;
 
 private:
+    static void HoldOverlay(bool held);
+
     bool _initialized = false;
     bool _fatal = false;
     std::string _awaitedProduct;

@@ -176,7 +176,13 @@ bool TransitionManager::IsLastScene(SceneIdentifier sceneIdentifier) const {
 }
 
 void TransitionManager::DisplayOverlay(bool state) {
-    _transitionOverlay->setVisible(state);
+    _overlayDisplayed = state;
+    _transitionOverlay->setVisible(_overlayDisplayed || _overlayHeld);
+}
+
+void TransitionManager::HoldOverlay(bool held) {
+    _overlayHeld = held;
+    _transitionOverlay->setVisible(_overlayDisplayed || _overlayHeld);
 }
 
 void TransitionManager::ManageLockScreen(bool state) {

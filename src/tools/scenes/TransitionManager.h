@@ -66,6 +66,9 @@ public:
 
     /// The busy overlay, which blocks touches.
     void DisplayOverlay(bool state);
+    /// While held the busy overlay stays up, whoever takes it away meanwhile, for work that must not be touched again
+    /// before it ends; let go, it is as it was last displayed.
+    void HoldOverlay(bool held);
     void ManageLockScreen(bool state);
     UIDownloadHandler* DownloadHandler() const { return _downloadHandler; }
 
@@ -100,6 +103,8 @@ private:
     void ClearTheWayToLobby();
 
     QQuickItem* _transitionOverlay = nullptr;
+    bool _overlayDisplayed = false;
+    bool _overlayHeld = false;
     engine::Picture* _mask = nullptr;
     UIDownloadHandler* _downloadHandler = nullptr;
     float _transitionSpeed = 2;
