@@ -87,6 +87,8 @@ TEST_F(Missions, ProgressRisesAndAReadyRowPaysOnce) {
     EXPECT_NE(game.TextOf("Vantor.C02.M01").find("2/3"), std::string::npos);
     EXPECT_FALSE(game.CanTap("claim"));
     EXPECT_FALSE(game.IsShown("Vantor.C02.M06"));
+    // The count is the chapter's, and says that one of them has no row yet.
+    EXPECT_EQ(game.TextOf("chapterProgress"), "0 of 6 missions, 1 to come");
     game.Back();
     game.UntilGone("MissionsScene");
 

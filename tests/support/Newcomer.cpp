@@ -138,6 +138,47 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
                              subject.y(), subject.width(), subject.height()));
         }
     }
+    CheckHandLeavesInSight(box, spokenOf);
+}
+
+// The hand rests beside what it points at: it hides no more than a sliver of any words in sight, those of its target
+// too, nor of what the line speaks of.
+void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const std::vector<QRectF>& spokenOf) const {
+    constexpr double kMostHidden = 0.1;
+    const auto onStage = [](const QQuickItem* item) {
+        return item->mapRectToItem(engine::Stage::Root(), item->boundingRect());
+    };
+    // The words of the screen in front, which the tutorial reads in full; it may hide some of those behind.
+    const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
+    const QQuickItem* front = nullptr;
+    for (const std::string& name : engine::Scenes::LoadedNames()) {
+        if (name != "GodBoxScene" && name != "NarrativeScene") front = engine::Scenes::Find(name);
+    }
+    std::vector<QRectF> inSight = spokenOf;
+    for (const auto& text : progression::ReadingMap::Of(*engine::Stage::Root(), front, {tutorial}).texts) {
+        if (text.weight >= 1) inSight.push_back(text.place);
+    }
+    // What the hand points at, it touches.
+    std::vector<QRectF> pointedAt;
+    for (const QQuickItem* item : VisibleItems("tutorialMark")) {
+        const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
+        if (mark && mark->Points()) pointedAt.push_back(onStage(item));
+    }
+    std::erase_if(inSight, [&](const QRectF& place) {
+        return std::ranges::any_of(pointedAt, [&](const QRectF& target) { return target.contains(place.center()); });
+    });
+    for (const QQuickItem* item : VisibleItems("tutorialPointer")) {
+        const QRectF hand = onStage(item);
+        for (const QRectF& place : inSight) {
+            const QRectF both = hand & place;
+            const double hidden = both.isEmpty() ? 0 : both.width() * both.height() / (place.width() * place.height());
+            if (hidden > kMostHidden) {
+                throw DriverError(fmt::format("The hand of {} hides {:.0f} % of what is to be read at {},{} {}x{}",
+                                              box.NarrativeID, 100 * hidden, place.x(), place.y(), place.width(),
+                                              place.height()));
+            }
+        }
+    }
 }
 
 bool Newcomer::Act() {

@@ -39,6 +39,8 @@ private:
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
     /// Throws when the line of a box hides what the box points at or speaks of.
     void CheckLineLeavesInSight(const progression::GodBoxData& box) const;
+    /// Throws when the pointing hand hides words in sight or what the box speaks of.
+    void CheckHandLeavesInSight(const progression::GodBoxData& box, const std::vector<QRectF>& spokenOf) const;
     bool Act();
 
     Driver& _game;

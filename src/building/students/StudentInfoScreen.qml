@@ -36,7 +36,13 @@ StudentInfoScreenController {
             xpContainer: experience
 
             Picture { anchors.centerIn: figure; width: 900; height: 900; key: "Fx.Glow"; tint: student.dojoColor; opacity: 0.7 }
-            Picture { id: figure; anchors { fill: parent; topMargin: -20; bottomMargin: plate.height - 10 } align: Qt.point(0.5, 1) }
+            Picture {
+                id: figure
+                anchors { fill: parent; topMargin: -20; bottomMargin: plate.height - 10 }
+                align: Qt.point(0.5, 1)
+
+                GodBoxElement { godboxID: ["Student.Figure"] }
+            }
             Picture { id: emblem; width: 130; height: 130 }
             Column {
                 anchors { right: parent.right; bottom: plate.top; bottomMargin: Theme.gapSmall }

@@ -33,7 +33,7 @@ StaffUIPresenter {
         anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 }
         align: Qt.point(0.5, 1)
 
-        GodBoxElement { godboxID: ["Tally.Student"] }
+        GodBoxElement { godboxID: ["Tally.Student", "Student.Figure"] }
     }
 
     Sheet {

@@ -56,7 +56,11 @@ MissionsSceneController {
                 visible: screen.missionCount > 0 && !complete.visible
                 tone: screen.tone
                 fill.fillAmount: screen.metCount / Math.max(1, screen.missionCount)
-                label.text: Texts.get("Missions.Progress", [screen.metCount, screen.missionCount])
+                // The count is the whole chapter's, as on the dojo's button at home; missions that have no row yet
+                // are said to be coming, so that the count agrees with the list.
+                label.text: screen.hiddenCount > 0
+                            ? Texts.get("Missions.ProgressWithHidden", [screen.metCount, screen.missionCount, screen.hiddenCount])
+                            : Texts.get("Missions.Progress", [screen.metCount, screen.missionCount])
             }
             PrimaryButton {
                 id: complete

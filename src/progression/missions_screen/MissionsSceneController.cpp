@@ -71,7 +71,9 @@ void MissionsSceneController::InitializeContent() {
     bool anyRowReady = false;
     const shell::UIRequirementIcons requirementIcons;
     const shell::UIRewardIcons rewardIcons;
-    for (const MissionData* mission : VisibleMissions()) {
+    const std::vector<const MissionData*> visible = VisibleMissions();
+    _hiddenCount = static_cast<int>(Chapter().Missions.size() - visible.size());
+    for (const MissionData* mission : visible) {
         auto* row = engine::Instantiate<MissionItem>(_itemTemplate, _itemParent);
         row->Setup(*mission, requirementIcons, rewardIcons);
         row->OnClaim.Subscribe(this, &MissionsSceneController::MissionClaim);

@@ -27,6 +27,8 @@ class MissionsSceneController : public tools::SceneControllerOf<MissionsSceneMod
     /// Missions met, claimed or not, of all the chapter's.
     Q_PROPERTY(int metCount MEMBER _metCount NOTIFY changed)
     Q_PROPERTY(int missionCount MEMBER _missionCount NOTIFY changed)
+    /// Missions that open once others are done, and have no row yet.
+    Q_PROPERTY(int hiddenCount MEMBER _hiddenCount NOTIFY changed)
 
 public:
     engine::Routine InitializeScene() override;
@@ -61,6 +63,7 @@ private:
     QString _flavorKey;
     int _metCount = 0;
     int _missionCount = 0;
+    int _hiddenCount = 0;
     bool _isClaimingReward = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
@@ -39,23 +40,30 @@ struct HandPlace {
     QPointF away;
 };
 
-/// The hand's four ways to an element of `size`, the usual one first. The picture's finger points up from a little
-/// left of its middle, and reaches 30 into the element.
-std::array<HandPlace, 4> HandPlaces(QSizeF size) {
-    constexpr qreal kHand = 150;
-    constexpr qreal kReach = 30;
-    constexpr qreal kFinger = 0.37 * kHand;  // From the picture's left edge.
+/// The ways of a hand `kHand` wide to an element of `size`, the usual one first. The picture's finger points up from a
+/// little left of its middle, and reaches 30 into the element. From above or below it comes near the right of a wide
+/// element, clear of a caption that starts at the left, or else near its left; from a side, at the middle, or else near
+/// the bottom.
+std::array<HandPlace, 8> HandPlaces(QSizeF size, qreal kHand) {
+    const qreal kReach = kHand / 5;
+    const qreal kFinger = 0.37 * kHand;  // From the picture's left edge.
     const qreal w = size.width();
     const qreal h = size.height();
-    // Near the right of a wide element, clear of a caption that starts at the left; the middle of a tall one.
     const qreal tipX = w - std::min(w / 2, 130.0);
+    const qreal otherTipX = std::min(w / 2, 60.0);
     const qreal tipY = h > 400 ? h / 2 : h;
+    const qreal sideY = h / 2;
+    const qreal otherSideY = std::max(h / 2, h - 40);
     // Turned a quarter, the finger sits that far beside the picture's middle.
     return {{
         {{tipX - kFinger, tipY - kReach, kHand, kHand}, 0, {0, 1}},
         {{tipX - (kHand - kFinger), kReach - kHand, kHand, kHand}, 180, {0, -1}},
-        {{w - kReach, h / 2 - (kHand - kFinger), kHand, kHand}, -90, {1, 0}},
-        {{kReach - kHand, h / 2 - kFinger, kHand, kHand}, 90, {-1, 0}},
+        {{w - kReach, sideY - (kHand - kFinger), kHand, kHand}, -90, {1, 0}},
+        {{kReach - kHand, sideY - kFinger, kHand, kHand}, 90, {-1, 0}},
+        {{otherTipX - kFinger, tipY - kReach, kHand, kHand}, 0, {0, 1}},
+        {{otherTipX - (kHand - kFinger), kReach - kHand, kHand, kHand}, 180, {0, -1}},
+        {{w - kReach, otherSideY - (kHand - kFinger), kHand, kHand}, -90, {1, 0}},
+        {{kReach - kHand, otherSideY - kFinger, kHand, kHand}, 90, {-1, 0}},
     }};
 }
 
@@ -66,13 +74,26 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     // The element may name the part of it that the hand touches.
     const QRectF touched = _element ? _element->Touched() : QRectF(QPointF(), size());
     const QPointF origin = position() + touched.topLeft();
-    const auto places = HandPlaces(touched.size());
+    // A smaller hand is shown only where every way of the usual one cuts into words.
+    constexpr qreal kHand = 150;
+    constexpr qreal kSmallHand = 80;
+    constexpr double kSmallHandicap = 0.5;
+    std::vector<HandPlace> places;
     std::vector<Candidate> rests;
-    for (const HandPlace& place : places) rests.push_back({place.rest.translated(origin)});
-    // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest.
+    for (const auto [size, handicap] : {std::pair{kHand, 0.0}, {kSmallHand, kSmallHandicap}}) {
+        for (const HandPlace& place : HandPlaces(touched.size(), size)) {
+            places.push_back(place);
+            rests.push_back({place.rest.translated(origin), handicap});
+        }
+    }
+    // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest. Words that
+    // it cuts into are read no better for the rest of them showing, so past a sliver it weighs them whole.
     ReadingMap words = map;
     words.pictures.clear();
-    words.subjects.clear();
+    words.subjects = std::move(words.texts);
+    words.texts.clear();
+    const QRectF target(position(), size());
+    std::erase_if(words.subjects, [&](const ReadingMap::Text& text) { return target.contains(text.place.center()); });
     const HandPlace& place = places.at(LeastCovering(words, stage, rests));
     const QRectF rest = place.rest.translated(touched.topLeft());
     if (rest == _hand && place.rotation == _handRotation) return;
