@@ -19,6 +19,7 @@ using namespace protocol;
 namespace {
 
 constexpr int kStorageAttempts = 4;
+constexpr const char* kMedalsStatistic = "Medals";  // The standing that a player's league follows.
 /// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
 constexpr std::int64_t kAnswersKept = 500;
 /// What the kept answers of one player may hold together. The newest is kept whatever its size.
@@ -322,6 +323,26 @@ std::vector<std::string> Backend::FriendsAmong(const std::string& playerId, cons
     } catch (const StorageError& error) {
         spdlog::error("Storage failed in a friends check: {}", error.what());
         return {};
+    }
+}
+
+std::optional<ShownPlayer> Backend::ShownPlayerOf(const std::string& playerId) {
+    try {
+        return InTransaction(_database, kStorageAttempts, [&]() -> std::optional<ShownPlayer> {
+            const auto rows = _database.Rows<std::string, std::string>(
+                "SELECT display_name, avatar_url FROM players WHERE id = ?", playerId);
+            if (rows.empty()) {
+                return std::nullopt;
+            }
+            const auto medals =
+                _database.Value<int>("SELECT amount FROM statistic_values WHERE player_id = ? AND name = ?", playerId,
+                                     std::string(kMedalsStatistic));
+            const auto& [name, avatar] = rows.front();
+            return ShownPlayer{name, avatar, medals.value_or(0)};
+        });
+    } catch (const StorageError& error) {
+        spdlog::error("Storage failed in a look-up of what players are shown: {}", error.what());
+        return std::nullopt;
     }
 }
 
