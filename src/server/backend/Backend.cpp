@@ -19,7 +19,6 @@ using namespace protocol;
 namespace {
 
 constexpr int kStorageAttempts = 4;
-constexpr const char* kMedalsStatistic = "Medals";  // The standing that a player's league follows.
 /// Answers are kept by count and not by age: a call cut off by a crash is repeated however late the player returns.
 constexpr std::int64_t kAnswersKept = 500;
 /// What the kept answers of one player may hold together. The newest is kept whatever its size.
