@@ -8,6 +8,7 @@
 #include "player/backend/PlayFabManager.h"
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
+#include "protocol/backend/StatisticCalls.h"
 #include "shell/config/GameConfig.h"
 #include "support/OtherGame.h"
 
@@ -46,6 +47,28 @@ protected:
         Search("SingleFight");
         game.Until([] { return Match().s_matchFound; });
         ASSERT_FALSE(Match().PlayingAgainstAI());
+    }
+
+    /// The peer claims another player's name, a top league and another avatar, before its seat and once seated.
+    void ExpectToBeShownAsTheAccountHoldsIt() {
+        Call(protocol::UpdateUserTitleDisplayNameRequest{"Mallory"});
+        Call(protocol::UpdatePlayerStatisticsRequest{{{"Medals", 40}}});
+        Call(protocol::UpdateAvatarUrlRequest{"staff_image_medium_Ilse::AvatarFrame.Tide"});
+        const protocol::RoomProperties claimed = {{"displayName", "Alice"},
+                                                  {"medals", 99999},
+                                                  {"avatarURL", "staff_image_medium_Marisol"},
+                                                  {"avatarFrame", "AvatarFrame.Flame"}};
+        for (const auto& [key, value] : claimed) published[key] = value;
+        Meet();
+        game.UntilScene("VSScreen");
+        peer.SetPlayerProperties(claimed);  // Once more, from within the room.
+        game.Wait(3);
+
+        const social::BasicPlayerData shown = Match().GetBasicPlayerData(false);
+        EXPECT_EQ(std::tie(shown.playerName, shown.medals, shown.avatarURL, shown.avatarFrame),
+                  std::tuple("Mallory", 40, "staff_image_medium_Ilse", "AvatarFrame.Tide"));
+        EXPECT_TRUE(game.Shows("Mallory"));
+        EXPECT_FALSE(game.Shows("Alice"));
     }
 
     void ExpectTheOpponentToCountAsGone() {
@@ -161,6 +184,10 @@ TEST_F(UntrustedPeer, WhoseSearchEndsAsThePlayerJoinsIsNeverTheOpponent) {
     EXPECT_FALSE(game.Shows("opponent has left"));
 }
 
+TEST_F(UntrustedPeer, IsShownAsItsAccountHoldsItWhateverItPublishes) {
+    ExpectToBeShownAsTheAccountHoldsIt();
+}
+
 TEST_F(UntrustedPeer, IsMetInAFriendFightOnlyWhenItIsTheFriend) {
     const std::string& me = player::PlayFabManager::Instance()->PlayerID();
     peer.SetPlayerProperties(published);
@@ -249,6 +276,10 @@ TEST_F(UntrustedPeerOnAServer, ThatPaysForItsCardsWithWhatItGaveUpPlaysOn) {
     EXPECT_FALSE(game.Shows("opponent has left"));
     EXPECT_FALSE(Match().s_matchEnded);
     EXPECT_EQ(Match().OpponentHandSize(), 0);
+}
+
+TEST_F(UntrustedPeerOnAServer, IsShownAsItsAccountHoldsItWhateverItPublishes) {
+    ExpectToBeShownAsTheAccountHoldsIt();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "protocol/backend/AccountCalls.h"
+#include "protocol/backend/StatisticCalls.h"
 #include "server/embedded/EmbeddedServer.h"
 #include "server/realtime/Allowance.h"
 #include "server_support/Account.h"
@@ -80,17 +82,29 @@ protected:
         for (Question& question : std::exchange(questions, {})) question.answer();
     }
 
+    /// The rooms' questions about what a player is shown as, answered as the backend would have answered when asked.
+    std::vector<std::function<void()>> lookUps;
+    bool holdingLookUps = false;
+
     server_support::ScratchContent scratch;
-    EmbeddedServer server{std::make_shared<Content>(scratch.Folder(), SystemTime()),
-                          scratch.SqliteUrl(),
-                          {SystemTime},
-                          {.friends = [this](const std::string& userId, const std::vector<std::string>& ids,
-                                             const std::function<void(std::vector<std::string>)>& answer) {
-                              questions.push_back({ids.size(), [answer, friends = server.FriendsAmong(userId, ids)] {
-                                                       answer(friends);
-                                                   }});
-                              if (!holdingAnswers) Answer();
-                          }}};
+    EmbeddedServer server{
+        std::make_shared<Content>(scratch.Folder(), SystemTime()),
+        scratch.SqliteUrl(),
+        {SystemTime},
+        {.friends =
+             [this](const std::string& userId, const std::vector<std::string>& ids,
+                    const std::function<void(std::vector<std::string>)>& answer) {
+                 questions.push_back(
+                     {ids.size(), [answer, friends = server.FriendsAmong(userId, ids)] { answer(friends); }});
+                 if (!holdingAnswers) Answer();
+             },
+         .shownPlayer =
+             [this](const std::string& userId, const std::function<void(std::optional<ShownPlayer>)>& answer) {
+                 lookUps.push_back([answer, shown = server.ShownPlayerOf(userId)] { answer(shown); });
+                 if (!holdingLookUps) {
+                     for (auto& lookUp : std::exchange(lookUps, {})) lookUp();
+                 }
+             }}};
 };
 
 TEST_F(Realtime, ATokenSignsInOnlyThePlayerItWasIssuedTo) {
@@ -124,11 +138,49 @@ TEST_F(Realtime, ARandomJoinFindsOnlyAFreeRoomOfItsVersionLobbyAndFilter) {
     host->Take();
     ASSERT_TRUE(guest->Seat(SeatMethod::Random, "Ranked", "C0 BETWEEN 100 AND 199 AND C1 = 3"));
     EXPECT_EQ(DecodeFrame<SeatedFrame>(guest->Take().at(0))->others.at(0).properties["name"], host->id);
-    EXPECT_THAT(host->Take(), ElementsAre(EncodeFrame(PlayerEnteredFrame{2, guest->id, {{"name", guest->id}}})));
+    // What the others are shown of the guest is its account's, and it has no name, medals or avatar yet.
+    const protocol::Json entered = {
+        {"name", guest->id}, {"displayName", ""}, {"medals", 0}, {"avatarURL", ""}, {"avatarFrame", ""}};
+    EXPECT_THAT(host->Take(), ElementsAre(EncodeFrame(PlayerEnteredFrame{2, guest->id, entered})));
 
     guest.reset();
     EXPECT_THAT(host->Take(), ElementsAre(EncodeFrame(PlayerLeftFrame{2})));
     EXPECT_FALSE(SignIn(kRoomsService, "late")->Seat(SeatMethod::Random, "Ranked")) << "the match in it has begun";
+}
+
+TEST_F(Realtime, WhoAPlayerIsComesFromItsAccountWhateverItsGameClaims) {
+    Player("host").Call(UpdateUserTitleDisplayNameRequest{"Host"});
+    Player("host").Call(UpdatePlayerStatisticsRequest{{{"Medals", 12}}});
+    const Json claim = {{"displayName", "Somebody"}, {"medals", 9000}, {"avatarURL", "x"}, {"level", 3}};
+    holdingLookUps = true;
+    auto leaving = SignIn(kRoomsService, "leaving");
+    leaving->Send(SeatRequestFrame{SeatMethod::Create, "Ranked", "", 2, Json::object(), Json::object()});
+    const auto host = SignIn(kRoomsService, "host");
+    host->Send(SeatRequestFrame{SeatMethod::Create, "Ranked", "", 2, Json::object(), claim});
+    const auto hasty = SignIn(kRoomsService, "hasty");
+    hasty->Send(SeatRequestFrame{SeatMethod::Create, "Ranked", "", 2, Json::object(), Json::object()});
+    ASSERT_FALSE(host->closed || leaving->closed);
+    hasty->Send(SeatRequestFrame{SeatMethod::Create, "Ranked", "", 2, Json::object(), Json::object()});
+    EXPECT_TRUE(hasty->closed) << "a game that asks again before its seat has come breaks the protocol";
+    EXPECT_THAT(host->Take(), IsEmpty()) << "the seat waits for the account";
+    leaving.reset();
+    holdingLookUps = false;
+    for (auto& lookUp : std::exchange(lookUps, {})) lookUp();
+    const auto seated = host->Take();
+    ASSERT_EQ(seated.size(), 1u);
+    EXPECT_EQ(KindOf(seated.front()), FrameKind::Seated);
+
+    const auto guest = SignIn(kRoomsService, "guest");
+    ASSERT_TRUE(guest->Seat(SeatMethod::Random, "Ranked"));
+    const Json shown = DecodeFrame<SeatedFrame>(guest->Take().at(0))->others.at(0).properties;
+    EXPECT_EQ(shown,
+              Json({{"displayName", "Host"}, {"medals", 12}, {"avatarURL", ""}, {"level", 3}, {"avatarFrame", ""}}))
+        << "the room of the player who left before its seat came is not offered";
+    host->Take();
+    guest->Send(PlayerPropertiesFrame{0, {{"displayName", "Host"}, {"medals", 9000}, {"level", 4}}});
+    EXPECT_THAT(host->Take(),
+                ElementsAre(EncodeFrame(PlayerPropertiesFrame{2, {{"displayName", ""}, {"medals", 0}, {"level", 4}}})))
+        << "a change says no more of who its player is than it named";
 }
 
 TEST_F(Realtime, AFriendRoomIsItsTwoPlayersAloneAndRelaysWithTheSendersStamp) {

@@ -249,6 +249,10 @@ server::BackendChecks EmbeddedLink::Checks() const {
                   const std::function<void(std::vector<std::string>)>& answer) {
                 ask([userId, ids](server::EmbeddedServer& server) { return server.FriendsAmong(userId, ids); }, answer);
             },
+        .shownPlayer =
+            [ask](const std::string& userId, const std::function<void(std::optional<server::ShownPlayer>)>& answer) {
+                ask([userId](server::EmbeddedServer& server) { return server.ShownPlayerOf(userId); }, answer);
+            },
         .tell =
             [worker = std::weak_ptr(_worker)](std::function<void()> news) {
                 if (const auto running = worker.lock()) running->Tell(std::move(news));

@@ -325,6 +325,26 @@ std::vector<std::string> Backend::FriendsAmong(const std::string& playerId, cons
     }
 }
 
+std::optional<ShownPlayer> Backend::ShownPlayerOf(const std::string& playerId) {
+    try {
+        return InTransaction(_database, kStorageAttempts, [&]() -> std::optional<ShownPlayer> {
+            const auto rows = _database.Rows<std::string, std::string>(
+                "SELECT display_name, avatar_url FROM players WHERE id = ?", playerId);
+            if (rows.empty()) {
+                return std::nullopt;
+            }
+            const auto medals =
+                _database.Value<int>("SELECT amount FROM statistic_values WHERE player_id = ? AND name = ?", playerId,
+                                     std::string(kMedalsStatistic));
+            const auto& [name, avatar] = rows.front();
+            return ShownPlayer{name, avatar, medals.value_or(0)};
+        });
+    } catch (const StorageError& error) {
+        spdlog::error("Storage failed in a look-up of what players are shown: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 bool Backend::IsStorageReachable() {
     try {
         return InTransaction(_database, 2, [&] { return _database.Value<int>("SELECT 1").has_value(); });

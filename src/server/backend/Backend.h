@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "server/backend/BackendSettings.h"
+#include "server/backend/ShownPlayer.h"
 #include "server/content/Content.h"
 #include "server/refusals/Refusals.h"
 #include "server/storage/Database.h"
@@ -42,6 +44,8 @@ public:
     bool HoldsDevice(const std::string& deviceId);
     /// Those of `ids` who are the player's confirmed friends; none when the storage fails.
     std::vector<std::string> FriendsAmong(const std::string& playerId, const std::vector<std::string>& ids);
+    /// The player's stored name, avatar and medals; none when there is no such player or the storage fails.
+    std::optional<ShownPlayer> ShownPlayerOf(const std::string& playerId);
     bool IsStorageReachable();
     /// Moves what SQLite's write-ahead log holds into the database file, so that the file alone holds every answer.
     void Checkpoint();

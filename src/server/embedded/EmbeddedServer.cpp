@@ -31,6 +31,7 @@ EmbeddedServer::EmbeddedServer(std::shared_ptr<const Content> content, const std
                                BackendSettings settings, BackendChecks checks)
     : _backend(std::move(content), databaseUrl, Told(std::move(settings), std::move(checks.tell))),
       _checkToken(std::move(checks.token)),
+      _rooms(OrAtOnce(std::move(checks.shownPlayer))),
       _chat(OrAtOnce(std::move(checks.friends))) {
     if (!_checkToken) {
         _checkToken = [this](const std::string& userId, const std::string& token,
@@ -52,6 +53,15 @@ FriendCheck EmbeddedServer::OrAtOnce(FriendCheck checkFriends) {
     }
     return [this](const std::string& userId, const std::vector<std::string>& ids,
                   const std::function<void(std::vector<std::string>)>& answer) { answer(FriendsAmong(userId, ids)); };
+}
+
+ShownPlayerLookup EmbeddedServer::OrAtOnce(ShownPlayerLookup lookUpShownPlayer) {
+    if (lookUpShownPlayer) {
+        return lookUpShownPlayer;
+    }
+    return [this](const std::string& userId, const std::function<void(std::optional<ShownPlayer>)>& answer) {
+        answer(ShownPlayerOf(userId));
+    };
 }
 
 std::shared_ptr<Peer> EmbeddedServer::Connect(std::string_view service, std::function<void(std::string)> onFrame,

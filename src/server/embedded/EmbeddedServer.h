@@ -15,6 +15,7 @@ namespace server {
 struct BackendChecks {
     TokenCheck token;
     FriendCheck friends;
+    ShownPlayerLookup shownPlayer;
     /// Carries news from the backend's thread over to the rooms' and the chat's, and runs it there.
     std::function<void(std::function<void()> news)> tell;
 };
@@ -36,6 +37,7 @@ public:
     std::vector<std::string> FriendsAmong(const std::string& userId, const std::vector<std::string>& ids) {
         return _backend.FriendsAmong(userId, ids);
     }
+    std::optional<ShownPlayer> ShownPlayerOf(const std::string& userId) { return _backend.ShownPlayerOf(userId); }
 
     void Checkpoint() { _backend.Checkpoint(); }
 
@@ -46,6 +48,7 @@ public:
 private:
     BackendSettings Told(BackendSettings settings, std::function<void(std::function<void()>)> tell);
     FriendCheck OrAtOnce(FriendCheck checkFriends);
+    ShownPlayerLookup OrAtOnce(ShownPlayerLookup lookUpShownPlayer);
 
     Backend _backend;
     TokenCheck _checkToken;

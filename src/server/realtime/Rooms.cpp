@@ -30,6 +30,39 @@ bool MergeProperties(protocol::Json& properties, const protocol::Json& changes) 
     return true;
 }
 
+/// The properties that say who a player is, which other games show as they stand: the name, the standing and the
+/// avatar. They are taken from the player's account, so that no game can pass for another player or claim a league.
+/// None when the backend cannot tell, and the other games show their defaults.
+protocol::Json ShownProperties(const std::optional<ShownPlayer>& shown) {
+    if (!shown) {
+        return {{"displayName", nullptr}, {"medals", nullptr}, {"avatarURL", nullptr}, {"avatarFrame", nullptr}};
+    }
+    constexpr std::string_view kSeparator = "::";
+    const std::string_view avatar = shown->avatarUrl;
+    const std::size_t separator = avatar.find(kSeparator);
+    return {{"displayName", shown->displayName},
+            {"medals", shown->medals},
+            {"avatarURL", avatar.substr(0, separator)},
+            {"avatarFrame", separator == avatar.npos ? "" : avatar.substr(separator + kSeparator.size())}};
+}
+
+/// Overwrites what `properties` says of who the player is; a change that says nothing of it is left so.
+void Stamp(protocol::Json& properties, const protocol::Json& shown, bool wholly) {
+    if (!properties.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : shown.items()) {
+        if (!wholly && !properties.contains(key)) {
+            continue;
+        }
+        if (value.is_null()) {
+            properties.erase(key);
+        } else {
+            properties[key] = value;
+        }
+    }
+}
+
 /// A friend room is named after its two players, and is theirs alone.
 bool IsNamedAfter(const std::string& roomName, const std::string& userId) {
     return roomName.starts_with(userId + "_") || roomName.ends_with("_" + userId);
@@ -55,6 +88,9 @@ void Rooms::Room::SendToOthers(const Peer& sender, const std::string& frame) con
 }
 
 bool Rooms::OnFrame(Peer& peer, std::string_view frame) {
+    if (_lookingUp.contains(&peer)) {
+        return false;  // A game waits for its seat before it says anything more.
+    }
     const auto seated = _roomOf.find(&peer);
     if (seated == _roomOf.end()) {
         return OnSeatRequest(peer, frame);
@@ -73,6 +109,7 @@ void Rooms::OnSignedIn(Peer& peer) {
 }
 
 void Rooms::OnGone(Peer& peer) {
+    _lookingUp.erase(&peer);
     if (const auto connections = _connectionsOf.find(peer.UserId()); connections != _connectionsOf.end()) {
         std::erase(connections->second, &peer);
         if (connections->second.empty()) {
@@ -104,26 +141,38 @@ bool Rooms::OnSeatRequest(Peer& peer, std::string_view frame) {
         return false;
     }
 
-    const Place place{peer.Version(), request->place};
+    // Who the player is comes from its account, as it stands when the player looks for a match.
+    _lookingUp.insert(&peer);
+    _lookUpShownPlayer(peer.UserId(), [this, weakPeer = peer.weak_from_this(), request = std::move(*request),
+                                       filter = *filter](std::optional<ShownPlayer> shown) {
+        if (const auto alive = weakPeer.lock(); alive && alive->IsSignedIn() && _lookingUp.erase(alive.get()) > 0) {
+            SeatOrRefuse(*alive, request, filter, ShownProperties(shown));
+        }
+    });
+    return true;
+}
+
+void Rooms::SeatOrRefuse(Peer& peer, protocol::SeatRequestFrame request, const LobbyFilter& filter,
+                         protocol::Json shown) {
+    const Place place{peer.Version(), request.place};
     RoomPointer room;
-    if (request->method == protocol::SeatMethod::Named) {
-        room = FindOrCreateNamed(peer, *request);
-    } else if (request->method == protocol::SeatMethod::Create) {
-        room = std::make_shared<Room>(Room{place, false, kMaxRoomPlayers, request->roomProperties});
+    if (request.method == protocol::SeatMethod::Named) {
+        room = FindOrCreateNamed(peer, request);
+    } else if (request.method == protocol::SeatMethod::Create) {
+        room = std::make_shared<Room>(Room{place, false, kMaxRoomPlayers, request.roomProperties});
         _offered[place].push_back(room);
     } else if (const auto lobby = _offered.find(place); lobby != _offered.end()) {
         const auto found = std::ranges::find_if(lobby->second, [&](const RoomPointer& each) {
-            return filter->Accepts(each->properties) && !each->PeerOf(peer.UserId());
+            return filter.Accepts(each->properties) && !each->PeerOf(peer.UserId());
         });
         room = found == lobby->second.end() ? nullptr : *found;
     }
 
     if (room) {
-        TakeSeat(peer, room, std::move(request->playerProperties));
+        TakeSeat(peer, room, std::move(request.playerProperties), std::move(shown));
     } else {
-        peer.Send(protocol::EncodeFrame(protocol::SeatRefusedFrame{request->method}));
+        peer.Send(protocol::EncodeFrame(protocol::SeatRefusedFrame{request.method}));
     }
-    return true;
 }
 
 Rooms::RoomPointer Rooms::FindOrCreateNamed(Peer& peer, const protocol::SeatRequestFrame& request) {
@@ -145,14 +194,15 @@ Rooms::RoomPointer Rooms::FindOrCreateNamed(Peer& peer, const protocol::SeatRequ
     return room->seats.size() < room->maxPlayers && room->lastActor < kMaxActorNumber ? room : nullptr;
 }
 
-void Rooms::TakeSeat(Peer& peer, const RoomPointer& room, protocol::Json properties) {
+void Rooms::TakeSeat(Peer& peer, const RoomPointer& room, protocol::Json properties, protocol::Json shown) {
+    Stamp(properties, shown, true);
     protocol::SeatedFrame seated{++room->lastActor, room->properties, {}};
     for (const Seat& seat : room->seats) {
         seated.others.push_back({seat.actor, seat.peer->UserId(), seat.properties});
     }
     room->SendToOthers(peer,
                        protocol::EncodeFrame(protocol::PlayerEnteredFrame{seated.actor, peer.UserId(), properties}));
-    room->seats.push_back({&peer, seated.actor, std::move(properties)});
+    room->seats.push_back({&peer, seated.actor, std::move(properties), std::move(shown)});
     _roomOf[&peer] = room;
     peer.Send(protocol::EncodeFrame(seated));
     for (const std::string& frame : room->bufferedFrames) {
@@ -204,6 +254,9 @@ bool Rooms::ChangeRoomProperties(Peer& peer, Room& room, std::string_view frame)
 bool Rooms::ChangePlayerProperties(Peer& peer, Room& room, std::string_view frame) {
     auto change = protocol::DecodeFrame<protocol::PlayerPropertiesFrame>(frame);
     Seat& seat = room.SeatOf(peer);
+    if (change) {
+        Stamp(change->properties, seat.shown, false);
+    }
     if (!change || !MergeProperties(seat.properties, change->properties)) {
         return false;
     }

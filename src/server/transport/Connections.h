@@ -29,7 +29,8 @@ inline std::string AddressOf(const Socket& socket) {
 
 /// What the connections of one server share. Only the network thread touches it.
 struct Hub {
-    explicit Hub(FriendCheck checkFriends) : chat(std::move(checkFriends)) {}
+    Hub(FriendCheck checkFriends, ShownPlayerLookup lookUpShownPlayer)
+        : rooms(std::move(lookUpShownPlayer)), chat(std::move(checkFriends)) {}
 
     Refusals refusals;  ///< Before what logs to it, which its storage workers do on threads of their own.
     TokenCheck checkToken;

@@ -37,12 +37,18 @@ class SocketServer::Listener {
 public:
     Listener(const std::shared_ptr<const Content>& content, const SocketServerSettings& settings,
              BackendSettings backendSettings)
-        : _hub([this](std::string userId, std::vector<std::string> ids,
-                      std::function<void(std::vector<std::string>)> answer) {
-              _hub.workers->Run([userId = std::move(userId), ids = std::move(ids),
-                                 report = _hub.BackOnNetworkThread<std::vector<std::string>>(std::move(answer))](
-                                    Backend& backend) { report(backend.FriendsAmong(userId, ids)); });
-          }) {
+        : _hub(
+              [this](std::string userId, std::vector<std::string> ids,
+                     std::function<void(std::vector<std::string>)> answer) {
+                  _hub.workers->Run([userId = std::move(userId), ids = std::move(ids),
+                                     report = _hub.BackOnNetworkThread<std::vector<std::string>>(std::move(answer))](
+                                        Backend& backend) { report(backend.FriendsAmong(userId, ids)); });
+              },
+              [this](std::string userId, std::function<void(std::optional<ShownPlayer>)> answer) {
+                  _hub.workers->Run([userId = std::move(userId),
+                                     report = _hub.BackOnNetworkThread<std::optional<ShownPlayer>>(std::move(answer))](
+                                        Backend& backend) { report(backend.ShownPlayerOf(userId)); });
+              }) {
         _hub.patience = settings.patience;
         backendSettings.onFriendshipEnded = [this](const std::string& oneId, const std::string& otherId) {
             asio::post(_hub.io, [this, oneId, otherId] { _hub.chat.EndFriendship(oneId, otherId); });
