@@ -293,6 +293,23 @@ TEST_F(TappedPurchase, TheStoreStaysOutOfReachUntilThePurchaseUnderWayEnds) {
     EXPECT_TRUE(*bought);
 }
 
+// The back key closed the store under the busy overlay, and a lost answer then left the overlay over the way to
+// reconnect.
+TEST_F(TappedPurchase, TheBackKeyWaitsForTheAnswerToACoinPurchase) {
+    game.AllowError("Purchase Error ServiceUnavailable");
+    OpenStore(StoreCategories::Offer);
+    Link().LoseAnswers(1, "PurchaseItem");
+    backend.Hold("PurchaseItem");
+    Buy("offer.drills.punch");
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.HasScene("StoreScreen"));
+    backend.Restore();
+    game.Tap("reconnect");
+    support::FinishReveals(game);
+    EXPECT_TRUE(game.CanTap("tab.Gacha")) << "the busy overlay has gone";
+}
+
 TEST_F(Purchase, TheBuildingOffersTheStarterPackOnceADayUntilItIsBought) {
     EnterBuilding();
     game.Tap("close");

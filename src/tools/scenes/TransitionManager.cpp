@@ -45,8 +45,11 @@ void TransitionManager::Awake() {
     DisconnectionHandler::OnDisconnectClose.Subscribe(this, [] { SetEnableBackButton(!IsWorking()); });
 }
 
+// The busy overlay holds the back key too, as it does the screen's own back button: the screen that waits under it for
+// an answer must still be there, to take the overlay away, when the answer comes.
 void TransitionManager::Update() {
-    if (!engine::Touches::BackPressed() || !EnableBackButton() || !_backKeyCondition || !_backKeyCondition()) {
+    if (!engine::Touches::BackPressed() || !EnableBackButton() || _transitionOverlay->isVisible() ||
+        !_backKeyCondition || !_backKeyCondition()) {
         return;
     }
     if (const auto top = SceneFlowHandler::GetLastScene(); top && top->Controller) {

@@ -74,7 +74,7 @@ public:
 
     /// Whether a transition, with its queue, is running.
     static bool IsWorking();
-    /// Every transition switches the back key off, and on again at its end.
+    /// Every transition switches the back key off, and on again at its end. The busy overlay holds it too.
     static bool EnableBackButton();
     static void SetEnableBackButton(bool enabled);
     /// The back key also waits for this to hold: the game tells whether its tutorial is over.
