@@ -82,6 +82,15 @@ void PrintTo(const Standing& standing, std::ostream* out) {
          << testing::PrintToString(standing.students);
 }
 
+/// A veteran who has taken on a student since the start, and whose game has uploaded it: what a later start must keep.
+Standing PlayAndUpload(support::Driver& game) {
+    support::StartAsVeteran(game, "keeper");
+    VZProfile::Instance()->UpdateStaffOwned("Rook");
+    SaveDataManager::Instance()->Flush();
+    game.Wait(5);
+    return Standing::Now();
+}
+
 /// A played game loses one file of its data folder between two starts, in each way in turn.
 class DamagedData : public testing::TestWithParam<const char*> {
 protected:
@@ -225,11 +234,7 @@ TEST(TwoFilesLost, TheGameSaysWhatItCouldNotFind) {
     for (const auto& [what, files, notice, progressKept] : cases) {
         SCOPED_TRACE(what);
         support::Driver game;
-        support::StartAsVeteran(game, "keeper");
-        VZProfile::Instance()->UpdateStaffOwned("Rook");
-        SaveDataManager::Instance()->Flush();
-        game.Wait(5);
-        const Standing played = Standing::Now();
+        const Standing played = PlayAndUpload(game);
 
         game.Restart(0, [&] {
             for (const std::string& file : files) fs::remove(game.DataFolder() / file);
@@ -269,11 +274,7 @@ TEST(AnotherInstallsDeviceFile, LeavesThePlayerTheAccountThatTheServerKnows) {
         othersDeviceFile = Bytes(other.DataFolder() / "device.json");
     }
     support::Driver game;
-    support::StartAsVeteran(game, "keeper");
-    VZProfile::Instance()->UpdateStaffOwned("Rook");
-    SaveDataManager::Instance()->Flush();
-    game.Wait(5);
-    const Standing played = Standing::Now();
+    const Standing played = PlayAndUpload(game);
     const fs::path identity = game.DataFolder() / "device-id";
     const std::string secret = Bytes(identity);
 
