@@ -190,4 +190,24 @@ TEST_F(PackagedContent, TheLaterScriptedFightsDealOnlyTheStartersDeck) {
     }
 }
 
+// The screens tint a student's belt by its level, over each large portrait of every outfit.
+TEST_F(PackagedContent, EveryLargePortraitOfAStudentHasItsBeltBeside) {
+    const protocol::Json students = protocol::ReadJsonFile(Assets::ContentFolder() / "title/StudentsConfig.json");
+    int portraits = 0;
+    for (const auto& student : students["StaffList"]) {
+        std::vector<std::string> outfits = {""};
+        for (const auto& skin : student.value("skins", protocol::Json::array())) outfits.push_back(skin);
+        for (const std::string& outfit : outfits) {
+            const std::string portrait = player::StaffConfiguration::formatLargeSkinAddress(student["id"], outfit);
+            const auto belt = Assets::FileOf(AssetKind::Picture, portrait + ".Belt");
+            ASSERT_TRUE(belt) << portrait;
+            EXPECT_EQ(QImageReader(QString::fromStdString(*belt)).size(),
+                      QImageReader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, portrait))).size())
+                << portrait;
+            ++portraits;
+        }
+    }
+    EXPECT_GT(portraits, 20);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ void StudentLevelUpSceneController::ConfigureLevel() {
     const player::StaffState& student = *Model()->Student;
     _staffName = QString::fromStdString(Model()->staffName);
     _portrait = QString::fromStdString(player::StaffConfiguration::GetStaffImageLargeAddress(student));
+    ShowBelt(student);
     _currentLevel->ShowCurrentLevel(student);
     const auto next = student.NextUpgrade();
     _nextLevel->SetActive(next.has_value());
@@ -48,11 +49,17 @@ void StudentLevelUpSceneController::LevelUp() {
     _levelUpButton->SetInteractable(false);
     _holdsBackKey = true;
     tools::TransitionManager::SetEnableBackButton(false);
+    ShowBelt(student);
     _currentLevelDuplicate->ShowCurrentLevel(student);
     if (!student.IsInMaxLevel()) _nextLevelDuplicate->ShowNextLevel(student);
     shell::PlaySFX(shell::AudioID::StaffLevelUp);
     _levelUpAnimator->SetBool("MaxLevel", student.IsInMaxLevel());
     _levelUpAnimator->SetTrigger("LevelUp");
+}
+
+void StudentLevelUpSceneController::ShowBelt(const player::StaffState& student) {
+    _portraitBelt = student.GetBeltColorUI();
+    emit beltChanged();
 }
 
 void StudentLevelUpSceneController::EnableBackButton() {
