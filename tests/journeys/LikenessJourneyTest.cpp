@@ -1,16 +1,21 @@
-// One student, looked at on every screen that shows it: it looks the same on all of them.
+// One student and one player, looked at on every screen that shows them: each looks the same on all of them.
 
 #include <QColor>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 
+#include "engine/assets/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "fight/hud/PlayerUIController.h"
 #include "matchmaking/match/MatchmakingManager.h"
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
+#include "social/player_panel/BasicPlayerDataPresenter.h"
 #include "support/Controls.h"
 #include "support/Navigation.h"
+#include "support/Newcomer.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -40,6 +45,25 @@ void ExpectBelt(const std::string& place, const std::string& portrait, const pla
 void Ready(player::StaffState& student) {
     student.IncrementXP(student.NextUpgrade()->xp - student.XP);
     player::PlayerProfile::Instance()->ModifySoftCurrency(student.NextUpgrade()->cost);
+}
+
+/// The name on the plate of each side of the fight on show, the player's own first.
+std::pair<std::string, std::string> Plates(support::Driver& game) {
+    std::string own, other;
+    game.Until(
+        [&] {
+            QQuickItem* fight = engine::Scenes::Find("ChampionshipScene");
+            if (!fight) return false;
+            for (const auto* side : fight->findChildren<fight::PlayerUIController*>()) {
+                const auto* panel = side->property("playerPanel").value<social::BasicPlayerDataPresenter*>();
+                const auto* name = panel ? panel->property("playerName").value<engine::Label*>() : nullptr;
+                if (!name) continue;
+                (side->property("mirrored").toBool() ? other : own) = name->property("text").toString().toStdString();
+            }
+            return !own.empty() && !other.empty();
+        },
+        "both name plates");
+    return {own, other};
 }
 
 constexpr const char* kTobiah = "staff_image_large_Tobiah";
@@ -73,10 +97,21 @@ TEST(Likeness, AStudentsLargePortraitWearsTheBeltOfItsLevelOnEveryScreen) {
     const auto opponent = matchmaking::MatchmakingManager::Instance()->OpponentStudent();
     ExpectBelt("remoteSide", "staff_image_large_" + opponent->id, *opponent);
     game.UntilScene("ChampionshipScene");
+    EXPECT_EQ(Plates(game).first, "veteran");
     support::PlayFight(game);
     game.Tap("showResults");
     game.UntilScene("FightingTally");
     ExpectBelt("FightingTally", kTobiah, tobiah);
+}
+
+TEST(Likeness, APlayerWithoutANameIsShownByTheStudentWhoFightsForThem) {
+    support::Driver game;
+    support::Newcomer player(game);
+    game.UntilScene("ChampionshipScene");
+    // The scripted opponent is the computer, which has no name of its own here.
+    const auto [own, other] = Plates(game);
+    EXPECT_EQ(own, "Tobiah");
+    EXPECT_EQ(other, "Student");
 }
 
 }  // namespace
