@@ -22,10 +22,11 @@ from throws import grapples
 
 DETAIL = 2
 RIM = {"Vantor": "#ffb066", "Sorel": "#bfe9ff"}
-# A story picture shows a student as every player first meets them, in the belt of the first level; the senseis keep
-# the black belt that the figures are drawn with. A student's large portrait leaves its belt to the game, which lays the
-# belt's own picture over it in the colour of the student's level: beneath that layer the belt is a middle grey, so that
-# the layer's soft edge suits a white belt as well as a black one.
+# A student's large portrait and story picture leave the belt to the game, which lays the belt's own picture over them
+# in the colour of the student's level: beneath that layer the belt is a middle grey, so that the layer's soft edge
+# suits a white belt as well as a black one. The small pictures, which end above the belt, and the pre-order picture
+# show the belt of the first level, in which every player first meets a student; the senseis keep the black belt that
+# the figures are drawn with.
 FIRST_BELT = json.loads((CONTENT / "data" / "BeltColors.json").read_text())["beltColorsPerLevel"][0]
 UNDER_BELT = "#8c8a96"
 
@@ -205,7 +206,13 @@ def expressions(studio, person):
     )
     glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
     for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
-        save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
+        key = f"{person.name}Narrative{mood}"
+        if is_student(person):
+            picture, belt = belted_portrait(studio, person, pose, (768, 1024), 0.76, mood)
+            save(picture, "story", key)
+            save(belt, "story", f"{key}.Belt")
+        else:
+            save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", key)
         head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
         save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 

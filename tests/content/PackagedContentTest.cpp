@@ -190,8 +190,8 @@ TEST_F(PackagedContent, TheLaterScriptedFightsDealOnlyTheStartersDeck) {
     }
 }
 
-// The screens tint a student's belt by its level, over each large portrait of every outfit.
-TEST_F(PackagedContent, EveryLargePortraitOfAStudentHasItsBeltBeside) {
+// The screens tint a student's belt by its level, over each large portrait of every outfit and each story picture.
+TEST_F(PackagedContent, EveryLargePictureOfAStudentHasItsBeltBeside) {
     const protocol::Json students = protocol::ReadJsonFile(Assets::ContentFolder() / "title/StudentsConfig.json");
     int portraits = 0;
     for (const auto& student : students["StaffList"]) {
@@ -206,8 +206,14 @@ TEST_F(PackagedContent, EveryLargePortraitOfAStudentHasItsBeltBeside) {
                 << portrait;
             ++portraits;
         }
+        for (const std::string& key : Assets::Keys(AssetKind::Picture)) {
+            if (key.starts_with(student["id"].get<std::string>() + "Narrative") && !key.ends_with(".Belt")) {
+                EXPECT_TRUE(Assets::Has(AssetKind::Picture, key + ".Belt")) << key;
+                ++portraits;
+            }
+        }
     }
-    EXPECT_GT(portraits, 20);
+    EXPECT_GT(portraits, 60);
 }
 
 }  // namespace

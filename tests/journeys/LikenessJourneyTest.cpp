@@ -12,6 +12,10 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffState.h"
+#include "progression/narrative/Narrative.h"
+#include "progression/narrative/NarrativeManager.h"
+#include "progression/narrative/NarrativesConfiguration.h"
+#include "shell/config/GameConfig.h"
 #include "social/player_panel/BasicPlayerDataPresenter.h"
 #include "support/Controls.h"
 #include "support/Navigation.h"
@@ -89,6 +93,18 @@ TEST(Likeness, AStudentsLargePortraitWearsTheBeltOfItsLevelOnEveryScreen) {
     ExpectBelt("StudentInfoScreen", kTobiah, tobiah);
     support::CloseAllPopups(game);
     ExpectBelt("MainAccessScene", kTobiah, tobiah);
+
+    auto& stories = shell::GameConfig::NarrativesConfig().Narratives;
+    progression::NarrativeManager::Instance()->ExecuteNarrative(
+        *std::ranges::find(stories, std::string("Story.FirstBout"), &progression::Narrative::NarrativeID));
+    game.UntilScene("NarrativeScene");
+    // Kestrel speaks first, and Tobiah comes in with a later line.
+    for (int line = 0; line < 4 && !BeltsIn("NarrativeScene").contains("TobiahNarrativeHappy.Belt"); ++line) {
+        game.Tap("nextLine");
+        game.Wait(0.6);
+    }
+    ExpectBelt("NarrativeScene", "TobiahNarrativeHappy", tobiah);
+    support::CloseAllPopups(game);
 
     support::TapInTurn(game, {"home.fight", "mode.SingleFight", "student.Tobiah"});
     game.UntilScene("VSScreen");

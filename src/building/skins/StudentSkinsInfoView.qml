@@ -18,7 +18,7 @@ StudentSkinsInfo {
                 id: skin
                 objectName: itemId
                 label: name
-                image: figure.picture
+                image: figure
 
                 Panel {
                     anchors { fill: parent; margins: 12 }

@@ -25,7 +25,7 @@ StudentInfoScreenController {
             height: parent.height
             useBigImage: true
             staffName: frame.title
-            staffImage: figure.picture
+            staffImage: figure
             staffDojoImage: emblem
             staffLevel: level.label
             wins: won.label

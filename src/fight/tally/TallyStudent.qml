@@ -11,7 +11,7 @@ StaffUIPresenter {
     signal levelUpTapped()
 
     useBigImage: true
-    staffImage: portrait.picture
+    staffImage: portrait
     staffName: name
     staffLevel: level.label
     upgradeProgressBar: bar
