@@ -165,6 +165,15 @@ def belted_portrait(studio, person, pose, size, depth, face):
     return studio.shrink(drawn[UNDER_BELT]), studio.shrink(layer)
 
 
+def large(studio, person, pose, depth, face, folder, key):
+    """Saves a large picture: a student's with its belt's layer beside it, as `key`.Belt, and a sensei's as drawn."""
+    if not is_student(person):
+        return save(portrait(studio, person, pose, (768, 1024), depth, face), folder, key)
+    picture, belt = belted_portrait(studio, person, pose, (768, 1024), depth, face)
+    save(picture, folder, key)
+    save(belt, folder, f"{key}.Belt")
+
+
 def portraits(studio):
     for person in CAST.values():
         pose, face = SIGNATURES[person.name]
@@ -174,13 +183,7 @@ def portraits(studio):
             f"staff_image_medium_{person.name}",
         )
         for dressed in (person, person.in_second_skin()):
-            key = f"staff_image_large_{dressed.key}"
-            if not is_student(person):
-                save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", key)
-                continue
-            picture, belt = belted_portrait(studio, dressed, pose, (768, 1024), 0.95, face)
-            save(picture, "people", key)
-            save(belt, "people", f"{key}.Belt")
+            large(studio, dressed, pose, 0.95, face, "people", f"staff_image_large_{dressed.key}")
     tobiah = CAST["Tobiah"].in_second_skin()
     # The avatar earned for Tobiah wears his second outfit, so that it is not the one every player starts with.
     save(portrait(studio, tobiah, {}, (384, 384), 0.19, "Happy"), "people", f"staff_image_medium_{tobiah.key}")
@@ -206,13 +209,7 @@ def expressions(studio, person):
     )
     glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
     for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
-        key = f"{person.name}Narrative{mood}"
-        if is_student(person):
-            picture, belt = belted_portrait(studio, person, pose, (768, 1024), 0.76, mood)
-            save(picture, "story", key)
-            save(belt, "story", f"{key}.Belt")
-        else:
-            save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", key)
+        large(studio, person, pose, 0.76, mood, "story", f"{person.name}Narrative{mood}")
         head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
         save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 
