@@ -47,7 +47,7 @@ void StudentLevelUpSceneController::LevelUp() {
     if (!student.LevelUp()) return;
     _levelUpButton->SetInteractable(false);
     _holdsBackKey = true;
-    tools::TransitionManager::SetEnableBackButton(false);
+    tools::TransitionManager::HoldBackKey(this, true);
     _currentLevelDuplicate->ShowCurrentLevel(student);
     if (!student.IsInMaxLevel()) _nextLevelDuplicate->ShowNextLevel(student);
     shell::PlaySFX(shell::AudioID::StaffLevelUp);
@@ -57,7 +57,7 @@ void StudentLevelUpSceneController::LevelUp() {
 
 void StudentLevelUpSceneController::EnableBackButton() {
     _holdsBackKey = false;
-    tools::TransitionManager::SetEnableBackButton(true);
+    tools::TransitionManager::HoldBackKey(this, false);
 }
 
 void StudentLevelUpSceneController::OnDestroy() {
