@@ -46,7 +46,9 @@ void TellTheRestOfTheFirstFightsEnding() {
 
 bool IsTheFirstFightsEndingUntold() {
     auto& profile = *player::PlayerProfile::Instance();
-    return profile.PlayedFtueScenes() == 1 && profile.TriggersCounter()[kPrologue] == 0;
+    const auto& seen = profile.TriggersCounter();
+    const auto prologue = seen.find(kPrologue);
+    return profile.PlayedFtueScenes() == 1 && (prologue == seen.end() || prologue->second == 0);
 }
 
 }  // namespace fight
