@@ -48,7 +48,7 @@ void StudentLevelUpSceneController::LevelUp() {
     if (!student.LevelUp()) return;
     _levelUpButton->SetInteractable(false);
     _holdsBackKey = true;
-    tools::TransitionManager::SetEnableBackButton(false);
+    tools::TransitionManager::HoldBackKey(this, true);
     ShowBelt(student);
     _currentLevelDuplicate->ShowCurrentLevel(student);
     if (!student.IsInMaxLevel()) _nextLevelDuplicate->ShowNextLevel(student);
@@ -64,7 +64,7 @@ void StudentLevelUpSceneController::ShowBelt(const player::StaffState& student) 
 
 void StudentLevelUpSceneController::EnableBackButton() {
     _holdsBackKey = false;
-    tools::TransitionManager::SetEnableBackButton(true);
+    tools::TransitionManager::HoldBackKey(this, false);
 }
 
 void StudentLevelUpSceneController::OnDestroy() {
