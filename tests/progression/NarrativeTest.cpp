@@ -314,6 +314,23 @@ TEST(ReadingMap, HidesNoMoreThanASliverOfASubjectWhereAPlaceAllows) {
     EXPECT_EQ(LeastCovering(map, stage, places), 1u);
 }
 
+// A button that a place could hide whole, as a tab or an "i", weighs more than a few words once the line cuts into it;
+// one larger than the place, as a card, weighs as words do.
+TEST(ReadingMap, KeepsOffAButtonItCouldHideWholeBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 0, 96, 96), 1, true}, {QRectF(1000, 0, 300, 400), 1, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(500 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> over{{QRectF(0, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, over), 1u) << "the three words are hidden rather than the button";
+    const std::vector<Candidate> overTheCard{{QRectF(1000, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, overTheCard), 0u) << "half a card costs half a word";
+
+    map.controlWeight = 0;
+    EXPECT_EQ(LeastCovering(map, stage, over), 0u);
+}
+
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.
 struct InTheWay {
     const char* name;

@@ -100,7 +100,7 @@ void GodBoxSceneController::FollowMarks() {
         // a button that the hand touches, is in sight with it.
         if (auto* list = engine::FindInParents<engine::ScrollView>(mark->Element())) {
             const QRectF shown = list->mapRectToItem(engine::Stage::Root(), list->boundingRect());
-            map.subjects.push_back({shown, ReadingMap::kSubject});
+            if (KeepsInSight(shown, stage)) map.subjects.push_back({shown, ReadingMap::kSubject});
             if (const QQuickItem* entry = list->EntryOf(mark->Element())) {
                 map.keepClear.push_back(entry->mapRectToItem(engine::Stage::Root(), entry->boundingRect()) & shown);
             }
@@ -114,6 +114,13 @@ void GodBoxSceneController::FollowMarks() {
     const bool anyTapAdvances = !Box().EndTrigger && std::ranges::none_of(_marks, &GodBoxMark::OffersButton);
     _frontOverlay->setVisible(anyTapAdvances);
     if (Dialogue()) Dialogue()->ToggleTapToContinue(anyTapAdvances);
+}
+
+// A list that fills much of the screen leaves the line no room beside it, and a sliver of its area is the heads of a
+// row of its entries: those are read as the rest of the screen is, by their words.
+bool GodBoxSceneController::KeepsInSight(const QRectF& list, const QRectF& stage) {
+    constexpr double kMostOfStage = 0.25;
+    return list.width() * list.height() <= kMostOfStage * stage.width() * stage.height();
 }
 
 void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& stage) {
@@ -147,6 +154,11 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     const QRectF current = extent.adjusted(0, 0, dialogue->width() - fullWidth, 0)
                                .translated(dialogue->Placed() ? dialogue->Place() : preferredAt);
 
+    // Past the words it hides, what counts most is a button hidden whole, which no other word tells of.
+    constexpr double kControl = 4;
+    ReadingMap weighed = map;
+    weighed.controlWeight = kControl;
+
     const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
     std::vector<Candidate> places = BoxPlaces(extent.size(), area);
     std::ranges::copy(BoxPlaces(narrower.size(), area, kNarrowerHandicap), std::back_inserter(places));
@@ -161,7 +173,7 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
                                    : current.width() < extent.width()   ? kNarrowerHandicap
                                                                         : 0;
     places.insert(places.begin(), {{current, currentHandicap}, {preferred}});
-    const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
+    const QRectF chosen = places.at(LeastCovering(weighed, stage, places)).place;
     dialogue->PlaceAt(chosen.topLeft() - extent.topLeft(), chosen.width() - (extent.width() - fullWidth));
     tools::UIMessageHandler::KeepClearOf(chosen);
 }

@@ -80,7 +80,7 @@ struct Walk {
         const auto* text = qobject_cast<QQuickText*>(&item);
         if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect()) & clip;
-            if (!shown.isEmpty()) Add(texts, shown, weight);
+            if (!shown.isEmpty()) Add(texts, shown, weight, !text);
         } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
             if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
@@ -93,8 +93,8 @@ struct Walk {
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
     }
 
-    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight) {
-        shown.push_back({place, weight});
+    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight, bool control = false) {
+        shown.push_back({place, weight, control});
         if (shownByPopUp && !BehindAll(place, root.boundingRect())) *shownByPopUp |= place;
     }
 };
@@ -106,6 +106,23 @@ ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::
     Walk{root, front, skipped, map.texts, map.pictures, map.subjects}.Collect(root, root.boundingRect(),
                                                                               front ? kBehind : 1);
     return map;
+}
+
+namespace {
+
+bool IsControlWithin(const ReadingMap::Text& text, QSizeF size) {
+    const bool inFront = text.weight >= 1;
+    return text.control && inFront && text.place.width() <= size.width() && text.place.height() <= size.height();
+}
+
+}  // namespace
+
+std::vector<QRectF> ReadingMap::ControlsWithin(QSizeF size) const {
+    std::vector<QRectF> controls;
+    for (const Text& text : texts) {
+        if (IsControlWithin(text, size)) controls.push_back(text.place);
+    }
+    return controls;
 }
 
 double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough) const {
@@ -122,6 +139,7 @@ double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough)
             cost += text.weight * share;
             // Of what the line speaks of, it hides no more than a sliver while it can.
             if (shown == &subjects && share > kSliver) cost += text.weight;
+            if (shown == &texts && share > kSliver && IsControlWithin(text, place.size())) cost += controlWeight;
         }
     }
     return cost;

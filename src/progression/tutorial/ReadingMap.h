@@ -15,6 +15,8 @@ struct ReadingMap {
         QRectF place;
         /// What hiding all of it costs.
         double weight = 1;
+        /// A button, which the player takes in at a glance, and misses whole when a line hides part of it.
+        bool control = false;
     };
 
     /// The texts on show, on the stage.
@@ -26,6 +28,13 @@ struct ReadingMap {
     /// What a line speaks of beyond what it marks: the content of a pop-up laid over its screen, and what a box names
     /// without pointing at it. Hiding all of one costs as much as many texts, and hiding part of it that share.
     std::vector<Text> subjects;
+
+    /// What hiding more than a sliver of a button of the screen in front costs beyond its share, where the place
+    /// could hide the whole button: a tab, a counter or an "i" is taken in at a glance, and missed whole.
+    double controlWeight = 0;
+
+    /// The buttons of the screen in front that a place of `size` could hide whole.
+    std::vector<QRectF> ControlsWithin(QSizeF size) const;
 
     /// What hiding all of a subject costs, in texts.
     static constexpr double kSubject = 30;
