@@ -138,6 +138,15 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
                              subject.y(), subject.width(), subject.height()));
         }
     }
+    // Nor a button of the screen in front that it could hide whole, a tab, a counter or an "i": those are taken in at
+    // a glance, and missed whole.
+    for (const QRectF& control :
+         progression::ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {tutorial}).ControlsWithin(line.size())) {
+        if (hidden(control) > kMostHidden) {
+            fail(fmt::format("{:.0f} % of a button at {},{} {}x{}", 100 * hidden(control), control.x(), control.y(),
+                             control.width(), control.height()));
+        }
+    }
     CheckHandLeavesInSight(box, spokenOf);
 }
 
@@ -150,12 +159,8 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
     };
     // The words of the screen in front, which the tutorial reads in full; it may hide some of those behind.
     const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
-    const QQuickItem* front = nullptr;
-    for (const std::string& name : engine::Scenes::LoadedNames()) {
-        if (name != "GodBoxScene" && name != "NarrativeScene") front = engine::Scenes::Find(name);
-    }
     std::vector<QRectF> inSight = spokenOf;
-    for (const auto& text : progression::ReadingMap::Of(*engine::Stage::Root(), front, {tutorial}).texts) {
+    for (const auto& text : progression::ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {tutorial}).texts) {
         if (text.weight >= 1) inSight.push_back(text.place);
     }
     // What the hand points at, it touches.
@@ -179,6 +184,14 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
             }
         }
     }
+}
+
+QQuickItem* Newcomer::FrontScreen() {
+    QQuickItem* front = nullptr;
+    for (const std::string& name : engine::Scenes::LoadedNames()) {
+        if (name != "GodBoxScene" && name != "NarrativeScene") front = engine::Scenes::Find(name);
+    }
+    return front;
 }
 
 bool Newcomer::Act() {
