@@ -125,8 +125,8 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
             fail(fmt::format("the {} that holds what it points at", entry->metaObject()->className()));
         }
     }
-    for (const QQuickItem* hand : VisibleItems("tutorialPointer")) {
-        if (line.intersects(onStage(hand))) fail("its hand");
+    for (const QRectF& hand : HandsOnStage()) {
+        if (line.intersects(hand)) fail("its hand");
     }
     const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
     std::ranges::copy(progression::ReadingMap::Of(*engine::Stage::Root(), nullptr, {tutorial}).subjects |
@@ -172,8 +172,7 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
     std::erase_if(inSight, [&](const QRectF& place) {
         return std::ranges::any_of(pointedAt, [&](const QRectF& target) { return target.contains(place.center()); });
     });
-    for (const QQuickItem* item : VisibleItems("tutorialPointer")) {
-        const QRectF hand = onStage(item);
+    for (const QRectF& hand : HandsOnStage()) {
         for (const QRectF& place : inSight) {
             const QRectF both = hand & place;
             const double hidden = both.isEmpty() ? 0 : both.width() * both.height() / (place.width() * place.height());
@@ -184,6 +183,16 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
             }
         }
     }
+}
+
+// All that each hand covers as it bounces, not only where it is at the moment of looking.
+std::vector<QRectF> Newcomer::HandsOnStage() {
+    std::vector<QRectF> hands;
+    for (const QQuickItem* item : VisibleItems("tutorialMark")) {
+        const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
+        if (const auto hand = mark ? mark->HandOnStage() : std::nullopt) hands.push_back(*hand);
+    }
+    return hands;
 }
 
 QQuickItem* Newcomer::FrontScreen() {

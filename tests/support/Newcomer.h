@@ -38,6 +38,7 @@ private:
     static QQuickItem* ShowingScene();
     /// The screen that the player is looking at, below the tutorial.
     static QQuickItem* FrontScreen();
+    static std::vector<QRectF> HandsOnStage();
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
     /// Throws when the line of a box hides what the box points at or speaks of, or a button that it could leave whole.
     void CheckLineLeavesInSight(const progression::GodBoxData& box) const;

@@ -43,6 +43,13 @@ std::vector<const QQuickItem*> CoveringPopUps() {
     return covering;
 }
 
+/// A line of words, or a row, that its list cuts through across leaves nothing to read until most of it shows.
+bool Legible(const QRectF& shown, const QRectF& whole) {
+    constexpr double kMostOfIt = 0.5;
+    return !shown.isEmpty() && shown.height() >= kMostOfIt * whole.height() &&
+           shown.width() >= kMostOfIt * whole.width();
+}
+
 /// Places are taken in the root's own coordinates, the stage's, which the window scales.
 struct Walk {
     const QQuickItem& root;
@@ -79,8 +86,8 @@ struct Walk {
         // A button is read as well, by its picture when it has no words.
         const auto* text = qobject_cast<QQuickText*>(&item);
         if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
-            const QRectF shown = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect()) & clip;
-            if (!shown.isEmpty()) Add(texts, shown, weight, !text);
+            const QRectF whole = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect());
+            if (const QRectF shown = whole & clip; Legible(shown, whole)) Add(texts, shown, weight, !text);
         } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
             if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
