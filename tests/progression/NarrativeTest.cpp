@@ -331,6 +331,17 @@ TEST(ReadingMap, KeepsOffAButtonItCouldHideWholeBeforeWords) {
     EXPECT_EQ(LeastCovering(map, stage, over), 0u);
 }
 
+// A bar is read along its length, so a place that cuts across its end loses it whole, however long it is.
+TEST(ReadingMap, KeepsOffTheEndOfALongBarBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 500, 900, 50), 1, true, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(1000 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> places{{QRectF(600, 400, 300, 200)}, {QRectF(1000, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 1u);
+}
+
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.
 struct InTheWay {
     const char* name;

@@ -143,8 +143,8 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     for (const QRectF& control :
          progression::ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {tutorial}).ControlsWithin(line.size())) {
         if (hidden(control) > kMostHidden) {
-            fail(fmt::format("{:.0f} % of a button at {},{} {}x{}", 100 * hidden(control), control.x(), control.y(),
-                             control.width(), control.height()));
+            fail(fmt::format("{:.0f} % of a button or a bar at {},{} {}x{}", 100 * hidden(control), control.x(),
+                             control.y(), control.width(), control.height()));
         }
     }
     CheckHandLeavesInSight(box, spokenOf);

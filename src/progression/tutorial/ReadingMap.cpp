@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/SceneFrame.h"
+#include "engine/widgets/Slider.h"
 
 namespace progression {
 
@@ -62,6 +63,8 @@ struct Walk {
     const std::vector<const QQuickItem*> covering = CoveringPopUps();
     /// Encloses what the pop-up being walked shows, when one is.
     QRectF* shownByPopUp = nullptr;
+    /// How many buttons the item being walked lies on.
+    int buttonsAbove = 0;
 
     void Collect(QQuickItem& item, QRectF clip, double weight) {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
@@ -85,9 +88,12 @@ struct Walk {
         if (clip.isEmpty()) return;
         // A button is read as well, by its picture when it has no words.
         const auto* text = qobject_cast<QQuickText*>(&item);
-        if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
+        const bool button = qobject_cast<engine::Button*>(&item) != nullptr;
+        // A bar of its own is read along its length; one on a card or a row is a part of what it is on.
+        const bool bar = qobject_cast<engine::Slider*>(&item) && buttonsAbove == 0;
+        if ((text && !text->text().isEmpty()) || button || bar) {
             const QRectF whole = item.mapRectToItem(&root, text ? text->boundingRect() : item.boundingRect());
-            if (const QRectF shown = whole & clip; Legible(shown, whole)) Add(texts, shown, weight, !text);
+            if (const QRectF shown = whole & clip; Legible(shown, whole)) Add(texts, shown, weight, !text, bar);
         } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
             if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
@@ -97,11 +103,14 @@ struct Walk {
                 Add(pictures, shown, weight * kPicture * lightness * std::min(area / kTileArea, 1.0));
             }
         }
+        buttonsAbove += button ? 1 : 0;
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
+        buttonsAbove -= button ? 1 : 0;
     }
 
-    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight, bool control = false) {
-        shown.push_back({place, weight, control});
+    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight, bool control = false,
+             bool bar = false) {
+        shown.push_back({place, weight, control, bar});
         if (shownByPopUp && !BehindAll(place, root.boundingRect())) *shownByPopUp |= place;
     }
 };
@@ -119,7 +128,8 @@ namespace {
 
 bool IsControlWithin(const ReadingMap::Text& text, QSizeF size) {
     const bool inFront = text.weight >= 1;
-    return text.control && inFront && text.place.width() <= size.width() && text.place.height() <= size.height();
+    const bool fits = (text.bar || text.place.width() <= size.width()) && text.place.height() <= size.height();
+    return text.control && inFront && fits;
 }
 
 }  // namespace

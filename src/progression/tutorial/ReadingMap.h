@@ -17,6 +17,8 @@ struct ReadingMap {
         double weight = 1;
         /// A button, which the player takes in at a glance, and misses whole when a line hides part of it.
         bool control = false;
+        /// A bar, read along its length: a place that cuts across it leaves its count without its measure.
+        bool bar = false;
     };
 
     /// The texts on show, on the stage.
@@ -33,7 +35,7 @@ struct ReadingMap {
     /// could hide the whole button: a tab, a counter or an "i" is taken in at a glance, and missed whole.
     double controlWeight = 0;
 
-    /// The buttons of the screen in front that a place of `size` could hide whole.
+    /// The buttons of the screen in front that a place of `size` could hide whole, and the bars it could cut across.
     std::vector<QRectF> ControlsWithin(QSizeF size) const;
 
     /// What hiding all of a subject costs, in texts.
