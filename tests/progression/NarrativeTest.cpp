@@ -314,6 +314,34 @@ TEST(ReadingMap, HidesNoMoreThanASliverOfASubjectWhereAPlaceAllows) {
     EXPECT_EQ(LeastCovering(map, stage, places), 1u);
 }
 
+// A button that a place could hide whole, as a tab or an "i", weighs more than a few words once the line cuts into it;
+// one larger than the place, as a card, weighs as words do.
+TEST(ReadingMap, KeepsOffAButtonItCouldHideWholeBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 0, 96, 96), 1, true}, {QRectF(1000, 0, 300, 400), 1, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(500 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> over{{QRectF(0, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, over), 1u) << "the three words are hidden rather than the button";
+    const std::vector<Candidate> overTheCard{{QRectF(1000, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, overTheCard), 0u) << "half a card costs half a word";
+
+    map.controlWeight = 0;
+    EXPECT_EQ(LeastCovering(map, stage, over), 0u);
+}
+
+// A bar is read along its length, so a place that cuts across its end loses it whole, however long it is.
+TEST(ReadingMap, KeepsOffTheEndOfALongBarBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 500, 900, 50), 1, true, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(1000 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> places{{QRectF(600, 400, 300, 200)}, {QRectF(1000, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 1u);
+}
+
 // What a speaker standing above the plate hides counts with what the plate hides; the rest of the band above it is
 // clear, so that the plate can stand below the balances while the speaker stands beside them.
 TEST(ReadingMap, WeighsWhatStandsAboveAPlateWithThePlate) {

@@ -146,15 +146,16 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     const auto lines = VisibleItems("dialogue");
     if (lines.empty()) throw DriverError(fmt::format("{} has a line, which is not on screen", box.NarrativeID));
     // The speaker and the name stand out above the plate, and hide as much as it does.
+    using Line = std::array<QRectF, 2>;
     QQuickItem& dialogue = *lines.front();
-    const std::array<QRectF, 2> line{onStage(&dialogue),
-                                     dialogue.mapRectToItem(engine::Stage::Root(), progression::DrawnAbove(dialogue))};
-    const auto intersects = [&](const QRectF& place) {
-        return std::ranges::any_of(line, [&](const QRectF& part) { return part.intersects(place); });
+    const Line line{onStage(&dialogue),
+                    dialogue.mapRectToItem(engine::Stage::Root(), progression::DrawnAbove(dialogue))};
+    const auto intersects = [](const Line& at, const QRectF& place) {
+        return std::ranges::any_of(at, [&](const QRectF& part) { return part.intersects(place); });
     };
-    const auto hidden = [&](const QRectF& place) {
+    const auto hidden = [](const Line& at, const QRectF& place) {
         double area = 0;
-        for (const QRectF& part : line) {
+        for (const QRectF& part : at) {
             const QRectF both = part & place;
             if (!both.isEmpty()) area += both.width() * both.height();
         }
@@ -165,19 +166,26 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     };
 
     std::vector<QRectF> spokenOf;
+    std::vector<QRectF> touched;
     for (const QQuickItem* item : VisibleItems("tutorialMark")) {
         const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
         if (mark && !mark->Points()) spokenOf.push_back(onStage(item));
-        if (mark && mark->Points() && intersects(onStage(item))) fail("what it points at");
+        if (mark && mark->Points()) {
+            touched.push_back(onStage(item));
+            if (intersects(line, touched.back())) fail("what it points at");
+        }
         // Pointed at in a list, the entry that holds it is pointed at with it: the card of a button.
         auto* list = mark && mark->Points() ? engine::FindInParents<engine::ScrollView>(mark->Element()) : nullptr;
-        if (const QQuickItem* entry = list ? list->EntryOf(mark->Element()) : nullptr;
-            entry && intersects(onStage(entry) & onStage(list))) {
-            fail(fmt::format("the {} that holds what it points at", entry->metaObject()->className()));
+        if (const QQuickItem* entry = list ? list->EntryOf(mark->Element()) : nullptr) {
+            touched.push_back(onStage(entry) & onStage(list));
+            if (intersects(line, touched.back())) {
+                fail(fmt::format("the {} that holds what it points at", entry->metaObject()->className()));
+            }
         }
     }
     for (const QRectF& hand : HandsOnStage()) {
-        if (intersects(hand)) fail("its hand");
+        touched.push_back(hand);
+        if (intersects(line, hand)) fail("its hand");
     }
     const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
     std::ranges::copy(progression::ReadingMap::Of(*engine::Stage::Root(), nullptr, {tutorial}).subjects |
@@ -185,9 +193,35 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
                       std::back_inserter(spokenOf));
     std::ranges::copy(KeptInSight(), std::back_inserter(spokenOf));
     for (const QRectF& subject : spokenOf) {
-        if (hidden(subject) > kMostHidden) {
-            fail(fmt::format("{:.0f} % of what it speaks of, at {},{} {}x{}", 100 * hidden(subject), subject.x(),
+        if (hidden(line, subject) > kMostHidden) {
+            fail(fmt::format("{:.0f} % of what it speaks of, at {},{} {}x{}", 100 * hidden(line, subject), subject.x(),
                              subject.y(), subject.width(), subject.height()));
+        }
+    }
+    // Nor a button of the screen in front that it could hide whole, a tab, a counter or an "i", where the other half
+    // of the screen would have left everything in sight: those are taken in at a glance, and missed whole.
+    const std::vector<QRectF> controls = progression::ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {tutorial})
+                                             .ControlsWithin(line.front().size());
+    const QRectF stage(QPointF(), engine::Stage::Size());
+    const auto leavesAllInSight = [&](const Line& at) {
+        const auto hides = [&](const QRectF& place) { return hidden(at, place) > kMostHidden; };
+        return std::ranges::all_of(at, [&](const QRectF& part) { return part.isEmpty() || stage.contains(part); }) &&
+               std::ranges::none_of(touched, [&](const QRectF& place) { return intersects(at, place); }) &&
+               std::ranges::none_of(spokenOf, hides) && std::ranges::none_of(controls, hides);
+    };
+    const auto movedBy = [&](QPointF by) { return Line{line[0].translated(by), line[1].translated(by)}; };
+    const QPointF across(stage.width() - 2 * line[0].x() - line[0].width(), 0);
+    const QPointF down(0, stage.height() - 2 * line[0].y() - line[0].height());
+    for (const QRectF& control : controls) {
+        if (hidden(line, control) <= kMostHidden) continue;
+        for (const QPointF by : {across, down, across + down}) {
+            if (!leavesAllInSight(movedBy(by))) continue;
+            const QRectF other = movedBy(by).front();
+            fail(fmt::format(
+                "{:.0f} % of a button or a bar at {},{} {}x{}, where the other half of the screen, at {},{}, "
+                "leaves everything in sight",
+                100 * hidden(line, control), control.x(), control.y(), control.width(), control.height(), other.x(),
+                other.y()));
         }
     }
     CheckHandLeavesInSight(box, spokenOf);
@@ -202,12 +236,8 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
     };
     // The words of the screen in front, which the tutorial reads in full; it may hide some of those behind.
     const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
-    const QQuickItem* front = nullptr;
-    for (const std::string& name : engine::Scenes::LoadedNames()) {
-        if (name != "GodBoxScene" && name != "NarrativeScene") front = engine::Scenes::Find(name);
-    }
     std::vector<QRectF> inSight = spokenOf;
-    for (const auto& text : progression::ReadingMap::Of(*engine::Stage::Root(), front, {tutorial}).texts) {
+    for (const auto& text : progression::ReadingMap::Of(*engine::Stage::Root(), FrontScreen(), {tutorial}).texts) {
         if (text.weight >= 1) inSight.push_back(text.place);
     }
     // What the hand points at, it touches.
@@ -230,6 +260,14 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
             }
         }
     }
+}
+
+QQuickItem* Newcomer::FrontScreen() {
+    QQuickItem* front = nullptr;
+    for (const std::string& name : engine::Scenes::LoadedNames()) {
+        if (name != "GodBoxScene" && name != "NarrativeScene") front = engine::Scenes::Find(name);
+    }
+    return front;
 }
 
 bool Newcomer::Act() {

@@ -81,9 +81,12 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     constexpr qreal kHand = 150;
     constexpr qreal kSmallHand = 80;
     constexpr double kSmallHandicap = 0.5;
+    constexpr qreal kSmallestHand = 56;
+    constexpr double kSmallestHandicap = 1;
     std::vector<HandPlace> places;
     std::vector<Candidate> rests;
-    for (const auto [size, handicap] : {std::pair{kHand, 0.0}, {kSmallHand, kSmallHandicap}}) {
+    for (const auto [size, handicap] :
+         {std::pair{kHand, 0.0}, {kSmallHand, kSmallHandicap}, {kSmallestHand, kSmallestHandicap}}) {
         for (const HandPlace& place : HandPlaces(touched.size(), size)) {
             places.push_back(place);
             rests.push_back({place.Swept().translated(origin), handicap});

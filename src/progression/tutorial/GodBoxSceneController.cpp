@@ -100,7 +100,7 @@ void GodBoxSceneController::FollowMarks() {
         // a button that the hand touches, is in sight with it.
         if (auto* list = engine::FindInParents<engine::ScrollView>(mark->Element())) {
             const QRectF shown = list->mapRectToItem(engine::Stage::Root(), list->boundingRect());
-            map.subjects.push_back({shown, ReadingMap::kSubject});
+            if (KeepsInSight(shown, stage)) map.subjects.push_back({shown, ReadingMap::kSubject});
             if (const QQuickItem* entry = list->EntryOf(mark->Element())) {
                 map.keepClear.push_back(entry->mapRectToItem(engine::Stage::Root(), entry->boundingRect()) & shown);
             }
@@ -114,6 +114,13 @@ void GodBoxSceneController::FollowMarks() {
     const bool anyTapAdvances = !Box().EndTrigger && std::ranges::none_of(_marks, &GodBoxMark::OffersButton);
     _frontOverlay->setVisible(anyTapAdvances);
     if (Dialogue()) Dialogue()->ToggleTapToContinue(anyTapAdvances);
+}
+
+// A list that fills much of the screen leaves the line no room beside it, and a sliver of its area is the heads of a
+// row of its entries: those are read as the rest of the screen is, by their words.
+bool GodBoxSceneController::KeepsInSight(const QRectF& list, const QRectF& stage) {
+    constexpr double kMostOfStage = 0.25;
+    return list.width() * list.height() <= kMostOfStage * stage.width() * stage.height();
 }
 
 void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& stage) {
@@ -158,6 +165,11 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
                        : shownWidth < fullWidth     ? kNarrowerHandicap
                                                     : 0;
 
+    // Past the words it hides, what counts most is a button hidden whole, which no other word tells of.
+    constexpr double kControl = 4;
+    ReadingMap weighed = map;
+    weighed.controlWeight = kControl;
+
     // Clear of the top edge with what stands out above the plate.
     const QRectF area = stage.adjusted(0, kTop + std::max(0.0, -drawnAbove.top()), 0, -kBottom);
     std::vector<Candidate> places;
@@ -176,7 +188,7 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     };
     std::ranges::stable_sort(places, {}, distance);
     places.insert(places.begin(), {current, preferred});
-    const Candidate& chosen = places.at(LeastCovering(map, stage, places));
+    const Candidate& chosen = places.at(LeastCovering(weighed, stage, places));
     dialogue->PlaceAt(chosen.place.topLeft(), chosen.place.width());
     tools::UIMessageHandler::KeepClearOf(chosen.place | chosen.above);
 }

@@ -9,6 +9,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/SceneFrame.h"
+#include "engine/widgets/Slider.h"
+#include "progression/narrative/NarrativePortrait.h"
 #include "progression/tutorial/GodBoxElement.h"
 
 namespace progression {
@@ -45,6 +47,13 @@ std::vector<const QQuickItem*> CoveringPopUps() {
     return covering;
 }
 
+/// A line of words, or a row, that its list cuts through across leaves nothing to read until most of it shows.
+bool Legible(const QRectF& shown, const QRectF& whole) {
+    constexpr double kMostOfIt = 0.5;
+    return !shown.isEmpty() && shown.height() >= kMostOfIt * whole.height() &&
+           shown.width() >= kMostOfIt * whole.width();
+}
+
 /// Where a text's words are, which may be less than the item that holds them.
 QRectF WordsOf(const QQuickItem& item) {
     const auto* text = qobject_cast<const QQuickText*>(&item);
@@ -60,12 +69,13 @@ std::vector<const QQuickItem*> HidingScreens(const QQuickItem& root) {
 }
 
 /// Adds to `above` what `shown` and the items below it draw above the top edge of `item`, in `item`'s coordinates.
+/// A speaker counts where she stands, not where she slides in from as her line begins.
 void CollectAbove(const QQuickItem& item, QQuickItem& shown, QRectF& above) {
     for (QQuickItem* child : shown.childItems()) {
         if (!child->isVisible() || child->opacity() < 0.05) continue;
         const QRectF drawn = child->mapRectToItem(&item, child->boundingRect());
         if (drawn.top() < 0) above |= drawn.adjusted(0, 0, 0, std::min(0.0, -drawn.bottom()));
-        CollectAbove(item, *child, above);
+        if (!qobject_cast<const NarrativePortrait*>(child)) CollectAbove(item, *child, above);
     }
 }
 
@@ -84,6 +94,8 @@ struct Walk {
     std::vector<ReadingMap::Text> kept;
     /// Encloses what the pop-up being walked shows, when one is.
     QRectF* shownByPopUp = nullptr;
+    /// How many buttons the item being walked lies on.
+    int buttonsAbove = 0;
 
     void Collect(QQuickItem& item, QRectF clip, double weight) {
         if (!item.isVisible() || item.opacity() < 0.05 || std::ranges::count(skipped, &item) > 0) return;
@@ -113,9 +125,12 @@ struct Walk {
         if (clip.isEmpty()) return;
         // A button is read as well, by its picture when it has no words.
         const auto* text = qobject_cast<QQuickText*>(&item);
-        if ((text && !text->text().isEmpty()) || qobject_cast<engine::Button*>(&item)) {
-            const QRectF shown = item.mapRectToItem(&root, WordsOf(item)) & clip;
-            if (!shown.isEmpty()) Add(texts, shown, weight);
+        const bool button = qobject_cast<engine::Button*>(&item) != nullptr;
+        // A bar of its own is read along its length; one on a card or a row is a part of what it is on.
+        const bool bar = qobject_cast<engine::Slider*>(&item) && buttonsAbove == 0;
+        if ((text && !text->text().isEmpty()) || button || bar) {
+            const QRectF whole = item.mapRectToItem(&root, WordsOf(item));
+            if (const QRectF shown = whole & clip; Legible(shown, whole)) Add(texts, shown, weight, !text, bar);
         } else if (const auto* picture = qobject_cast<engine::Picture*>(&item)) {
             const QRectF shown = item.mapRectToItem(&root, item.boundingRect()) & clip;
             if (!shown.isEmpty() && ShowsSomething(*picture, shown, root.boundingRect())) {
@@ -125,11 +140,14 @@ struct Walk {
                 Add(pictures, shown, weight * kPicture * lightness * std::min(area / kTileArea, 1.0));
             }
         }
+        buttonsAbove += button ? 1 : 0;
         for (QQuickItem* child : item.childItems()) Collect(*child, clip, weight);
+        buttonsAbove -= button ? 1 : 0;
     }
 
-    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight) {
-        shown.push_back({place, weight});
+    void Add(std::vector<ReadingMap::Text>& shown, const QRectF& place, double weight, bool control = false,
+             bool bar = false) {
+        shown.push_back({place, weight, control, bar});
         if (shownByPopUp && !BehindAll(place, root.boundingRect())) *shownByPopUp |= place;
     }
 };
@@ -142,6 +160,24 @@ ReadingMap ReadingMap::Of(QQuickItem& root, const QQuickItem* front, const std::
     walk.Collect(root, root.boundingRect(), front ? kBehind : 1);
     std::ranges::copy(walk.kept, std::back_inserter(map.subjects));
     return map;
+}
+
+namespace {
+
+bool IsControlWithin(const ReadingMap::Text& text, QSizeF size) {
+    const bool inFront = text.weight >= 1;
+    const bool fits = (text.bar || text.place.width() <= size.width()) && text.place.height() <= size.height();
+    return text.control && inFront && fits;
+}
+
+}  // namespace
+
+std::vector<QRectF> ReadingMap::ControlsWithin(QSizeF size) const {
+    std::vector<QRectF> controls;
+    for (const Text& text : texts) {
+        if (IsControlWithin(text, size)) controls.push_back(text.place);
+    }
+    return controls;
 }
 
 double ReadingMap::Cost(const QRectF& place, const QRectF& stage, double enough) const {
@@ -169,6 +205,9 @@ double ReadingMap::Cost(std::span<const QRectF> parts, const QRectF& stage, doub
             cost += text.weight * share;
             // Of what the line speaks of, it hides no more than a sliver while it can.
             if (shown == &subjects && share > kSliver) cost += text.weight;
+            if (shown == &texts && share > kSliver && IsControlWithin(text, parts.front().size())) {
+                cost += controlWeight;
+            }
         }
     }
     return cost;

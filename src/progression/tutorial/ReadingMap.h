@@ -16,6 +16,10 @@ struct ReadingMap {
         QRectF place;
         /// What hiding all of it costs.
         double weight = 1;
+        /// A button, which the player takes in at a glance, and misses whole when a line hides part of it.
+        bool control = false;
+        /// A bar, read along its length: a place that cuts across it leaves its count without its measure.
+        bool bar = false;
     };
 
     /// The texts on show, on the stage.
@@ -28,6 +32,13 @@ struct ReadingMap {
     /// without pointing at it, and what a screen in sight keeps in sight whatever the line says. Hiding all of one
     /// costs as much as many texts, and hiding part of it that share.
     std::vector<Text> subjects;
+
+    /// What hiding more than a sliver of a button of the screen in front costs beyond its share, where the place
+    /// could hide the whole button: a tab, a counter or an "i" is taken in at a glance, and missed whole.
+    double controlWeight = 0;
+
+    /// The buttons of the screen in front that a place of `size` could hide whole, and the bars it could cut across.
+    std::vector<QRectF> ControlsWithin(QSizeF size) const;
 
     /// What hiding all of a subject costs, in texts.
     static constexpr double kSubject = 30;
