@@ -1,12 +1,16 @@
 #include "support/Newcomer.h"
 
+#include <QtQuick/private/qquicktext_p.h>
+#include <array>
 #include <ranges>
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Stage.h"
+#include "engine/widgets/SceneFrame.h"
 #include "engine/widgets/ScrollView.h"
 #include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxElement.h"
 #include "progression/tutorial/GodBoxElementsManager.h"
 #include "progression/tutorial/GodBoxMark.h"
 #include "progression/tutorial/GodBoxesConfiguration.h"
@@ -68,6 +72,43 @@ const progression::Narrative* Newcomer::Shown() const {
     return open ? progression::NarrativeManager::Instance()->CurrentNarrative() : nullptr;
 }
 
+// Found here apart from the tutorial's own reading of the screen, which places the line by them.
+std::vector<QRectF> Newcomer::KeptInSight() {
+    const QRectF stage(QPointF(), engine::Stage::Size());
+    const std::vector<std::string> names = engine::Scenes::LoadedNames();
+    std::vector<QRectF> kept;
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        QQuickItem* scene = engine::Scenes::Find(*name);
+        const auto hides = [](const std::string& later) {
+            QQuickItem* over = engine::Scenes::Find(later);
+            return over && std::ranges::any_of(engine::SceneFrame::In(*over), [](const engine::SceneFrame* frame) {
+                       return frame->HidesBelow(*engine::Stage::Root());
+                   });
+        };
+        if (!scene || std::any_of(std::next(name), names.end(), hides)) continue;
+        for (const auto* element : engine::FindAllInChildren<progression::GodBoxElement>(scene)) {
+            if (!element->KeptInSight() || !element->isVisible()) continue;
+            const QQuickItem& shown = *element->parentItem();
+            const auto* text = qobject_cast<const QQuickText*>(&shown);
+            const QRectF place =
+                shown.mapRectToItem(engine::Stage::Root(), text ? text->boundingRect() : shown.boundingRect()) & stage;
+            if (!place.isEmpty()) kept.push_back(place);
+        }
+    }
+    return kept;
+}
+
+// A hand bounces towards its target and away, and is looked at wherever it goes: the drawn game catches it anywhere
+// on its way, while a journey, which draws nothing, holds it still where it rests.
+std::vector<QRectF> Newcomer::HandsOnStage() {
+    std::vector<QRectF> hands;
+    for (const QQuickItem* item : VisibleItems("tutorialMark")) {
+        const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
+        if (const auto hand = mark ? mark->HandOnStage() : std::nullopt) hands.push_back(*hand);
+    }
+    return hands;
+}
+
 void Newcomer::CheckElementsOnScreen(const progression::Narrative& sequence) const {
     const auto* box = dynamic_cast<const progression::GodBoxData*>(&sequence);
     if (!box) return;
@@ -104,10 +145,20 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     if (box.NarrativeSteps.empty() || box.UseBigNarrative) return;
     const auto lines = VisibleItems("dialogue");
     if (lines.empty()) throw DriverError(fmt::format("{} has a line, which is not on screen", box.NarrativeID));
-    const QRectF line = onStage(lines.front());
+    // The speaker and the name stand out above the plate, and hide as much as it does.
+    QQuickItem& dialogue = *lines.front();
+    const std::array<QRectF, 2> line{onStage(&dialogue),
+                                     dialogue.mapRectToItem(engine::Stage::Root(), progression::DrawnAbove(dialogue))};
+    const auto intersects = [&](const QRectF& place) {
+        return std::ranges::any_of(line, [&](const QRectF& part) { return part.intersects(place); });
+    };
     const auto hidden = [&](const QRectF& place) {
-        const QRectF both = line & place;
-        return both.isEmpty() ? 0 : both.width() * both.height() / (place.width() * place.height());
+        double area = 0;
+        for (const QRectF& part : line) {
+            const QRectF both = part & place;
+            if (!both.isEmpty()) area += both.width() * both.height();
+        }
+        return area / (place.width() * place.height());
     };
     const auto fail = [&](const std::string& what) {
         throw DriverError(fmt::format("The line of {} hides {}", box.NarrativeID, what));
@@ -117,21 +168,22 @@ void Newcomer::CheckLineLeavesInSight(const progression::GodBoxData& box) const 
     for (const QQuickItem* item : VisibleItems("tutorialMark")) {
         const auto* mark = qobject_cast<const progression::GodBoxMark*>(item);
         if (mark && !mark->Points()) spokenOf.push_back(onStage(item));
-        if (mark && mark->Points() && line.intersects(onStage(item))) fail("what it points at");
+        if (mark && mark->Points() && intersects(onStage(item))) fail("what it points at");
         // Pointed at in a list, the entry that holds it is pointed at with it: the card of a button.
         auto* list = mark && mark->Points() ? engine::FindInParents<engine::ScrollView>(mark->Element()) : nullptr;
         if (const QQuickItem* entry = list ? list->EntryOf(mark->Element()) : nullptr;
-            entry && line.intersects(onStage(entry) & onStage(list))) {
+            entry && intersects(onStage(entry) & onStage(list))) {
             fail(fmt::format("the {} that holds what it points at", entry->metaObject()->className()));
         }
     }
-    for (const QQuickItem* hand : VisibleItems("tutorialPointer")) {
-        if (line.intersects(onStage(hand))) fail("its hand");
+    for (const QRectF& hand : HandsOnStage()) {
+        if (intersects(hand)) fail("its hand");
     }
     const QQuickItem* tutorial = engine::Scenes::Find("GodBoxScene");
     std::ranges::copy(progression::ReadingMap::Of(*engine::Stage::Root(), nullptr, {tutorial}).subjects |
                           std::views::transform(&progression::ReadingMap::Text::place),
                       std::back_inserter(spokenOf));
+    std::ranges::copy(KeptInSight(), std::back_inserter(spokenOf));
     for (const QRectF& subject : spokenOf) {
         if (hidden(subject) > kMostHidden) {
             fail(fmt::format("{:.0f} % of what it speaks of, at {},{} {}x{}", 100 * hidden(subject), subject.x(),
@@ -167,8 +219,7 @@ void Newcomer::CheckHandLeavesInSight(const progression::GodBoxData& box, const 
     std::erase_if(inSight, [&](const QRectF& place) {
         return std::ranges::any_of(pointedAt, [&](const QRectF& target) { return target.contains(place.center()); });
     });
-    for (const QQuickItem* item : VisibleItems("tutorialPointer")) {
-        const QRectF hand = onStage(item);
+    for (const QRectF& hand : HandsOnStage()) {
         for (const QRectF& place : inSight) {
             const QRectF both = hand & place;
             const double hidden = both.isEmpty() ? 0 : both.width() * both.height() / (place.width() * place.height());

@@ -42,6 +42,10 @@ private:
     /// Throws when the pointing hand hides words in sight or what the box speaks of.
     void CheckHandLeavesInSight(const progression::GodBoxData& box, const std::vector<QRectF>& spokenOf) const;
     bool Act();
+    /// What the screens in sight keep in sight whatever a line says, as the balances.
+    static std::vector<QRectF> KeptInSight();
+    /// Where the hands on show sweep as they bounce.
+    static std::vector<QRectF> HandsOnStage();
 
     Driver& _game;
     /// The showing of a box looked at last.

@@ -130,40 +130,55 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     NarrativeDialogueController* dialogue = Dialogue();
     if (!dialogue || Box().UseBigNarrative) return;
 
-    // The speaker and the name stand out of the plate: the whole of it is kept off what is marked.
+    // The speaker and the name stand out above the plate, on the speaker's side, and hide as much as it does; the
+    // rest of the band above the plate hides nothing.
     const qreal fullWidth = dialogue->FullWidth();
-    const QRectF extent =
-        (dialogue->boundingRect() | dialogue->childrenRect()).adjusted(0, 0, fullWidth - dialogue->width(), 0);
-    const QRectF narrower = extent.adjusted(0, 0, -kNarrower, 0);
+    const qreal shownWidth = dialogue->width();
+    const QRectF drawnAbove = DrawnAbove(*dialogue);
+    const bool standsOnRight = drawnAbove.center().x() > shownWidth / 2;
+    const auto plated = [&](QRectF plate) {
+        const QRectF above =
+            drawnAbove.isEmpty()
+                ? QRectF()
+                : drawnAbove.translated(plate.topLeft() + QPointF(standsOnRight ? plate.width() - shownWidth : 0, 0));
+        return Candidate{plate, 0, above};
+    };
+    const QSizeF plate(fullWidth, dialogue->height());
     qreal narrowestWidth = fullWidth - kNarrower;
     while (narrowestWidth - kNarrowingStep >= kLeast && HoldsLine(*dialogue, narrowestWidth - kNarrowingStep)) {
         narrowestWidth -= kNarrowingStep;
     }
-    const QRectF narrowest = extent.adjusted(0, 0, narrowestWidth - fullWidth, 0);
     const QPointF holder = dialogue->parentItem()->mapToItem(engine::Stage::Root(), QPointF());
     const QPointF preferredAt(holder.x() + (dialogue->parentItem()->width() - fullWidth) / 2,
                               holder.y() + dialogue->PreferredY());
-    const QRectF preferred = extent.translated(preferredAt);
-    const QRectF current = extent.adjusted(0, 0, dialogue->width() - fullWidth, 0)
-                               .translated(dialogue->Placed() ? dialogue->Place() : preferredAt);
+    const Candidate preferred = plated({preferredAt, plate});
+    Candidate current =
+        plated({dialogue->Placed() ? dialogue->Place() : preferredAt, QSizeF(shownWidth, plate.height())});
+    current.handicap = shownWidth <= narrowestWidth ? kNarrowestHandicap
+                       : shownWidth < fullWidth     ? kNarrowerHandicap
+                                                    : 0;
 
-    const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
-    std::vector<Candidate> places = BoxPlaces(extent.size(), area);
-    std::ranges::copy(BoxPlaces(narrower.size(), area, kNarrowerHandicap), std::back_inserter(places));
-    if (narrowest.width() < narrower.width()) {
-        std::ranges::copy(BoxPlaces(narrowest.size(), area, kNarrowestHandicap), std::back_inserter(places));
-    }
+    // Clear of the top edge with what stands out above the plate.
+    const QRectF area = stage.adjusted(0, kTop + std::max(0.0, -drawnAbove.top()), 0, -kBottom);
+    std::vector<Candidate> places;
+    const auto addPlaces = [&](qreal width, double handicap) {
+        for (const Candidate& place : BoxPlaces({width, plate.height()}, area, handicap)) {
+            Candidate candidate = plated(place.place);
+            candidate.handicap = handicap;
+            places.push_back(candidate);
+        }
+    };
+    addPlaces(fullWidth, 0);
+    addPlaces(fullWidth - kNarrower, kNarrowerHandicap);
+    if (narrowestWidth < fullWidth - kNarrower) addPlaces(narrowestWidth, kNarrowestHandicap);
     const auto distance = [&](const Candidate& place) {
-        return QLineF(place.place.center(), preferred.center()).length();
+        return QLineF(place.place.center(), preferred.place.center()).length();
     };
     std::ranges::stable_sort(places, {}, distance);
-    const double currentHandicap = current.width() <= narrowest.width() ? kNarrowestHandicap
-                                   : current.width() < extent.width()   ? kNarrowerHandicap
-                                                                        : 0;
-    places.insert(places.begin(), {{current, currentHandicap}, {preferred}});
-    const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
-    dialogue->PlaceAt(chosen.topLeft() - extent.topLeft(), chosen.width() - (extent.width() - fullWidth));
-    tools::UIMessageHandler::KeepClearOf(chosen);
+    places.insert(places.begin(), {current, preferred});
+    const Candidate& chosen = places.at(LeastCovering(map, stage, places));
+    dialogue->PlaceAt(chosen.place.topLeft(), chosen.place.width());
+    tools::UIMessageHandler::KeepClearOf(chosen.place | chosen.above);
 }
 
 bool GodBoxSceneController::HoldsLine(const NarrativeDialogueController& dialogue, qreal width) {
