@@ -22,9 +22,13 @@ from throws import grapples
 
 DETAIL = 2
 RIM = {"Vantor": "#ffb066", "Sorel": "#bfe9ff"}
-# A picture shows a student as every player first meets them, in the belt of the first level, as the fights do; the
-# senseis keep the black belt that the figures are drawn with.
+# A student's large portrait and story picture leave the belt to the game, which lays the belt's own picture over them
+# in the colour of the student's level: beneath that layer the belt is a middle grey, so that the layer's soft edge
+# suits a white belt as well as a black one. The small pictures, which end above the belt, and the pre-order picture
+# show the belt of the first level, in which every player first meets a student; the senseis keep the black belt that
+# the figures are drawn with.
 FIRST_BELT = json.loads((CONTENT / "data" / "BeltColors.json").read_text())["beltColorsPerLevel"][0]
+UNDER_BELT = "#8c8a96"
 
 AT_EASE = {**standing(0, apart=0.15), "hips": (0.02, 0.91, 0), "bend": (-3, 2), "head": (2, -8, -3)}
 ON_HIP = left(*(HANDS_ON_HIPS[channel] for channel in ("handL", "elbowL", "fistL")))
@@ -119,8 +123,13 @@ def save(picture, folder, key, quality=86):
     picture.save(path, quality=quality)
 
 
-def portrait(studio, person, pose, size, depth, face):
-    """The figure from the top of its hair to `depth` metres below its chin, turned a little to the right."""
+def is_student(person):
+    return any(person.name == student.name for student in STUDENTS)
+
+
+def sitting(person, pose, size, depth, face):
+    """The figure from the top of its hair to `depth` metres below its chin, turned a little to the right: the posed
+    figure, the camera and how to draw it."""
     made, posed = figure(person, DETAIL), still(AT_EASE, pose, dict(face=face))
     head = joint_positions(made, posed)[INDEX["head"]]
     hair_top = made.mesh.points[:, 1].max() - made.rest[INDEX["head"], 1]
@@ -129,10 +138,40 @@ def portrait(studio, person, pose, size, depth, face):
     )
     middle, span = head + (0, (above - below) / 2, 0.02), above + below
     eye = middle + (-1.6, 0.1, 4.2)
-    studio.begin(size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
-    belt = {"belt": FIRST_BELT} if any(person.name == student.name for student in STUDENTS) else {}
-    studio.figure(made, posed, **belt, rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
+    camera = (size, eye, middle, np.degrees(2 * np.arctan(span / 2 / 4.5)))
+    return made, posed, camera, dict(rim=RIM[person.dojo], ink=0.0026 + span * 0.0012)
+
+
+def portrait(studio, person, pose, size, depth, face):
+    made, posed, camera, look = sitting(person, pose, size, depth, face)
+    studio.begin(*camera)
+    studio.figure(made, posed, **({"belt": FIRST_BELT} if is_student(person) else {}), **look)
     return studio.finish()
+
+
+def belted_portrait(studio, person, pose, size, depth, face):
+    """A student's portrait with the grey belt, and the belt's layer: the belt alone, drawn white, so that the game's
+    tint gives it the colour of any level. The belt is what changes between a white and a black one, which leaves out
+    the outline and whatever lies in front of it."""
+    made, posed, camera, look = sitting(person, pose, size, depth, face)
+    drawn = {}
+    for belt in ("#ffffff", "#000000", UNDER_BELT):
+        studio.begin(*camera)
+        studio.figure(made, posed, belt=belt, **look)
+        drawn[belt] = studio.snapshot()
+    white = np.asarray(drawn["#ffffff"])
+    alone = np.abs(white.astype(int) - np.asarray(drawn["#000000"]))[..., :3].max(axis=2) > 3
+    layer = Image.frombytes("RGBa", drawn["#ffffff"].size, np.where(alone[..., None], white, 0).astype("u1").tobytes())
+    return studio.shrink(drawn[UNDER_BELT]), studio.shrink(layer)
+
+
+def large(studio, person, pose, depth, face, folder, key):
+    """Saves a large picture: a student's with its belt's layer beside it, as `key`.Belt, and a sensei's as drawn."""
+    if not is_student(person):
+        return save(portrait(studio, person, pose, (768, 1024), depth, face), folder, key)
+    picture, belt = belted_portrait(studio, person, pose, (768, 1024), depth, face)
+    save(picture, folder, key)
+    save(belt, folder, f"{key}.Belt")
 
 
 def portraits(studio):
@@ -144,7 +183,7 @@ def portraits(studio):
             f"staff_image_medium_{person.name}",
         )
         for dressed in (person, person.in_second_skin()):
-            save(portrait(studio, dressed, pose, (768, 1024), 0.95, face), "people", f"staff_image_large_{dressed.key}")
+            large(studio, dressed, pose, 0.95, face, "people", f"staff_image_large_{dressed.key}")
     tobiah = CAST["Tobiah"].in_second_skin()
     # The avatar earned for Tobiah wears his second outfit, so that it is not the one every player starts with.
     save(portrait(studio, tobiah, {}, (384, 384), 0.19, "Happy"), "people", f"staff_image_medium_{tobiah.key}")
@@ -170,7 +209,7 @@ def expressions(studio, person):
     )
     glad = {**GLAD.get(person.name, WAVE), "head": (-4, -8, 6)}
     for mood, pose in {"Neutral": at_rest, "Happy": glad, **MOODS}.items():
-        save(portrait(studio, person, pose, (768, 1024), 0.76, mood), "story", f"{person.name}Narrative{mood}")
+        large(studio, person, pose, 0.76, mood, "story", f"{person.name}Narrative{mood}")
         head_only = {channel: pose[channel] for channel in ("head", "bend") if channel in pose}
         save(portrait(studio, person, head_only, (384, 384), 0.19, mood), "story", f"{person.name}Helper{mood}")
 

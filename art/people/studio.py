@@ -175,5 +175,12 @@ class Studio:
                 )
 
     def finish(self):
+        return self.shrink(self.snapshot())
+
+    def snapshot(self):
+        """What is drawn so far, premultiplied and at the size that it is drawn: each pixel is either in or out."""
         picture = Image.frombytes("RGBa", self._target.size, self._target.read(components=4))
-        return picture.transpose(Image.FLIP_TOP_BOTTOM).resize(self._size, Image.LANCZOS).convert("RGBA")
+        return picture.transpose(Image.FLIP_TOP_BOTTOM)
+
+    def shrink(self, snapshot):
+        return snapshot.resize(self._size, Image.LANCZOS).convert("RGBA")

@@ -190,4 +190,30 @@ TEST_F(PackagedContent, TheLaterScriptedFightsDealOnlyTheStartersDeck) {
     }
 }
 
+// The screens tint a student's belt by its level, over each large portrait of every outfit and each story picture.
+TEST_F(PackagedContent, EveryLargePictureOfAStudentHasItsBeltBeside) {
+    const protocol::Json students = protocol::ReadJsonFile(Assets::ContentFolder() / "title/StudentsConfig.json");
+    int portraits = 0;
+    for (const auto& student : students["StaffList"]) {
+        std::vector<std::string> outfits = {""};
+        for (const auto& skin : student.value("skins", protocol::Json::array())) outfits.push_back(skin);
+        for (const std::string& outfit : outfits) {
+            const std::string portrait = player::StaffConfiguration::formatLargeSkinAddress(student["id"], outfit);
+            const auto belt = Assets::FileOf(AssetKind::Picture, portrait + ".Belt");
+            ASSERT_TRUE(belt) << portrait;
+            EXPECT_EQ(QImageReader(QString::fromStdString(*belt)).size(),
+                      QImageReader(QString::fromStdString(*Assets::FileOf(AssetKind::Picture, portrait))).size())
+                << portrait;
+            ++portraits;
+        }
+        for (const std::string& key : Assets::Keys(AssetKind::Picture)) {
+            if (key.starts_with(student["id"].get<std::string>() + "Narrative") && !key.ends_with(".Belt")) {
+                EXPECT_TRUE(Assets::Has(AssetKind::Picture, key + ".Belt")) << key;
+                ++portraits;
+            }
+        }
+    }
+    EXPECT_GT(portraits, 60);
+}
+
 }  // namespace

@@ -12,8 +12,9 @@ using namespace protocol;
 
 struct Target {
     server_support::ScratchContent scratch;
+    // In the scratch folder, which goes with it: the database leaves nothing where the fuzzer runs.
     server::EmbeddedServer server{std::make_shared<server::Content>(scratch.Folder(), server::SystemTime()),
-                                  "sqlite::memory:",
+                                  scratch.SqliteUrl(),
                                   {server::SystemTime, true}};
     server_support::Transport post = [this](const std::string& call, const std::string& body) {
         return server.Answer({call, body});

@@ -105,6 +105,44 @@ bool HasSeen(const std::string& id) {
     return player::PlayerProfile::Instance()->TriggersCounter()[id] > 0;
 }
 
+bool Showing(const std::string& id) {
+    const auto* shown = NarrativeManager::Instance()->CurrentNarrative();
+    return shown && shown->NarrativeID == id;
+}
+
+// The first fight is counted as played when it ends, before the story that follows it is told.
+TEST(Tutorial, TellsTheStoryAfterTheFirstFightToAPlayerKilledBeforeItsEnd) {
+    const char* const stories[] = {"Story.FirstBout", "Story.Prologue"};
+    const struct {
+        std::string moment;
+        std::function<bool(support::Driver&)> due;
+    } kills[] = {
+        {"as the first fight is counted", [](auto&) { return player::PlayerProfile::Instance()->PlayedFtueScenes(); }},
+        {"during the story of the bout", [](auto&) { return Showing("Story.FirstBout"); }},
+        {"while the name is asked for", [](auto& game) { return game.HasScene("PlayerNamePopUp"); }},
+        {"during the prologue", [](auto&) { return Showing("Story.Prologue"); }},
+        {"as the prologue ends", [](auto&) { return HasSeen("Story.Prologue"); }},
+    };
+    for (const auto& [moment, due] : kills) {
+        SCOPED_TRACE("killed " + moment);
+        support::Driver game;
+        std::set<std::string> shown;
+        {
+            support::Newcomer player(game);
+            player.PlayTheTutorialUntil([&] { return due(game); });
+            shown = player.seen;
+        }
+        game.Restart(5);
+        support::Newcomer player(game);
+        player.PlayTheTutorialUntil([&] { return Showing("Ftue.GoFight"); });
+        shown.insert(player.seen.begin(), player.seen.end());
+        for (const char* story : stories) {
+            EXPECT_TRUE(shown.contains(story)) << story;
+            EXPECT_EQ(player::PlayerProfile::Instance()->TriggersCounter()[story], 1) << story;
+        }
+    }
+}
+
 TEST(Tutorial, CountsTheBoutAfterTheDeckWhenTheGameEndsOnItsResults) {
     const struct {
         const char* screen;

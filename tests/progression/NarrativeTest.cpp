@@ -314,6 +314,72 @@ TEST(ReadingMap, HidesNoMoreThanASliverOfASubjectWhereAPlaceAllows) {
     EXPECT_EQ(LeastCovering(map, stage, places), 1u);
 }
 
+// A button that a place could hide whole, as a tab or an "i", weighs more than a few words once the line cuts into it;
+// one larger than the place, as a card, weighs as words do.
+TEST(ReadingMap, KeepsOffAButtonItCouldHideWholeBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 0, 96, 96), 1, true}, {QRectF(1000, 0, 300, 400), 1, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(500 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> over{{QRectF(0, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, over), 1u) << "the three words are hidden rather than the button";
+    const std::vector<Candidate> overTheCard{{QRectF(1000, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, overTheCard), 0u) << "half a card costs half a word";
+
+    map.controlWeight = 0;
+    EXPECT_EQ(LeastCovering(map, stage, over), 0u);
+}
+
+// A bar is read along its length, so a place that cuts across its end loses it whole, however long it is.
+TEST(ReadingMap, KeepsOffTheEndOfALongBarBeforeWords) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.controlWeight = 4;
+    map.texts = {{QRectF(0, 500, 900, 50), 1, true, true}};
+    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(1000 + column * 100, 0, 100, 50)});
+    const std::vector<Candidate> places{{QRectF(600, 400, 300, 200)}, {QRectF(1000, 0, 300, 200)}};
+    EXPECT_EQ(LeastCovering(map, stage, places), 1u);
+}
+
+// What a speaker standing above the plate hides counts with what the plate hides; the rest of the band above it is
+// clear, so that the plate can stand below the balances while the speaker stands beside them.
+TEST(ReadingMap, WeighsWhatStandsAboveAPlateWithThePlate) {
+    const QRectF stage(0, 0, 1920, 1080);
+    ReadingMap map;
+    map.subjects = {{QRectF(1000, 0, 300, 100), ReadingMap::kSubject}};
+    const QRectF plate(0, 120, 1320, 200);
+    const std::vector<Candidate> standingOnTheBalance{{plate, 0, QRectF(1050, 60, 260, 60)}, {plate.translated(0, 40)}};
+    EXPECT_EQ(LeastCovering(map, stage, standingOnTheBalance), 1u);
+    const std::vector<Candidate> standingBeside{{plate, 0, QRectF(0, 60, 260, 60)}, {plate.translated(0, 40)}};
+    EXPECT_EQ(LeastCovering(map, stage, standingBeside), 0u);
+}
+
+// What a screen keeps in sight is a subject of every line while that screen is in sight, and only as far as its words
+// go; a screen that hides all below takes it out of sight.
+TEST_F(Sequences, WhatAScreenKeepsInSightIsASubjectWhileItIsInSight) {
+    QQuickItem* shown = game.Show(R"(Item {
+        anchors.fill: parent
+        Text { objectName: "kept"; x: 100; y: 100; width: 800; height: 400; text: "Kept"; GodBoxElement { keptInSight: true } }
+        Item {
+            objectName: "cover"
+            anchors.fill: parent
+            visible: false
+            SceneFrame { hidesBelow: true }
+            Rectangle { anchors.fill: parent; color: "black" }
+        }
+    })");
+    const auto keptAt = [&](const QRectF& place) {
+        const ReadingMap map = ReadingMap::Of(*engine::Stage::Root(), nullptr, {});
+        return std::ranges::count_if(map.subjects, [&](const auto& subject) { return subject.place == place; });
+    };
+    const QRectF words = Place("kept");
+    ASSERT_LT(words.height(), 400);
+    EXPECT_EQ(keptAt(words), 1);
+    shown->findChild<QQuickItem*>("cover")->setVisible(true);
+    EXPECT_EQ(keptAt(words), 0);
+}
+
 /// What stands where the tutorial's line would usually go, across the bottom, and what it leaves the line elsewhere.
 struct InTheWay {
     const char* name;
@@ -408,9 +474,13 @@ TEST_F(Sequences, APopUpOverItsOwnScreenIsReadBeforeWhatItCovers) {
     EXPECT_THAT(weightAt(100), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     EXPECT_EQ(weightAt(600), 1);
     EXPECT_EQ(weightAt(900), 1);
-    // What the pop-up shows is what a line over it speaks of.
-    ASSERT_EQ(map.subjects.size(), 1u);
-    EXPECT_EQ(map.subjects[0].place.top(), 600);
+    // What the pop-up shows is what a line over it speaks of; the texts around it are not. (The balances of the game
+    // below are subjects of their own.)
+    const auto subjectsAt = [&](qreal y) {
+        return std::ranges::count_if(map.subjects, [y](const auto& subject) { return subject.place.top() == y; });
+    };
+    EXPECT_EQ(subjectsAt(600), 1);
+    EXPECT_EQ(subjectsAt(100) + subjectsAt(900), 0);
 }
 
 TEST_F(Sequences, ALineAboutAScreenGoesWhenThatScreenCloses) {

@@ -107,7 +107,7 @@ TEST_F(StartUp, ATipTurnsEveryFourSecondsOrOnATap) {
 
 TEST_F(StartUp, PlayAsksANamelessPlayerOfTheFirstChapterForANameOnce) {
     support::PassFirstScreens(game);
-    player::PlayerProfile::Instance()->SetPlayedFtueScenes(1);
+    player::PlayerProfile::Instance()->SetPlayedFtueScenes(2);  // Past the first fights and their story.
     const QPointF play = game.Find("play").point;
     game.TapAt(play);
     game.TapAt(play);

@@ -1,6 +1,9 @@
 #include "StoreFixture.h"
 #include "platform/adverts/AdvertService.h"
+#include "shell/popups/MasterPopupSceneModel.h"
 #include "store/ads/AdManager.h"
+#include "store/purchase/IAPManager.h"
+#include "tools/connection/DisconnectionHandler.h"
 
 namespace store {
 namespace {
@@ -29,6 +32,45 @@ protected:
     int watched = 0;
     int cancelled = 0;
 };
+
+std::vector<std::string> Popups() {
+    std::vector<std::string> names;
+    for (const tools::ManagedScene& popup : tools::SceneFlowHandler::Popups()) names.push_back(popup.Identifier);
+    return names;
+}
+
+// Whatever opens meanwhile, the back key stays off until the advert or the purchase that the store waits for is over,
+// since it would close the store under them, and while the lost-connection pop-up lies in front of everything.
+TEST_F(Adverts, AndPurchasesHoldTheBackKeyAcrossTheScenesThatOpenMeanwhile) {
+    const struct {
+        const char* holder;
+        std::function<void()> start;
+        const char* end;
+    } holders[] = {
+        {"an advert", [this] { ShowRewarded(); }, "closeAdvert"},
+        {"a purchase", [this] { Buy("currency.gems.small"); }, "cancelPurchase"},
+        {"the lost connection",
+         [] { tools::DisconnectionHandler::ConnectionLost(tools::DisconnectionHandler::ConnectionRestablished); },
+         "reconnect"},
+    };
+    for (const auto& [holder, start, end] : holders) {
+        SCOPED_TRACE(holder);
+        OpenStore(StoreCategories::Currency);
+        start();
+        game.Find(end);
+        tools::OpenPopup(tools::SceneIdentifier::NotificationPopUp, shell::MasterPopupSceneModel("Title", "Text"));
+        game.UntilScene("NotificationPopUp");
+        EXPECT_FALSE(tools::TransitionManager::EnableBackButton());
+        game.Back();
+        EXPECT_THAT(Popups(), testing::ElementsAre("StoreScreen", "NotificationPopUp"));
+
+        game.Tap(end);
+        game.Wait(1);
+        game.Back();
+        EXPECT_THAT(Popups(), testing::ElementsAre("StoreScreen"));
+        support::CloseAllPopups(game);
+    }
+}
 
 TEST_F(Adverts, PayOnlyWhenWatchedToTheEnd) {
     ShowRewarded();

@@ -8,6 +8,7 @@
 #include "protocol/backend/EconomyCalls.h"
 #include "store/analytics/MonetizationEvents.h"
 #include "store/catalogue/KnownItems.h"
+#include "store/catalogue/PlayFabStoreInfo.h"
 #include "store/purchase/IAPManager.h"
 #include "store/vip/VIPSubscriptionSceneController.h"
 #include "support/BackendTap.h"
@@ -378,6 +379,31 @@ TEST_F(Purchase, TheSubscriptionLeadsToTheSeasonPass) {
     game.Wait(2);
     EXPECT_FALSE(support::TouchableControls().empty()) << "the busy overlay has gone";
     EXPECT_FALSE(game.IsShown("buyVip"));
+}
+
+TEST_F(Purchase, AVipIsToldSoAndNeverOfferedTheSubscriptionAgain) {
+    OpenStore(StoreCategories::Home);
+    game.Tap("vipEntry");
+    EXPECT_FALSE(game.IsShown("vipMember"));
+    game.Tap("buyVip");
+    game.Tap("confirmPurchase");
+    game.UntilScene("SeasonPassScreen");
+    EXPECT_TRUE(game.IsShown("vipMember"));
+    support::CloseAllPopups(game);
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "opened again");
+        if (restarted) RestartAndRecover();
+        VIPSubscriptionSceneController::GoToSubscription();
+        game.UntilScene("VIPSubscriptionScreen");
+        EXPECT_TRUE(game.IsShown("vipMember"));
+        EXPECT_FALSE(game.IsShown("buyVip"));
+        support::CloseAllPopups(game);
+    }
+    OpenStore(StoreCategories::Home);
+    EXPECT_FALSE(game.Shows(tools::Text("VIP.Entry")));
+    OpenStore(StoreCategories::VIP);
+    EXPECT_FALSE(game.Shows(PlayFabStoreInfo::Create(known_items::Subscription)->PrintablePrice()));
 }
 
 }  // namespace

@@ -36,12 +36,18 @@ private:
     const progression::Narrative* Shown() const;
     /// The scene of the story scene or box on show.
     static QQuickItem* ShowingScene();
+    /// The screen that the player is looking at, below the tutorial.
+    static QQuickItem* FrontScreen();
     void CheckElementsOnScreen(const progression::Narrative& sequence) const;
-    /// Throws when the line of a box hides what the box points at or speaks of.
+    /// Throws when the line of a box hides what the box points at or speaks of, or a button that it could leave whole.
     void CheckLineLeavesInSight(const progression::GodBoxData& box) const;
     /// Throws when the pointing hand hides words in sight or what the box speaks of.
     void CheckHandLeavesInSight(const progression::GodBoxData& box, const std::vector<QRectF>& spokenOf) const;
     bool Act();
+    /// What the screens in sight keep in sight whatever a line says, as the balances.
+    static std::vector<QRectF> KeptInSight();
+    /// Where the hands on show sweep as they bounce.
+    static std::vector<QRectF> HandsOnStage();
 
     Driver& _game;
     /// The showing of a box looked at last.

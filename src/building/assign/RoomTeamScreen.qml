@@ -75,6 +75,8 @@ AssignStudentSceneController {
                 id: about
                 anchors { left: slots.right; right: confirm.left; margins: Theme.gapLarge; top: parent.top; bottom: parent.bottom }
                 size: 32
+
+                GodBoxElement { keptInSight: true }
             }
             TimerLabel {
                 id: countdown

@@ -21,6 +21,7 @@ tools::SimpleItemData ComingSoonItem() {
 
 void StudentSkinsInfo::SetVariables(const player::StaffData& student) {
     _student = &student;
+    _studentID = QString::fromStdString(student.id);
     setProperty("studentName", QString::fromStdString(player::StaffConfiguration::GetStaffName(student)));
 }
 

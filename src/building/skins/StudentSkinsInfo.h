@@ -17,6 +17,7 @@ class StudentSkinsInfo : public engine::Component, public tools::ITabContent {
     QML_ELEMENT
     Q_PROPERTY(tools::PoolingScrollRect* skinsScrollRect MEMBER _skinsScrollRect REQUIRED)
     Q_PROPERTY(QString studentName MEMBER _studentName NOTIFY studentChanged)
+    Q_PROPERTY(QString studentID MEMBER _studentID NOTIFY studentChanged)
 
 public:
     static constexpr const char* kComingSoon = "staff_image_large_comingsoon";
@@ -38,6 +39,7 @@ private:
 
     tools::PoolingScrollRect* _skinsScrollRect = nullptr;
     QString _studentName;
+    QString _studentID;
     const player::StaffData* _student = nullptr;
     QPointer<tools::SimpleItem> _prevSelected;
 };

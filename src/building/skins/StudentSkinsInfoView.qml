@@ -29,7 +29,7 @@ StudentSkinsInfo {
                     Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
                     Picture { anchors.fill: figure; visible: skin.selected; key: "Fx.Glow"; tint: Theme.accent; opacity: 0.6 }
-                    Picture { id: figure; anchors { fill: parent; margins: 6; bottomMargin: 84 } fit: Picture.Cover }
+                    StudentPortrait { id: figure; anchors { fill: parent; margins: 6; bottomMargin: 84 } fit: Picture.Cover; ownStudent: panel.studentID }
                     Icon { anchors.centerIn: name; visible: skin.locked && !skin.comingSoon; name: "lock"; tint: Theme.textDim }
                     Heading {
                         id: name

@@ -36,10 +36,11 @@ StudentInfoScreenController {
             xpContainer: experience
 
             Picture { anchors.centerIn: figure; width: 900; height: 900; key: "Fx.Glow"; tint: student.dojoColor; opacity: 0.7 }
-            Picture {
+            StudentPortrait {
                 id: figure
                 anchors { fill: parent; topMargin: -20; bottomMargin: plate.height - 10 }
                 align: Qt.point(0.5, 1)
+                belt: student.beltColor
 
                 GodBoxElement { godboxID: ["Student.Figure"] }
             }

@@ -36,7 +36,7 @@ StudentLevelUpSceneController {
         onClosed: screen.Close()
 
         Rays { anchors.centerIn: figure; width: 860; opacity: 0.25 + 0.75 * screen.advance }
-        Picture { id: figure; x: -30; y: -20; width: 540; height: parent.height + 64; align: Qt.point(0.5, 1); key: screen.portrait }
+        StudentPortrait { id: figure; x: -30; y: -20; width: 540; height: parent.height + 64; align: Qt.point(0.5, 1); key: screen.portrait; belt: screen.portraitBelt }
         Burst { id: confetti; anchors.centerIn: figure; reach: 520; count: 22 }
 
         Item {

@@ -19,6 +19,7 @@ void StudentLevelUpSceneController::ConfigureLevel() {
     const player::StaffState& student = *Model()->Student;
     _staffName = QString::fromStdString(Model()->staffName);
     _portrait = QString::fromStdString(player::StaffConfiguration::GetStaffImageLargeAddress(student));
+    ShowBelt(student);
     _currentLevel->ShowCurrentLevel(student);
     const auto next = student.NextUpgrade();
     _nextLevel->SetActive(next.has_value());
@@ -47,7 +48,8 @@ void StudentLevelUpSceneController::LevelUp() {
     if (!student.LevelUp()) return;
     _levelUpButton->SetInteractable(false);
     _holdsBackKey = true;
-    tools::TransitionManager::SetEnableBackButton(false);
+    tools::TransitionManager::HoldBackKey(this, true);
+    ShowBelt(student);
     _currentLevelDuplicate->ShowCurrentLevel(student);
     if (!student.IsInMaxLevel()) _nextLevelDuplicate->ShowNextLevel(student);
     shell::PlaySFX(shell::AudioID::StaffLevelUp);
@@ -55,9 +57,14 @@ void StudentLevelUpSceneController::LevelUp() {
     _levelUpAnimator->SetTrigger("LevelUp");
 }
 
+void StudentLevelUpSceneController::ShowBelt(const player::StaffState& student) {
+    _portraitBelt = student.GetBeltColorUI();
+    emit beltChanged();
+}
+
 void StudentLevelUpSceneController::EnableBackButton() {
     _holdsBackKey = false;
-    tools::TransitionManager::SetEnableBackButton(true);
+    tools::TransitionManager::HoldBackKey(this, false);
 }
 
 void StudentLevelUpSceneController::OnDestroy() {

@@ -21,6 +21,8 @@ class StudentLevelUpSceneController : public tools::SceneControllerOf<StudentLev
     Q_PROPERTY(engine::Animator* levelUpAnimator MEMBER _levelUpAnimator REQUIRED)
     Q_PROPERTY(QString staffName MEMBER _staffName NOTIFY shown)
     Q_PROPERTY(QString portrait MEMBER _portrait NOTIFY shown)
+    /// The belt follows a level-up made here, as it does on every other screen.
+    Q_PROPERTY(QColor portraitBelt MEMBER _portraitBelt NOTIFY beltChanged)
     Q_PROPERTY(int cost MEMBER _costValue NOTIFY shown)
     Q_PROPERTY(bool lacksExperience MEMBER _lacksExperience NOTIFY shown)
 
@@ -34,6 +36,7 @@ public:
 
 signals:
     void shown();
+    void beltChanged();
 
 protected:
     void OnDestroy() override;
@@ -41,6 +44,7 @@ protected:
 private:
     void ConfigureLevel();
     void CheckForLevelUpButton();
+    void ShowBelt(const player::StaffState& student);
 
     StaffUpgradeUI* _currentLevel = nullptr;
     StaffUpgradeUI* _nextLevel = nullptr;
@@ -50,6 +54,7 @@ private:
     engine::Animator* _levelUpAnimator = nullptr;
     QString _staffName;
     QString _portrait;
+    QColor _portraitBelt = Qt::white;
     int _costValue = 0;
     bool _lacksExperience = false;
     bool _holdsBackKey = false;

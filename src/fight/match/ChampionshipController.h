@@ -105,7 +105,6 @@ private:
     void HandleEndGame(EndScreenType result);
     engine::Routine RunCardsToHealth(PlayerController* player);
     engine::Routine ShowEndScreenUIRoutine();
-    void AskForPlayerName();
     QString ResultName() const;
 
     AnimationHandler* _animationHandler = nullptr;

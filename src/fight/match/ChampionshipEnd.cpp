@@ -9,11 +9,11 @@
 #include "fight/match/ChampionshipController.h"
 #include "fight/match/FightOutcome.h"
 #include "fight/match/FightSettlement.h"
+#include "fight/match/FirstFightEnding.h"
 #include "fight/round/FightingStepController.h"
 #include "matchmaking/match/MatchmakingManager.h"
 #include "player/account/PlayerProfile.h"
 #include "progression/statistics/StatisticManager.h"
-#include "social/name/PlayerNamePopUpModel.h"
 #include "store/analytics/GameplayEvents.h"
 #include "tools/events/EventsManager.h"
 #include "tools/scenes/TransitionManager.h"
@@ -137,22 +137,12 @@ engine::Routine ChampionshipController::ShowEndScreenUIRoutine() {
 void ChampionshipController::OpenTally() {
     if (!_endScreen->isVisible() || (_settlement && !_settlement->IsReady())) return;
     _endScreen->setVisible(false);
-    if (!_settlement) return AskForPlayerName();
+    if (!_settlement) return TellTheFirstFightsEnding();
 
     ReportResult(*_endScreenType, !_link);
     FightingTallyModel tally = _settlement->Tally();
     tally.EndScreenTypeText = tools::Text("FightGame." + protocol::EnumName(*_endScreenType));
     tools::OpenPopup(tools::SceneIdentifier::FightingTally, std::move(tally), {.queueOnWorking = true});
-}
-
-void ChampionshipController::AskForPlayerName() {
-    tools::CallEvent(GameEvents::OnFirstGameEnded, tools::GeneralEventParams().Finally([] {
-        social::PlayerNamePopUpModel model;
-        model.loadSceneOnNameSent = tools::SceneIdentifier::BlackScreenFTUE;
-        model.loadSceneMode = tools::LoadSceneMode::Additive;
-        tools::TransitionManager::SetEnableBackButton(false);
-        tools::OpenPopup(tools::SceneIdentifier::PlayerNamePopUp, std::move(model), {.queueOnWorking = true});
-    }));
 }
 
 QString ChampionshipController::ResultName() const {

@@ -28,10 +28,11 @@ StaffUIPresenter {
         tint: student.dojoColor
         opacity: 0.7
     }
-    Picture {
+    StudentPortrait {
         id: portrait
         anchors { fill: parent; bottomMargin: 190; leftMargin: -40; rightMargin: -40 }
         align: Qt.point(0.5, 1)
+        belt: student.beltColor
 
         GodBoxElement { godboxID: ["Tally.Student", "Student.Figure"] }
     }

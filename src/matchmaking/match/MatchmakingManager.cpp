@@ -59,6 +59,15 @@ void OpenLobbyScene() {
     }
 }
 
+// A player who has not chosen a name yet has only the placeholder, which beside the student who fights for them would
+// read as that student's name; their plate names the student instead, as the story does.
+std::string OwnNameBeside(const player::StaffState* fighting) {
+    const std::string name = player::PlayFabManager::Instance()->DisplayName();
+    const player::StaffData* student = fighting ? fighting->StaffData() : nullptr;
+    if (name != player::PlayFabManager::c_NonLoggedPlayerName() || !student) return name;
+    return player::StaffConfiguration::GetStaffName(*student);
+}
+
 }  // namespace
 
 MatchmakingManager::~MatchmakingManager() {
@@ -126,7 +135,7 @@ social::BasicPlayerData MatchmakingManager::GetBasicPlayerData(bool local) {
     social::BasicPlayerData summary;
     summary.avatarURL = player::PlayFabManager::Instance()->AvatarURL();
     summary.avatarFrame = profile->PublicProfile().SelectedAvatarFrame();
-    summary.playerName = player::PlayFabManager::Instance()->DisplayName();
+    summary.playerName = OwnNameBeside(_selectedStudent.get());
     summary.medals = profile->Medals();
     if (!local) {
         DisguiseAsComputer(summary);

@@ -66,6 +66,7 @@ FightingMenuController {
                 visible: menu.panel === FightingMenuController.Search
                 titleKey: menu.friendFight ? "WaitingOpponent.Title" : "FindingOpponent.Title"
                 student: menu.chosenStudent
+                studentBelt: menu.chosenStudentBelt
                 onCancelled: menu.GoBack()
             }
         }

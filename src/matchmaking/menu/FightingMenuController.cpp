@@ -9,6 +9,7 @@
 #include "player/account/PlayerProfile.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffConfiguration.h"
+#include "player/staff/StaffState.h"
 #include "progression/deck/DeckManagementSceneModel.h"
 #include "shell/config/GameConfig.h"
 #include "shell/popups/MasterPopupSceneModel.h"
@@ -174,6 +175,7 @@ void FightingMenuController::OnExit() {
 
 void FightingMenuController::StartFindingMatch(const Student& student) {
     _chosenStudent = QString::fromStdString(player::StaffConfiguration::GetStaffImageLargeAddress(*student));
+    _chosenStudentBelt = student->GetBeltColorUI();
     if (_selectedMode->fightMode != fight::FightModeType::TestDeck) {
         GoForward(Panel::Search);
     }

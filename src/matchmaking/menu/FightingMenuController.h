@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ class FightingMenuController : public tools::SceneControllerOf<FightingMenuScene
     /// The chosen mode's `nameKey` and the chosen student's large picture; empty until then.
     Q_PROPERTY(QString chosenMode READ ChosenMode NOTIFY changed)
     Q_PROPERTY(QString chosenStudent MEMBER _chosenStudent NOTIFY changed)
+    Q_PROPERTY(QColor chosenStudentBelt MEMBER _chosenStudentBelt NOTIFY changed)
 
 public:
     enum class Panel { Modes, Tournament, Student, Search };
@@ -83,6 +85,7 @@ private:
     std::vector<Panel> _steps = {Panel::Modes};  // The way to the panel that shows.
     const fight::FightModeConfig* _selectedMode = nullptr;
     QString _chosenStudent;
+    QColor _chosenStudentBelt = Qt::white;
     bool _processing = false;
     bool _matchReady = false;
     engine::RoutineHandle _stepNotice;

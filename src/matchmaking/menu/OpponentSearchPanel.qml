@@ -7,10 +7,11 @@ Item {
 
     property alias titleKey: title.textKey
     property alias student: student.key
+    property alias studentBelt: student.belt
 
     signal cancelled()
 
-    Picture {
+    StudentPortrait {
         id: student
         anchors { right: middle.left; top: parent.top; bottom: parent.bottom; bottomMargin: -36 }
         width: 600

@@ -33,10 +33,11 @@ Item {
     Backdrop { place: look.game.inVantorZel ? "Foundry" : "Lake"; dim: 0.4 }
     Motes { tone: look.tone }
 
-    Picture {
+    StudentPortrait {
         anchors { bottom: parent.bottom; right: canvas.left; rightMargin: -690 }
         width: 690; height: 920
         key: look.game.student
+        belt: look.game.studentBelt
         align: Qt.point(0.5, 1)
         transform: Translate { id: stance }
 

@@ -7,6 +7,7 @@
 #include "player/config/PlayerConfig.h"
 #include "player/progress/VZProfile.h"
 #include "player/staff/StaffConfiguration.h"
+#include "player/staff/StaffState.h"
 #include "progression/statistics/StatisticManager.h"
 #include "progression/statistics/StatisticType.h"
 #include "shell/audio/AudioManager.h"
@@ -52,6 +53,7 @@ engine::Routine QTESceneController::InitializeScene() {
     const auto& students = Model()->rss->currentStaff;
     if (const auto first = students.empty() ? nullptr : students.front().staffState()) {
         _student = QString::fromStdString(player::StaffConfiguration::GetStaffImageLargeAddress(*first));
+        _studentBelt = first->GetBeltColorUI();
     }
 
     _handler = engine::Instantiate<QTEHandler>(Model()->Address, _canvas);

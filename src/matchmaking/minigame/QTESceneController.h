@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "matchmaking/minigame/QTERules.h"
 #include "matchmaking/minigame/QTESceneModel.h"
 #include "matchmaking/minigame/QTETally.h"
@@ -24,6 +26,7 @@ class QTESceneController : public tools::SceneControllerOf<QTESceneModel> {
     Q_PROPERTY(bool inVantorZel MEMBER _inVantorZel NOTIFY changed)
     /// The large picture of the room's first student.
     Q_PROPERTY(QString student MEMBER _student NOTIFY changed)
+    Q_PROPERTY(QColor studentBelt MEMBER _studentBelt NOTIFY changed)
     Q_PROPERTY(int tries MEMBER _tries NOTIFY changed)
     Q_PROPERTY(int triesLeft READ TriesLeft NOTIFY changed)
     Q_PROPERTY(int steps MEMBER _steps NOTIFY changed)
@@ -71,6 +74,7 @@ private:
     QString _locKey;
     bool _inVantorZel = true;
     QString _student;
+    QColor _studentBelt = Qt::white;
     int _tries = 0;
     int _steps = 0;
     QTEScore _score;

@@ -16,6 +16,7 @@ engine::Routine VsSide::Setup(std::shared_ptr<player::StaffState> student, socia
         _studentName = QString::fromStdString(StaffConfiguration::GetStaffName(data));
         _studentLevel = student->NaturalLevel();
         _studentPicture = QString::fromStdString(StaffConfiguration::GetStaffImageLargeAddress(*student));
+        _studentBelt = student->GetBeltColorUI();
         _dojoIcon = QString::fromStdString(StaffConfiguration::GetStaffDojoImageMediumAddress(data));
         if (!shell::GameConfig::GodBoxConfig().HasSeenLastFTUE()) {
             summary.avatarURL = StaffConfiguration::GetStaffImageMediumAddress(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ class VsSide : public engine::Component {
     Q_PROPERTY(int studentLevel MEMBER _studentLevel NOTIFY changed)
     /// Picture keys. The trophy's is empty when there is none.
     Q_PROPERTY(QString studentPicture MEMBER _studentPicture NOTIFY changed)
+    Q_PROPERTY(QColor studentBelt MEMBER _studentBelt NOTIFY changed)
     Q_PROPERTY(QString dojoIcon MEMBER _dojoIcon NOTIFY changed)
     Q_PROPERTY(QString trophy MEMBER _trophy NOTIFY changed)
     Q_PROPERTY(int trophyAmount MEMBER _trophyAmount NOTIFY changed)
@@ -42,6 +44,7 @@ private:
     QString _studentName;
     int _studentLevel = 0;
     QString _studentPicture;
+    QColor _studentBelt = Qt::white;
     QString _dojoIcon;
     QString _trophy;
     int _trophyAmount = 0;

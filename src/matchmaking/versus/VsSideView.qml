@@ -25,10 +25,11 @@ VsSide {
         color: Theme.alpha(side.tone, 0.8)
         bottomColor: Theme.alpha(Qt.darker(side.tone, 3), 0.9)
     }
-    Picture {
+    StudentPortrait {
         anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: side.opposite ? 60 : -60; bottom: parent.bottom }
         width: height * 0.75; height: Math.min(parent.height - 120, 1100)
         key: side.studentPicture
+        belt: side.studentBelt
         mirror: side.opposite
         align: Qt.point(0.5, 1)
     }

@@ -78,6 +78,7 @@ void GrantByKind(const protocol::CatalogItem& item, store::StoreCategories categ
         return display.EndWithoutScreen();
     }
     if (PlayFabManager::IsSubscription(item)) {
+        VZProfile::Instance()->BecomeVipMember();
         tools::Toast(tools::Text("VIP.Obtained"));
         return display.EndWithoutScreen();
     }

@@ -177,6 +177,9 @@ public:
     void OnReceiveSeasonPass(int index);
     bool SeasonPassReceived(int index) const { return _seasonPassReceived.contains(index); }
     void BuySeasonPass();
+    /// The player holds the VIP subscription, and is not to be offered it again.
+    bool IsVipMember() const { return _vipMember; }
+    void BecomeVipMember();
     /// The season that the pass and the received days belong to; none in a game that has not seen one.
     const std::optional<std::string>& SeasonPassID() const { return _seasonPassID; }
     void SetSeasonPassID(std::string id);
@@ -266,6 +269,7 @@ private:
     protocol::DateTime _lastSeasonPassReceived;                             SAVED(_lastSeasonPassReceived);
     bool _lastSeasonPassBought = false;                                     SAVED(_lastSeasonPassBought);
     std::optional<std::string> _seasonPassID;                               SAVED(_seasonPassID);
+    bool _vipMember = false;                                                SAVED(_vipMember);
     std::map<std::string, int> _rotativeRewardPos;                          SAVED(_rotativeRewardPos);
     std::map<std::string, protocol::DateTime> _dailyStoreItemLastReceived;  SAVED(_dailyStoreItemLastReceived);
     std::set<std::string> _claimedEvents;                                   SAVED(_claimedEvents);

@@ -62,6 +62,11 @@ void VZProfile::BuySeasonPass() {
     store::MonetizationEvents::RewardSeasonPass();
 }
 
+void VZProfile::BecomeVipMember() {
+    _vipMember = true;
+    PartialSave("_vipMember");
+}
+
 std::optional<progression::Reward> VZProfile::GetRotativeRewardData(const std::string& itemID) {
     int& position = _rotativeRewardPos[itemID];
     auto [reward, next] = shell::GameConfig::RotativeRewardsConfig().GetRotativeRewardData(itemID, position);

@@ -47,7 +47,11 @@ MissionsSceneController {
 
                 Chip { color: screen.tone; text: screen.chapterText }
                 Heading { width: parent.width; size: 60; textKey: screen.titleKey }
-                BodyText { width: parent.width; size: 32; color: Theme.textDim; textKey: screen.flavorKey }
+                BodyText {
+                    width: parent.width; size: 32; color: Theme.textDim; textKey: screen.flavorKey
+
+                    GodBoxElement { keptInSight: true }
+                }
             }
             ProgressTrack {
                 objectName: "chapterProgress"

@@ -19,6 +19,7 @@ bool NarrativePortrait::isInHistory(const std::string& character) const {
 void NarrativePortrait::SetCharacter(const NarrativeStep& step) {
     if (std::exchange(_shownChar, step.Character) != step.Character) {
         _presenter->SetKey(step.GetNarrativeAddress(_isBigNarrative));
+        emit characterChanged();
     }
     if (!isInHistory(step.Character)) _charHistory.push_back(step.Character);
     _isActive = true;

@@ -19,6 +19,8 @@ class NarrativePortrait : public engine::Component {
     Q_PROPERTY(qreal outScreenX MEMBER _outScreenX REQUIRED)
     Q_PROPERTY(float outScale MEMBER _outScale)
     Q_PROPERTY(float maxScale MEMBER _maxScale)
+    /// Who is shown: a student's story picture wears the belt of that student's level.
+    Q_PROPERTY(QString character READ Character NOTIFY characterChanged)
 
 public:
     void Initialize(bool big, float animTime);
@@ -33,7 +35,12 @@ public:
     /// The slot holds the current speaker.
     bool IsActive() const { return _isActive; }
 
+signals:
+    void characterChanged();
+
 private:
+    QString Character() const { return QString::fromStdString(_shownChar); }
+
     engine::Picture* _presenter = nullptr;
     qreal _outScreenX = 0;
     float _outScale = 0.85f;

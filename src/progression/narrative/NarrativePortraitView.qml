@@ -10,8 +10,9 @@ NarrativePortrait {
     presenter: picture
     outScreenX: (onRight ? 0.6 : -0.6) * width
 
-    Picture {
+    StudentPortrait {
         id: picture
+        ownStudent: slot.character
         width: slot.width
         height: slot.height
         opacity: 0

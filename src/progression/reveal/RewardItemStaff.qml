@@ -21,9 +21,10 @@ RewardRevealItemStaff {
 
             Picture { anchors { fill: parent; margins: 30 } key: reward.emblemKey; opacity: 0.3 }
         }
-        Picture {
+        StudentPortrait {
             anchors { fill: stand; margins: 5; topMargin: -stand.y }
             key: reward.imageKey
+            belt: reward.belt
             align: Qt.point(0.5, 1)
         }
         Column {

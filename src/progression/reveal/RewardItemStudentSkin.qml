@@ -6,5 +6,5 @@ RewardRevealItemStaffSkin {
     implicitWidth: 380
     implicitHeight: 480
 
-    RewardTile { item: reward; tone: Theme.ember }
+    RewardTile { item: reward; tone: Theme.ember; belt: reward.belt }
 }

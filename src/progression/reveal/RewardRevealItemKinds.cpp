@@ -8,6 +8,7 @@
 #include "player/staff/StaffConfiguration.h"
 #include "player/staff/StaffState.h"
 #include "player/state/PublicProfileData.h"
+#include "player/widgets/StaffBelts.h"
 #include "progression/rewards/RewardIDs.h"
 #include "protocol/json/EnumNames.h"
 #include "shell/config/GameConfig.h"
@@ -41,6 +42,8 @@ void RewardRevealItemStaffSkin::InitSpecializedData(const Reward& reward) {
     if (const player::StaffData* student = shell::GameConfig::StaffConfig().Staff(studentID)) {
         _caption = QString::fromStdString(StaffConfiguration::GetStaffName(*student));
     }
+    _belt = player::OwnedBelt::Of(studentID);
+    emit beltChanged();
 }
 
 void RewardRevealItemCard::InitSpecializedData(const Reward& reward) {
@@ -67,6 +70,7 @@ void RewardRevealItemStaff::InitSpecializedData(const Reward& reward) {
     _caption = QString::fromStdString(StaffConfiguration::GetStaffDojo(*student));
     _emblemKey = QString::fromStdString(StaffConfiguration::GetStaffDojoImageLargeAddress(*student));
     const player::StaffState granted(student->id, 0, false);
+    _belt = player::OwnedBelt::Of(student->id);
     _fighter = QString::fromStdString(StaffConfiguration::GetStaff3DFighter(&granted));
     _scenery =
         QString::fromStdString(player::PublicProfileData::ToFightStageID(protocol::EnumName(student->staffDojo)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "fight/face/CardUIPresenter.h"
 #include "progression/reveal/RewardRevealItem.h"
 
@@ -40,9 +42,17 @@ protected:
 class RewardRevealItemStaffSkin : public RewardRevealItem {
     Q_OBJECT
     QML_ELEMENT
+    /// The student's belt in the interface's colours, for the large picture.
+    Q_PROPERTY(QColor belt MEMBER _belt NOTIFY beltChanged)
+
+signals:
+    void beltChanged();
 
 protected:
     void InitSpecializedData(const Reward& reward) override;
+
+private:
+    QColor _belt = Qt::white;
 };
 
 /// A move or a wild card, as the player now owns it.
@@ -70,6 +80,7 @@ class RewardRevealItemStaff : public RewardRevealItem {
     Q_PROPERTY(QString cardName MEMBER _cardName NOTIFY studentChanged)
     Q_PROPERTY(QString fighter MEMBER _fighter NOTIFY studentChanged)
     Q_PROPERTY(QString scenery MEMBER _scenery NOTIFY studentChanged)
+    Q_PROPERTY(QColor belt MEMBER _belt NOTIFY studentChanged)
 
 signals:
     void studentChanged();
@@ -83,6 +94,7 @@ private:
     QString _cardName;
     QString _fighter;
     QString _scenery;
+    QColor _belt = Qt::white;
 };
 
 }  // namespace progression

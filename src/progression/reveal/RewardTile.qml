@@ -10,6 +10,8 @@ RewardEntrance {
     property string name: item.rewardName
     property string kind: item.caption
     property alias picture: picture
+    // For a picture of a student: only a student's large portrait has a belt of its own to tint.
+    property color belt: Belts.first()
 
     order: item.order
 
@@ -24,10 +26,11 @@ RewardEntrance {
         }
     }
     Picture { anchors.centerIn: picture; width: 380; height: 380; key: "Fx.Glow"; tint: Qt.lighter(tile.tone, 1.3); opacity: 0.8 }
-    Picture {
+    StudentPortrait {
         id: picture
         anchors { fill: parent; margins: 18; topMargin: tile.kind ? 44 : 18; bottomMargin: tile.item.amountText ? 160 : 110 }
         key: tile.pictureKey
+        belt: tile.belt
         radius: 12
     }
     Chip {

@@ -1,7 +1,8 @@
 import QtQuick
 import Vz
 
-// Hides the first fight while the prologue plays, and then leads home. A restart skips it.
+// Hides the first fight while the prologue plays, and then leads home. A game stopped before the prologue has ended
+// comes back here at its next start.
 SceneController {
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.ease }
 

@@ -29,6 +29,9 @@ class GodBoxElement : public QQuickItem {
     Q_PROPERTY(bool highlightShown MEMBER _highlightShown NOTIFY marksChanged)
     /// The part of its parent that the hand touches, where that is not the whole: the sign that a tap removes a row.
     Q_PROPERTY(QQuickItem* pointAt MEMBER _pointAt)
+    /// What the player reads on the screen whatever the tutorial says there, as the balances or a room's
+    /// description: its line keeps off it as it keeps off what it speaks of.
+    Q_PROPERTY(bool keptInSight READ KeptInSight MEMBER _keptInSight)
     /// For something drawn in 3D: the view that draws it, a node, and the box in that node's own units that holds
     /// it, as a student among the room's places. The element then stands where the view shows that box, which it
     /// follows as the camera moves; its own place counts for nothing.
@@ -45,6 +48,7 @@ public:
     QRectF StageRect() const;
     /// Where the hand touches it, in its own coordinates.
     QRectF Touched() const;
+    bool KeptInSight() const { return _keptInSight; }
     void TogglePointer(bool shown) { setProperty("pointerShown", shown); }
     void ToggleHighlight(bool shown) { setProperty("highlightShown", shown); }
     void AdditionalToggles(const std::vector<int>& indexes, bool shown);
@@ -73,6 +77,7 @@ private:
     bool _force = false;
     bool _pointerShown = false;
     bool _highlightShown = false;
+    bool _keptInSight = false;
 };
 
 }  // namespace progression

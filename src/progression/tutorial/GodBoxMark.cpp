@@ -38,6 +38,9 @@ struct HandPlace {
     QRectF rest;
     qreal rotation;
     QPointF away;
+
+    /// What it hides is all that it sweeps on its way out and back.
+    QRectF Swept() const { return rest | rest.translated(away * GodBoxMark::HandReach(rest.width())); }
 };
 
 /// The ways of a hand `kHand` wide to an element of `size`, the usual one first. The picture's finger points up from a
@@ -78,12 +81,15 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
     constexpr qreal kHand = 150;
     constexpr qreal kSmallHand = 80;
     constexpr double kSmallHandicap = 0.5;
+    constexpr qreal kSmallestHand = 56;
+    constexpr double kSmallestHandicap = 1;
     std::vector<HandPlace> places;
     std::vector<Candidate> rests;
-    for (const auto [size, handicap] : {std::pair{kHand, 0.0}, {kSmallHand, kSmallHandicap}}) {
+    for (const auto [size, handicap] :
+         {std::pair{kHand, 0.0}, {kSmallHand, kSmallHandicap}, {kSmallestHand, kSmallestHandicap}}) {
         for (const HandPlace& place : HandPlaces(touched.size(), size)) {
             places.push_back(place);
-            rests.push_back({place.rest.translated(origin), handicap});
+            rests.push_back({place.Swept().translated(origin), handicap});
         }
     }
     // The hand keeps off words only: it touches its target, picture and all, and is small beside the rest. Words that
@@ -108,7 +114,7 @@ void GodBoxMark::PlaceHand(const ReadingMap& map, const QRectF& stage) {
 
 std::optional<QRectF> GodBoxMark::HandOnStage() const {
     if (!isVisible() || !_element || !_element->property("pointerShown").toBool()) return std::nullopt;
-    return _hand.translated(position());
+    return HandPlace{_hand, _handRotation, _handAway}.Swept().translated(position());
 }
 
 void GodBoxMark::Show(GodBoxElement& element, const GodBoxElementData& data) {

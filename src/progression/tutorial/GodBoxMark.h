@@ -21,6 +21,7 @@ class GodBoxMark : public engine::Component {
     Q_PROPERTY(QRectF hand MEMBER _hand NOTIFY handChanged)
     Q_PROPERTY(qreal handRotation MEMBER _handRotation NOTIFY handChanged)
     Q_PROPERTY(QPointF handAway MEMBER _handAway NOTIFY handChanged)
+    Q_PROPERTY(qreal handReach READ HandReach NOTIFY handChanged)
 
 public:
     /// Raised after the handlers of the element's own button have run.
@@ -34,8 +35,11 @@ public:
 
     /// Brings the hand to the side of the element where it hides the least of what there is to read.
     void PlaceHand(const ReadingMap& map, const QRectF& stage);
-    /// The hand on the stage, when it shows.
+    /// All that the hand sweeps on the stage as it bounces, when it shows.
     std::optional<QRectF> HandOnStage() const;
+    /// How far a hand of `size` bounces away from where it rests: a smaller hand bounces less.
+    static constexpr qreal HandReach(qreal size) { return 0.19 * size; }
+    qreal HandReach() const { return HandReach(_hand.width()); }
 
     /// The screen that holds the element has closed since the mark was shown.
     bool ScreenClosed() const { return _inScreen && !_screen; }

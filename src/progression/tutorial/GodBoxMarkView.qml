@@ -36,8 +36,8 @@ GodBoxMark {
         SequentialAnimation on reach {  // qmllint disable property
             running: stage.drawn
             loops: Animation.Infinite
-            NumberAnimation { from: 0; to: 28; duration: 420; easing.type: Easing.OutQuad }
-            NumberAnimation { from: 28; to: 0; duration: 320; easing.type: Easing.InQuad }
+            NumberAnimation { from: 0; to: mark.handReach; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { from: mark.handReach; to: 0; duration: 320; easing.type: Easing.InQuad }
         }
     }
     Button {

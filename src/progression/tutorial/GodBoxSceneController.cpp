@@ -100,7 +100,7 @@ void GodBoxSceneController::FollowMarks() {
         // a button that the hand touches, is in sight with it.
         if (auto* list = engine::FindInParents<engine::ScrollView>(mark->Element())) {
             const QRectF shown = list->mapRectToItem(engine::Stage::Root(), list->boundingRect());
-            map.subjects.push_back({shown, ReadingMap::kSubject});
+            if (KeepsInSight(shown, stage)) map.subjects.push_back({shown, ReadingMap::kSubject});
             if (const QQuickItem* entry = list->EntryOf(mark->Element())) {
                 map.keepClear.push_back(entry->mapRectToItem(engine::Stage::Root(), entry->boundingRect()) & shown);
             }
@@ -114,6 +114,13 @@ void GodBoxSceneController::FollowMarks() {
     const bool anyTapAdvances = !Box().EndTrigger && std::ranges::none_of(_marks, &GodBoxMark::OffersButton);
     _frontOverlay->setVisible(anyTapAdvances);
     if (Dialogue()) Dialogue()->ToggleTapToContinue(anyTapAdvances);
+}
+
+// A list that fills much of the screen leaves the line no room beside it, and a sliver of its area is the heads of a
+// row of its entries: those are read as the rest of the screen is, by their words.
+bool GodBoxSceneController::KeepsInSight(const QRectF& list, const QRectF& stage) {
+    constexpr double kMostOfStage = 0.25;
+    return list.width() * list.height() <= kMostOfStage * stage.width() * stage.height();
 }
 
 void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& stage) {
@@ -130,40 +137,60 @@ void GodBoxSceneController::PlaceDialogue(const ReadingMap& map, const QRectF& s
     NarrativeDialogueController* dialogue = Dialogue();
     if (!dialogue || Box().UseBigNarrative) return;
 
-    // The speaker and the name stand out of the plate: the whole of it is kept off what is marked.
+    // The speaker and the name stand out above the plate, on the speaker's side, and hide as much as it does; the
+    // rest of the band above the plate hides nothing.
     const qreal fullWidth = dialogue->FullWidth();
-    const QRectF extent =
-        (dialogue->boundingRect() | dialogue->childrenRect()).adjusted(0, 0, fullWidth - dialogue->width(), 0);
-    const QRectF narrower = extent.adjusted(0, 0, -kNarrower, 0);
+    const qreal shownWidth = dialogue->width();
+    const QRectF drawnAbove = DrawnAbove(*dialogue);
+    const bool standsOnRight = drawnAbove.center().x() > shownWidth / 2;
+    const auto plated = [&](QRectF plate) {
+        const QRectF above =
+            drawnAbove.isEmpty()
+                ? QRectF()
+                : drawnAbove.translated(plate.topLeft() + QPointF(standsOnRight ? plate.width() - shownWidth : 0, 0));
+        return Candidate{plate, 0, above};
+    };
+    const QSizeF plate(fullWidth, dialogue->height());
     qreal narrowestWidth = fullWidth - kNarrower;
     while (narrowestWidth - kNarrowingStep >= kLeast && HoldsLine(*dialogue, narrowestWidth - kNarrowingStep)) {
         narrowestWidth -= kNarrowingStep;
     }
-    const QRectF narrowest = extent.adjusted(0, 0, narrowestWidth - fullWidth, 0);
     const QPointF holder = dialogue->parentItem()->mapToItem(engine::Stage::Root(), QPointF());
     const QPointF preferredAt(holder.x() + (dialogue->parentItem()->width() - fullWidth) / 2,
                               holder.y() + dialogue->PreferredY());
-    const QRectF preferred = extent.translated(preferredAt);
-    const QRectF current = extent.adjusted(0, 0, dialogue->width() - fullWidth, 0)
-                               .translated(dialogue->Placed() ? dialogue->Place() : preferredAt);
+    const Candidate preferred = plated({preferredAt, plate});
+    Candidate current =
+        plated({dialogue->Placed() ? dialogue->Place() : preferredAt, QSizeF(shownWidth, plate.height())});
+    current.handicap = shownWidth <= narrowestWidth ? kNarrowestHandicap
+                       : shownWidth < fullWidth     ? kNarrowerHandicap
+                                                    : 0;
 
-    const QRectF area = stage.adjusted(0, kTop, 0, -kBottom);
-    std::vector<Candidate> places = BoxPlaces(extent.size(), area);
-    std::ranges::copy(BoxPlaces(narrower.size(), area, kNarrowerHandicap), std::back_inserter(places));
-    if (narrowest.width() < narrower.width()) {
-        std::ranges::copy(BoxPlaces(narrowest.size(), area, kNarrowestHandicap), std::back_inserter(places));
-    }
+    // Past the words it hides, what counts most is a button hidden whole, which no other word tells of.
+    constexpr double kControl = 4;
+    ReadingMap weighed = map;
+    weighed.controlWeight = kControl;
+
+    // Clear of the top edge with what stands out above the plate.
+    const QRectF area = stage.adjusted(0, kTop + std::max(0.0, -drawnAbove.top()), 0, -kBottom);
+    std::vector<Candidate> places;
+    const auto addPlaces = [&](qreal width, double handicap) {
+        for (const Candidate& place : BoxPlaces({width, plate.height()}, area, handicap)) {
+            Candidate candidate = plated(place.place);
+            candidate.handicap = handicap;
+            places.push_back(candidate);
+        }
+    };
+    addPlaces(fullWidth, 0);
+    addPlaces(fullWidth - kNarrower, kNarrowerHandicap);
+    if (narrowestWidth < fullWidth - kNarrower) addPlaces(narrowestWidth, kNarrowestHandicap);
     const auto distance = [&](const Candidate& place) {
-        return QLineF(place.place.center(), preferred.center()).length();
+        return QLineF(place.place.center(), preferred.place.center()).length();
     };
     std::ranges::stable_sort(places, {}, distance);
-    const double currentHandicap = current.width() <= narrowest.width() ? kNarrowestHandicap
-                                   : current.width() < extent.width()   ? kNarrowerHandicap
-                                                                        : 0;
-    places.insert(places.begin(), {{current, currentHandicap}, {preferred}});
-    const QRectF chosen = places.at(LeastCovering(map, stage, places)).place;
-    dialogue->PlaceAt(chosen.topLeft() - extent.topLeft(), chosen.width() - (extent.width() - fullWidth));
-    tools::UIMessageHandler::KeepClearOf(chosen);
+    places.insert(places.begin(), {current, preferred});
+    const Candidate& chosen = places.at(LeastCovering(weighed, stage, places));
+    dialogue->PlaceAt(chosen.place.topLeft(), chosen.place.width());
+    tools::UIMessageHandler::KeepClearOf(chosen.place | chosen.above);
 }
 
 bool GodBoxSceneController::HoldsLine(const NarrativeDialogueController& dialogue, qreal width) {

@@ -36,6 +36,8 @@ private:
     void ShowElement(const GodBoxElementData& data);
     void OnMarkTapped();
     void FollowMarks();
+    /// Whether a list of choices that holds what is pointed at is small enough for the line to keep off it.
+    static bool KeepsInSight(const QRectF& list, const QRectF& stage);
     /// Puts the line where it hides the least of the screen, and nothing of what is marked.
     void PlaceDialogue(const ReadingMap& map, const QRectF& stage);
     /// Whether the dialogue, made `width` wide, still holds its whole line.

@@ -8,7 +8,7 @@ Item {
     property bool atSorelDo: false
     property real breath: 0
 
-    component Hero: Picture {
+    component Hero: StudentPortrait {
         required property string student
         property real stature: 1
         property real shift: 0
@@ -19,6 +19,7 @@ Item {
         width: height * 0.75
         height: parent.height * stature
         key: "staff_image_large_" + student
+        ownStudent: student
     }
 
     Rays { anchors { centerIn: parent; verticalCenterOffset: -120 } width: 1300; tone: heroes.atSorelDo ? "#BFFFF4" : Theme.gold; opacity: 0.6 }

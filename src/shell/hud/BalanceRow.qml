@@ -1,7 +1,7 @@
 import QtQuick
 import Vz
 
-// The three balances of a top bar.
+// The three balances of a top bar, which the tutorial's lines leave in sight.
 Row {
     id: row
 
@@ -18,6 +18,8 @@ Row {
         iconKey: "Currency.EN"
         interactable: row.bar.storeButtons
         onTapped: row.bar.ReplenishEnergy()
+
+        GodBoxElement { keptInSight: true }
     }
     BalancePill {
         id: coins
@@ -25,6 +27,8 @@ Row {
         iconKey: "Currency.SC"
         interactable: row.bar.storeButtons
         onTapped: row.bar.GoToCurrencies()
+
+        GodBoxElement { keptInSight: true }
     }
     BalancePill {
         id: gems
@@ -32,5 +36,7 @@ Row {
         iconKey: "Currency.HC"
         interactable: row.bar.storeButtons
         onTapped: row.bar.GoToCurrencies()
+
+        GodBoxElement { keptInSight: true }
     }
 }

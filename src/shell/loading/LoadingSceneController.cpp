@@ -4,6 +4,7 @@
 #include "engine/tweens/Tween.h"
 #include "fight/config/FTUEGames.h"
 #include "fight/match/ChampionshipModel.h"
+#include "fight/match/FirstFightEnding.h"
 #include "matchmaking/match/MatchmakingManager.h"
 #include "player/account/PlayerProfile.h"
 #include "player/backend/PlayFabManager.h"
@@ -46,6 +47,8 @@ void LoadingSceneController::Play() {
 
     if (player::PlayerProfile::Instance()->PlayedFtueScenes() <= 0) {
         LaunchFtueScene();
+    } else if (fight::IsTheFirstFightsEndingUntold()) {
+        fight::TellTheRestOfTheFirstFightsEnding();
     } else if (!progression::MissionsManager::Instance()->IsInFirstChapter()) {
         const auto giveBack = engine::Guard(this, [this] { _playing = false; });
         tools::TransitionManager::Instance()->DownloadHandler()->AskForDownload(

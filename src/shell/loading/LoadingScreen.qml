@@ -11,13 +11,13 @@ LoadingSceneController {
     Backdrop { place: "Harbour"; dim: 0.2 }
     Motes {}
 
-    // The two schools face each other across the title.
-    Picture {
+    // The two schools face each other across the title, in the belts in which a player first meets them.
+    StudentPortrait {
         anchors { right: parent.horizontalCenter; rightMargin: 330; bottom: parent.bottom }
         width: 690; height: 920
         key: "staff_image_large_Tobiah"
     }
-    Picture {
+    StudentPortrait {
         anchors { left: parent.horizontalCenter; leftMargin: 330; bottom: parent.bottom }
         width: 690; height: 920
         key: "staff_image_large_Ilse"

@@ -36,9 +36,9 @@ std::function<void()> Reported(std::function<void()> action, void (*report)(EAdE
 void AdManager::Awake() {
     player::SaveDataManager::Instance()->OnLoadSucceeded.Subscribe(this, [this] { OnDataLoaded(); });
     _service->OnLoaded.Subscribe(this, [](Kind kind) { spdlog::debug("On {} Ad Loaded", kind); });
-    _service->OnOpening.Subscribe(this, [](Kind kind) {
+    _service->OnOpening.Subscribe(this, [this](Kind kind) {
         spdlog::info("On {} Ad Opened", kind);
-        tools::TransitionManager::SetEnableBackButton(false);  // It would close the scenes under the advert.
+        tools::TransitionManager::HoldBackKey(this, true);  // It would close the scenes under the advert.
     });
     _service->OnFailedToLoad.Subscribe(this, [this](Kind kind, const std::string& why) { OnFailedToLoad(kind, why); });
     _service->OnRewarded.Subscribe(this, [this] { GiveReward(); });
@@ -177,7 +177,7 @@ void AdManager::GiveReward() {
 
 void AdManager::OnClosed(Kind kind) {
     spdlog::info("On {} Ad Closed", kind);
-    tools::TransitionManager::SetEnableBackButton(!tools::TransitionManager::IsWorking());
+    tools::TransitionManager::HoldBackKey(this, false);
     if (_preloadAdVideo) {
         Load(kind);
     }

@@ -19,7 +19,7 @@ void PurchaserBase::BuyProductByID(const std::string& id, std::function<void(boo
         _awaitedProduct = id;
         _onPurchaseDone = std::move(onPurchaseDone);
         spdlog::info("Store: Purchasing product async -> {}", id);
-        tools::TransitionManager::SetEnableBackButton(false);  // It would close the scenes under the dialogue.
+        tools::TransitionManager::HoldBackKey(this, true);  // It would close the scenes under the dialogue.
         HoldOverlay(true);
         _service.InitiatePurchase(*product);
         return;
@@ -70,7 +70,7 @@ void PurchaserBase::ReportPurchaseDone(const std::string& productId, bool succes
         return;
     }
     _awaitedProduct.clear();
-    tools::TransitionManager::SetEnableBackButton(!tools::TransitionManager::IsWorking());
+    tools::TransitionManager::HoldBackKey(this, false);
     HoldOverlay(false);
     if (const auto onPurchaseDone = std::exchange(_onPurchaseDone, {})) {
         onPurchaseDone(success);

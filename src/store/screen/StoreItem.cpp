@@ -48,6 +48,9 @@ void StoreItem::Init(std::shared_ptr<StoreItemInfoBase> info, std::function<void
     if (_myInfo->IsSeasonPass()) {
         ShowSeason();
     }
+    if (_myInfo->IsSubscription() && player::VZProfile::Instance()->IsVipMember()) {
+        _price = QString::fromStdString(tools::Text("Common.Open"));  // A member has nothing more to pay.
+    }
 
     _expires = _myInfo->ItemExpireDate() != protocol::DateTime::MinValue();
     emit changed();

@@ -66,6 +66,7 @@ engine::Routine StoreSceneController::InitializeScene() {
     RefreshFeatureItem();
     ConfigureSeasonPassItem();
     _vipEnabled = shell::GameConfig::SeasonPass().VIP_enabled;
+    _vipMember = player::VZProfile::Instance()->IsVipMember();
     _instantiatedItems = {_featuredItem, _seasonPassItem};
     // A tab's tiles are made when it is first shown: making them all would hold up the screen's first frame.
     for (auto& info : ItemsOnOffer()) {

@@ -27,6 +27,7 @@ class StoreSceneController : public tools::SceneControllerOf<StoreSceneModel>, p
     Q_PROPERTY(bool shown MEMBER _shown NOTIFY changed)
     Q_PROPERTY(bool ready MEMBER _ready NOTIFY changed)
     Q_PROPERTY(bool vipEnabled MEMBER _vipEnabled NOTIFY changed)
+    Q_PROPERTY(bool vipMember MEMBER _vipMember NOTIFY changed)
     /// Categories go by name. `tabs` holds those that have tiles.
     Q_PROPERTY(QString currentCategory READ CurrentCategoryName NOTIFY currentCategoryChanged)
     Q_PROPERTY(QStringList tabs MEMBER _tabs NOTIFY tabsChanged)
@@ -73,6 +74,7 @@ private:
     bool _shown = false;
     bool _ready = false;
     bool _vipEnabled = false;
+    bool _vipMember = false;  // Whose way to the VIP screen is no offer.
     bool _displayFeaturedItem = false;
     bool _displaySeasonPass = false;
 };

@@ -94,7 +94,7 @@ StoreSceneController {
                     width: home.cell.width; height: home.cell.height
                     visible: store.vipEnabled
                     look: store.looks.VIP
-                    textKey: "VIP.Entry"
+                    textKey: store.vipMember ? "VIP.Title" : "VIP.Entry"
                     onTapped: store.GoToSubscription()
                 }
             }

@@ -24,10 +24,11 @@ StarterPackSceneController {
             Repeater {
                 model: screen.students
 
-                Picture {
+                StudentPortrait {
                     x: index * 320 - 20
                     width: 560; height: pair.height
                     key: "staff_image_large_" + modelData
+                    ownStudent: modelData
                     mirror: index > 0
                     align: Qt.point(0.5, 1)
                 }

@@ -30,7 +30,7 @@ StarterPackStudentSelector {
                         tone: Qt.darker(DojoTone.of(index + 1), 1.6)
                         highlighted: selector.selectedStaffID === modelData
 
-                        Picture { anchors { fill: parent; margins: 5 } key: "staff_image_large_" + modelData; align: Qt.point(0.5, 1) }
+                        StudentPortrait { anchors { fill: parent; margins: 5 } key: "staff_image_large_" + modelData; ownStudent: modelData; align: Qt.point(0.5, 1) }
                         Icon { x: Theme.gap; y: Theme.gap; size: 80; visible: parent.highlighted; name: "check"; tint: Theme.gold }
                         Chip {
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }

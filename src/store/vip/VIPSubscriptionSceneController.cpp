@@ -1,5 +1,6 @@
 #include "store/vip/VIPSubscriptionSceneController.h"
 
+#include "player/progress/VZProfile.h"
 #include "progression/calendar/DailyRewardManager.h"
 #include "progression/season_pass/SeasonPassSceneController.h"
 #include "store/catalogue/KnownItems.h"
@@ -16,8 +17,9 @@ void VIPSubscriptionSceneController::GoToSubscription() {
 }
 
 engine::Routine VIPSubscriptionSceneController::InitializeScene() {
+    _member = player::VZProfile::Instance()->IsVipMember();
     if (const auto subscription = PlayFabStoreInfo::Create(known_items::Subscription)) {
-        _onSale = true;
+        _onSale = !_member;
         _price = QString::fromStdString(subscription->PrintablePrice());
         _seasonPassImage = QString::fromStdString(subscription->CustomValue("seasonPassImage"));
     }
@@ -36,6 +38,7 @@ void VIPSubscriptionSceneController::BuyVIP() {
                 tools::TransitionManager::Instance()->DisplayOverlay(false);
             } else if (screen) {
                 screen->_onSale = false;
+                screen->_member = true;  // Paid for, and granted next.
                 emit screen->changed();
                 screen->DisplaySeasonPass();
             }

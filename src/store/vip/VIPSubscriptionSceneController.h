@@ -12,6 +12,7 @@ class VIPSubscriptionSceneController : public tools::SceneController {
     Q_PROPERTY(QString description MEMBER _description NOTIFY changed)
     Q_PROPERTY(QString seasonPassImage MEMBER _seasonPassImage NOTIFY changed)
     Q_PROPERTY(bool onSale MEMBER _onSale NOTIFY changed)
+    Q_PROPERTY(bool member MEMBER _member NOTIFY changed)
     Q_PROPERTY(bool seasonRunning MEMBER _seasonRunning NOTIFY changed)
 
 public:
@@ -29,7 +30,8 @@ private:
     QString _price;
     QString _description;
     QString _seasonPassImage;
-    bool _onSale = false;
+    bool _onSale = false;  // Never to a member.
+    bool _member = false;
     bool _seasonRunning = false;
 };
 

@@ -39,6 +39,14 @@ VIPSubscriptionSceneController {
                     price.text: screen.price
                     onTapped: screen.BuyVIP()
                 }
+                Chip {
+                    objectName: "vipMember"
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: buy.verticalCenter }
+                    visible: screen.member
+                    color: Theme.gold
+                    icon: "crown"
+                    textKey: "VIP.Member"
+                }
             }
             Panel {
                 width: 560; height: parent.height

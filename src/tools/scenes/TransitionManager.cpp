@@ -1,6 +1,8 @@
 #include "tools/scenes/TransitionManager.h"
 
+#include <QPointer>
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
@@ -16,6 +18,7 @@ namespace {
 struct TransitionFlags {
     bool isWorking = false;
     bool enableBackButton = false;
+    std::vector<QPointer<QObject>> backKeyHolders;
 };
 
 TransitionFlags& Transitions() {
@@ -41,8 +44,6 @@ void TransitionManager::Awake() {
     SceneFlowHandler::OnSceneClosing.Subscribe(this, [](const ManagedScene& scene) {
         CallEvent(GameEvents::OnSceneExit, SceneEventParams(scene.Identifier));
     });
-    DisconnectionHandler::OnDisconnectDisplay.Subscribe(this, [] { SetEnableBackButton(false); });
-    DisconnectionHandler::OnDisconnectClose.Subscribe(this, [] { SetEnableBackButton(!IsWorking()); });
 }
 
 // The busy overlay holds the back key too, as it does the screen's own back button: the screen that waits under it for
@@ -197,7 +198,15 @@ bool TransitionManager::IsWorking() {
 }
 
 bool TransitionManager::EnableBackButton() {
-    return Transitions().enableBackButton && !DisconnectionHandler::IsDisplayed();
+    auto& holders = Transitions().backKeyHolders;
+    std::erase(holders, nullptr);
+    return Transitions().enableBackButton && holders.empty() && !DisconnectionHandler::IsDisplayed();
+}
+
+void TransitionManager::HoldBackKey(QObject* holder, bool held) {
+    auto& holders = Transitions().backKeyHolders;
+    std::erase(holders, holder);
+    if (held) holders.emplace_back(holder);
 }
 
 void TransitionManager::SetEnableBackButton(bool enabled) {

@@ -74,9 +74,12 @@ public:
 
     /// Whether a transition, with its queue, is running.
     static bool IsWorking();
-    /// Every transition switches the back key off, and on again at its end. The busy overlay holds it too.
+    /// Every transition switches the back key off, and on again at its end. The busy overlay holds it too, and so
+    /// does anything that holds it off, for as long as it does, whatever scenes open and close meanwhile.
     static bool EnableBackButton();
     static void SetEnableBackButton(bool enabled);
+    /// For work under way that the back key must not interrupt, such as a purchase. A holder that goes lets go.
+    static void HoldBackKey(QObject* holder, bool held);
     /// The back key also waits for this to hold: the game tells whether its tutorial is over.
     void SetBackKeyCondition(std::function<bool()> condition) { _backKeyCondition = std::move(condition); }
     /// A pop-up opened `overLobby` is one whose way out must leave the player where they can go on, such as a menu
