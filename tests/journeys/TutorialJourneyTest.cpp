@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/assets/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "player/account/PlayerProfile.h"
@@ -199,11 +198,6 @@ void PlayTheQuickFightUntil(support::Driver& game, const std::function<bool(std:
     }
 }
 
-bool IsShowing(const std::string& id) {
-    const auto* shown = NarrativeManager::Instance()->CurrentNarrative();
-    return engine::Scenes::Find("GodBoxScene") && shown && shown->NarrativeID == id;
-}
-
 // Whatever the moment of a kill or a quit between the last blows of the quick fight and the end of its results, the
 // next start shows the way on: the level-up once the win is kept, the fight again while it is not.
 TEST(Tutorial, ShowsTheWayOnAfterTheQuickFightEndsAtAnyMoment) {
@@ -231,8 +225,8 @@ TEST(Tutorial, ShowsTheWayOnAfterTheQuickFightEndsAtAnyMoment) {
         {"killed at the verdict", [](support::Driver& game, auto) { return game.CanTap("showResults"); }, killed},
         {"killed as the tally counts", [](support::Driver& game, auto) { return game.HasScene("FightingTally"); },
          killed},
-        {"killed at the tally's level-up", [](support::Driver&, auto) { return IsShowing("Ftue.LevelUp"); }, killed},
-        {"closed at the tally's level-up", [](support::Driver&, auto) { return IsShowing("Ftue.LevelUp"); }, closed},
+        {"killed at the tally's level-up", [](support::Driver&, auto) { return Showing("Ftue.LevelUp"); }, killed},
+        {"closed at the tally's level-up", [](support::Driver&, auto) { return Showing("Ftue.LevelUp"); }, closed},
     };
     for (const auto& [moment, due, end] : ends) {
         SCOPED_TRACE(moment);
