@@ -183,6 +183,75 @@ TEST(Tutorial, CountsTheBoutAfterTheDeckWhenTheGameEndsOnItsResults) {
     }
 }
 
+/// Plays a new player's first run to the quick fight after the deck, then that fight a frame at a time through its
+/// verdict and its tally, until `due` holds of the frames played since the fight came on screen.
+void PlayTheQuickFightUntil(support::Driver& game, const std::function<bool(std::int64_t)>& due) {
+    support::Newcomer(game).PlayTheTutorialUntil(
+        [&] { return HasSeen("Ftue.DeckDone") && game.HasScene("ChampionshipScene"); });
+    const std::int64_t start = engine::Time::FrameCount();
+    while (!due(engine::Time::FrameCount() - start)) {
+        if (game.CanTap("accept")) {
+            support::PlayRound(game);
+        } else if (!support::TapAny(game, {"showResults"})) {
+            game.Step();
+        }
+    }
+}
+
+// Whatever the moment of a kill or a quit between the last blows of the quick fight and the end of its results, the
+// next start shows the way on: the level-up once the win is kept, the fight again while it is not.
+TEST(Tutorial, ShowsTheWayOnAfterTheQuickFightEndsAtAnyMoment) {
+    std::int64_t wonAt = 0;
+    {
+        support::Driver game;
+        PlayTheQuickFightUntil(game, [&](std::int64_t frames) { return wonAt = frames, HasSeen("Ftue.QuickPlayWon"); });
+    }
+    const auto afterTheWin = [&](int frames) {
+        return [&wonAt, frames](support::Driver&, std::int64_t played) { return played >= wonAt + frames; };
+    };
+    const auto killed = [](support::Driver& game) { game.Restart(5); };
+    const auto closed = [](support::Driver& game) { engine::Quit(), game.Step(), game.Restart(5); };
+    const struct {
+        std::string moment;
+        std::function<bool(support::Driver&, std::int64_t)> due;
+        std::function<void(support::Driver&)> end;
+    } ends[] = {
+        {"killed a second before the win", afterTheWin(-30), killed},
+        {"killed a frame before the win", afterTheWin(-1), killed},
+        {"killed in the win's frame", afterTheWin(0), killed},
+        {"closed in the win's frame", afterTheWin(0), closed},
+        {"killed a frame after the win", afterTheWin(1), killed},
+        {"killed half a second after the win", afterTheWin(15), killed},
+        {"killed at the verdict", [](support::Driver& game, auto) { return game.CanTap("showResults"); }, killed},
+        {"killed as the tally counts", [](support::Driver& game, auto) { return game.HasScene("FightingTally"); },
+         killed},
+        {"killed at the tally's level-up", [](support::Driver&, auto) { return Showing("Ftue.LevelUp"); }, killed},
+        {"closed at the tally's level-up", [](support::Driver&, auto) { return Showing("Ftue.LevelUp"); }, closed},
+    };
+    for (const auto& [moment, due, end] : ends) {
+        SCOPED_TRACE(moment);
+        support::Driver game;
+        PlayTheQuickFightUntil(game, [&](std::int64_t played) { return due(game, played); });
+        const bool won = HasSeen("Ftue.QuickPlayWon");
+        const int coins = player::PlayerProfile::Instance()->SoftCurrency();
+        const int xp = player::VZProfile::FindOwnedStaff("Tobiah")->XP;
+        end(game);
+
+        support::Newcomer player(game);
+        game.UntilScene("MainAccessScene");
+        EXPECT_EQ(player::PlayerProfile::Instance()->SoftCurrency(), coins);
+        EXPECT_EQ(player::VZProfile::FindOwnedStaff("Tobiah")->XP, xp);
+        bool foughtAgain = false;
+        player.PlayTheTutorialUntil([&] {
+            foughtAgain = foughtAgain || game.HasScene("ChampionshipScene");
+            return HasSeen("Ftue.LevelledUp");
+        });
+        EXPECT_EQ(player.seen.contains("Ftue.LevelUp.Resume"), won);
+        EXPECT_EQ(player.seen.contains("Ftue.QuickPlay.Resume"), !won);
+        EXPECT_EQ(foughtAgain, !won);
+    }
+}
+
 // A box that waits for home shows again whenever home is in front of the player again, as after backing out of the
 // fight menu that the box pointed at; and its button, tapped however soon, opens the menu once.
 TEST(Tutorial, PointsTheWayAgainWhenThePlayerBacksOutToHome) {

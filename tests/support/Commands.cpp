@@ -2,6 +2,8 @@
 
 #include "progression/narrative/Narrative.h"
 #include "progression/narrative/NarrativeManager.h"
+#include "progression/tutorial/GodBoxesConfiguration.h"
+#include "shell/config/GameConfig.h"
 #include "support/CampaignPlayer.h"
 #include "support/Navigation.h"
 #include "support/Newcomer.h"
@@ -24,9 +26,11 @@ const char* const kCommandHelp = R"(Commands, one a line; places are on the 1920
   restart [SECONDS]         kill the game, and start it that much later
   veteran [NAME]            from a first start to the home screen, past the tutorial
   campaign [CHAPTERS]       from a first start, really play that many chapters (default: all), and print their cost
-  tutorial [ID]             from a first start, or from where it last stopped, play the tutorial as a new player until
-                            the box or story scene of that id is on screen (default: to its end)
-  home                      from a restart to the home screen
+  tutorial [ID]             from a first start, or from where it last stopped (pressing Play after a restart), play
+                            the tutorial as a new player until the box or story scene of that id is on screen
+                            (default: to its end)
+  home                      from a restart to the home screen, past what opens over it; a new player's tutorial box
+                            stays, for only the player's taps close it
   settle                    tap through what follows until the home screen or the building is uncovered
   round                     play one round of the fight
   fight                     play the fight to its verdict, and print that
@@ -107,11 +111,31 @@ void PlayCampaign(const Call& call) {
     }
 }
 
-// One new player for the whole script, so that the tutorial can be played on from where it was stopped.
+/// One new player for the whole script, so that the tutorial can be played on from where it was stopped, and whether
+/// the game was restarted since they last played it.
+struct TutorialPlayer {
+    std::unique_ptr<Newcomer> player;
+    bool restarted = false;
+};
+
+std::map<Driver*, TutorialPlayer>& TutorialPlayers() {
+    static std::map<Driver*, TutorialPlayer> players;
+    return players;
+}
+
+void Restart(const Call& call) {
+    call.driver.Restart(call.arguments.Seconds(0, 0));
+    TutorialPlayers()[&call.driver].restarted = true;
+}
+
+// A restarted game waits on its title screen, as after a kill on a device, until the player presses Play.
 void PlayTutorial(const Call& call) {
-    static std::map<Driver*, std::unique_ptr<Newcomer>> players;
-    auto& player = players[&call.driver];
-    if (!player) player = std::make_unique<Newcomer>(call.driver);
+    auto& [player, restarted] = TutorialPlayers()[&call.driver];
+    if (!player) {
+        player = std::make_unique<Newcomer>(call.driver);
+    } else if (std::exchange(restarted, false) && (call.driver.Scenes().empty() || call.driver.HasScene("InitScene"))) {
+        player->PressPlay();
+    }
     if (!call.arguments.Count()) return player->PlayTheTutorial();
     const std::string id = call.arguments.Word(0);
     player->PlayTheTutorialUntil([&] {
@@ -119,6 +143,20 @@ void PlayTutorial(const Call& call) {
         const bool open = call.driver.HasScene("GodBoxScene") || call.driver.HasScene("NarrativeScene");
         return open && shown && shown->NarrativeID == id;
     });
+}
+
+// The tutorial's boxes are no pop-ups: a player cannot close one but by doing what it asks, so coming home leaves it.
+void ComeHome(const Call& call) {
+    PassFirstScreens(call.driver);
+    if (shell::GameConfig::GodBoxConfig().HasSeenLastFTUE()) return ReturnHome(call.driver);
+    auto& [player, restarted] = TutorialPlayers()[&call.driver];
+    restarted = false;
+    if (player) {
+        player->PressPlay();
+    } else {
+        player = std::make_unique<Newcomer>(call.driver);
+    }
+    call.driver.UntilScene("MainAccessScene");
 }
 
 void Shot(const Call& call) {
@@ -139,11 +177,11 @@ const std::map<QString, void (*)(const Call&)> kCommands = {
     {"await", [](const Call& c) { c.driver.Find(c.arguments.Word(0), c.arguments.Seconds(1, 60)); }},
     {"clock", [](const Call& c) { c.driver.JumpClock(c.arguments.Seconds(0)); }},
     {"pause", [](const Call& c) { c.driver.Pause(c.arguments.Seconds(0)); }},
-    {"restart", [](const Call& c) { c.driver.Restart(c.arguments.Seconds(0, 0)); }},
+    {"restart", Restart},
     {"veteran", [](const Call& c) { StartAsVeteran(c.driver, c.arguments.Count() ? c.arguments.Rest() : "veteran"); }},
     {"campaign", PlayCampaign},
     {"tutorial", PlayTutorial},
-    {"home", [](const Call& c) { ReturnHome(c.driver); }},
+    {"home", ComeHome},
     {"settle", [](const Call& c) { Settle(c.driver); }},
     {"round", [](const Call& c) { PlayRound(c.driver); }},
     {"fight", [](const Call& c) { c.output << PlayFight(c.driver) << '\n'; }},

@@ -59,6 +59,13 @@ void Newcomer::Play(const std::function<bool()>& stop, const std::function<void(
 
 void Newcomer::PressPlay() {
     PassFirstScreens(_game);
+    // Rewards that were on their way when the game last ended are announced and shown over the title screen.
+    _game.Until(
+        [&] {
+            _game.Wait(0.4);
+            return !TapAny(_game, {"NotificationPopUp/ok", "continue", "pack"}) && _game.CanTap("play");
+        },
+        "the Play button");
     _game.Tap("play");
 }
 

@@ -85,6 +85,7 @@ void Runtime::Step(double elapsed) {
     Animator::AdvanceAll();
     components.LateUpdate();
     routines.Resume(Scheduler::Phase::EndOfFrame);
+    OnFrameSettled();
     deferred.DestroyDoomed();
     OnFrameEnd();
     WatchMemory();

@@ -60,6 +60,9 @@ public:
     /// Raised before anything else of a frame, and after everything else.
     Event<> OnFrameBegin;
     Event<> OnFrameEnd;
+    /// Raised once the frame's last routines have run, before its destruction and OnFrameEnd, for what hands the
+    /// frame's changes on to the listeners that write them out at its end.
+    Event<> OnFrameSettled;
     /// Raised once, at the end of the frame in which the game was asked to quit.
     Event<> OnQuit;
     /// Raised when memory runs short: whatever is kept only to be quick, and can be made again, goes.

@@ -20,16 +20,15 @@ SaveDataManager::SaveDataManager()
         _loadComplete = true;
     });
     engine::Runtime::Current().OnQuit.Subscribe(this, &SaveDataManager::SaveBeforeQuit);
+    // Late enough for what the frame's last routines change, as a fight that ends at the end of its frame, to be
+    // written in that frame, so that a kill before the next one loses none of it.
+    engine::Runtime::Current().OnFrameSettled.Subscribe(this, &SaveDataManager::ResolvePartialSaves);
 }
 
 SaveDataManager::~SaveDataManager() = default;
 
 void SaveDataManager::Start() {
     RegisterLiveOwners();
-}
-
-void SaveDataManager::LateUpdate() {
-    ResolvePartialSaves();
 }
 
 SaveDataManager::PendingSave& SaveDataManager::PendingSaveOf(const SaveOwner& owner) {

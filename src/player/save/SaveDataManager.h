@@ -52,7 +52,6 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
 
 private:
     struct PendingSave {
