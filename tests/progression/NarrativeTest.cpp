@@ -292,11 +292,18 @@ TEST_F(Sequences, TheLineLeavesInSightTheCardWhoseButtonItPointsAt) {
     EXPECT_FALSE(Place("dialogue").intersects(Place("card0")));
 }
 
+/// A row of `count` words of `size`, side by side from `from`, as a line of a screen's labels.
+void AddWords(ReadingMap& map, QPointF from, int count, QSizeF size) {
+    for (int column = 0; column < count; ++column) {
+        map.texts.push_back({QRectF(from + QPointF(column * size.width(), 0), size)});
+    }
+}
+
 // What is pointed at, and the stage's edge, weigh more than all the words on show.
 TEST(ReadingMap, HidesEveryWordBeforeTheHandOrLeavingTheStage) {
     const QRectF stage(0, 0, 1920, 1080);
     ReadingMap map;
-    for (int column = 0; column < 12; ++column) map.texts.push_back({QRectF(column * 100, 0, 100, 100)});
+    AddWords(map, {0, 0}, 12, {100, 100});
     map.keepClear = {QRectF(1500, 0, 50, 50)};
     const std::vector<Candidate> places{
         {QRectF(1540, 40, 300, 100)}, {QRectF(1700, 0, 300, 100)}, {QRectF(0, 0, 1200, 100)}};
@@ -308,7 +315,7 @@ TEST(ReadingMap, HidesNoMoreThanASliverOfASubjectWhereAPlaceAllows) {
     const QRectF stage(0, 0, 1920, 1080);
     ReadingMap map;
     map.subjects = {{QRectF(0, 0, 1000, 1000), ReadingMap::kSubject}};
-    for (int column = 0; column < 6; ++column) map.texts.push_back({QRectF(1000 + column * 100, 900, 100, 100)});
+    AddWords(map, {1000, 900}, 6, {100, 100});
     // A fifth of the subject, or a twentieth of it and the six words.
     const std::vector<Candidate> places{{QRectF(0, 0, 1000, 200)}, {QRectF(900, 500, 1000, 500)}};
     EXPECT_EQ(LeastCovering(map, stage, places), 1u);
@@ -321,7 +328,7 @@ TEST(ReadingMap, KeepsOffAButtonItCouldHideWholeBeforeWords) {
     ReadingMap map;
     map.controlWeight = 4;
     map.texts = {{QRectF(0, 0, 96, 96), 1, true}, {QRectF(1000, 0, 300, 400), 1, true}};
-    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(500 + column * 100, 0, 100, 50)});
+    AddWords(map, {500, 0}, 3, {100, 50});
     const std::vector<Candidate> over{{QRectF(0, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
     EXPECT_EQ(LeastCovering(map, stage, over), 1u) << "the three words are hidden rather than the button";
     const std::vector<Candidate> overTheCard{{QRectF(1000, 0, 300, 200)}, {QRectF(500, 0, 300, 200)}};
@@ -337,7 +344,7 @@ TEST(ReadingMap, KeepsOffTheEndOfALongBarBeforeWords) {
     ReadingMap map;
     map.controlWeight = 4;
     map.texts = {{QRectF(0, 500, 900, 50), 1, true, true}};
-    for (int column = 0; column < 3; ++column) map.texts.push_back({QRectF(1000 + column * 100, 0, 100, 50)});
+    AddWords(map, {1000, 0}, 3, {100, 50});
     const std::vector<Candidate> places{{QRectF(600, 400, 300, 200)}, {QRectF(1000, 0, 300, 200)}};
     EXPECT_EQ(LeastCovering(map, stage, places), 1u);
 }
